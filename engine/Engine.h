@@ -1,0 +1,97 @@
+// The engine instance: the world of objects, the clock, routines, scheduled invocations,
+// resources, scenes, preferences, application settings and the modules. Static facades
+// (Time, Resources, SceneManager, PlayerPrefs, Application, Screen) reach the current one.
+//
+// One frame, in order:
+//   modules' BeginFrame (input) -> fixed steps due (FixedUpdate, then modules' FixedStep:
+//   physics and contacts) -> Start of new components -> Update -> scheduled invocations and
+//   routines -> modules' Animate -> LateUpdate -> modules' Render -> GUI (OnGUI) ->
+//   end-of-frame routines -> modules' EndFrame -> destruction and scene loads.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/EngineModule.h"
+#include "engine/application/ApplicationState.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class World;
+class RoutineScheduler;
+class InvokeScheduler;
+class ResourceCache;
+class SceneState;
+class PrefStore;
+
+struct EngineOptions {
+    std::string dataDir;        // empty: the user's XDG folders
+    std::string runtimeDir;     // resources, streaming assets, scenes; empty: beside the program
+    bool headless = false;      // no window, no audio device, virtual camera
+    float fixedDeltaTime = 0.02f;
+    std::uint32_t seed = 12345;
+    Platform platform = Platform::Desktop;
+    std::vector<std::string> arguments;  // options modules read (--camera, --lang, ...)
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Runs one frame that lasted `realDeltaSeconds` of real time.
+    void Frame(float realDeltaSeconds);
+    // Runs `count` frames of `deltaSeconds` each (tests and headless runs).
+    void RunFrames(int count, float deltaSeconds);
+
+    // Application events from the platform.
+    void SendFocus(bool hasFocus);
+    void SendPause(bool paused);
+    // Tells components the application is quitting and saves the preferences.
+    void Shutdown();
+
+    const EngineOptions& options() const { return options_; }
+    TimeState& time() { return time_; }
+    World& world() { return *world_; }
+    RoutineScheduler& routines() { return *routines_; }
+    InvokeScheduler& invokes() { return *invokes_; }
+    ResourceCache& resources() { return *resources_; }
+    SceneState& scenes() { return *scenes_; }
+    PrefStore& prefs() { return *prefs_; }
+    ApplicationState& application() { return application_; }
+
+    template <class M> M* GetModule() const {
+        for (const auto& m : modules_) {
+            if (auto* found = dynamic_cast<M*>(m.get())) return found;
+        }
+        return nullptr;
+    }
+
+private:
+    void FixedSteps();
+    void ForEachModule(void (EngineModule::*phase)());
+
+    EngineOptions options_;
+    TimeState time_;
+    ApplicationState application_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<InvokeScheduler> invokes_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<ResourceCache> resources_;
+    std::unique_ptr<SceneState> scenes_;
+    std::unique_ptr<PrefStore> prefs_;
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    Engine* previous_ = nullptr;
+    bool shutDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/scene/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Console.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/InvokeScheduler.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::name() const {
+    static const std::string none;
+    return gameObject_ ? gameObject_->name() : none;
+}
+
+const TypeInfo* Component::Type() const { return TypeRegistry::Get().Find(typeid(*this)); }
+
+std::string Component::Description() const {
+    const TypeInfo* type = Type();
+    return name() + " (" + (type ? type->name : std::string(typeid(*this).name())) + ")";
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (gameObject_ && !gameObject_->isTemplate()) Engine::Current().world().EnabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->isTemplate();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || gameObject_->isTemplate()) {
+        Console::LogError("Routine couldn't be started because the game object '" + name() + "' is inactive");
+        return {};
+    }
+    return Engine::Current().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    if (handle) Engine::Current().routines().Stop(handle.id);
+}
+
+void Component::StopAllRoutines() { Engine::Current().routines().StopAll(*this); }
+
+bool Component::CallOperation(std::string_view operation, const OperationArg& arg) {
+    const TypeInfo* type = Type();
+    const OperationInfo* op = type ? type->FindOperation(operation) : nullptr;
+    if (!op) return false;
+    op->call(*this, arg);
+    return true;
+}
+
+void Component::Invoke(std::string_view operation, float delaySeconds, float repeatSeconds) {
+    const TypeInfo* type = Type();
+    if (!type || !type->FindOperation(operation)) {
+        Console::LogError("Trying to Invoke method: " + Description() + "." + std::string(operation) +
+                          " couldn't be called.");
+        return;
+    }
+    Engine::Current().invokes().Schedule(*this, std::string(operation), delaySeconds, repeatSeconds);
+}
+
+bool Component::IsInvoking(std::string_view operation) const {
+    return Engine::Current().invokes().IsPending(*this, operation);
+}
+
+void Component::CancelInvoke(std::string_view operation) { Engine::Current().invokes().Cancel(*this, operation); }
+
+}  // namespace engine

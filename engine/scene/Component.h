@@ -1,0 +1,106 @@
+// A piece of behaviour or data on a game object, with the engine's life cycle:
+//   Awake (the object is first active) -> OnEnable -> Start (before its first Update) ->
+//   Update / LateUpdate / FixedUpdate every frame or step -> OnDisable -> OnDestroy.
+// Components on an inactive object are not created (no Awake) until it first becomes active.
+// Each concrete type describes its fields and name-callable operations once (see
+// reflect/TypeRegistry.h); that description serves scene files, copies and bindings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/reflect/OperationArg.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+struct TypeInfo;
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    std::string Description() const override;
+    // The registered type, or nullptr for types that were never described.
+    const TypeInfo* Type() const;
+
+    // The enabled flag: a disabled component gets no ticks; OnEnable/OnDisable follow it.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // --- the life cycle, overridden by concrete components ---
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // The immediate-mode GUI pass, after rendering.
+    virtual void OnGUI() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    // 2D physics, at each fixed step, for both objects of a contact.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+
+    // --- routines (C++20 coroutines returning Routine) ---
+    // Runs the routine at once up to its first wait; it ends with this component or its object's
+    // deactivation.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // --- operations by name ---
+    // Calls the described operation `operation` on this component; false when there is none.
+    bool CallOperation(std::string_view operation, const OperationArg& arg = {});
+    // Calls the operation after `delaySeconds` of game time, then every `repeatSeconds` if > 0.
+    void Invoke(std::string_view operation, float delaySeconds, float repeatSeconds = 0.0f);
+    // Whether a scheduled call of that operation (or of any, when empty) is pending.
+    bool IsInvoking(std::string_view operation = {}) const;
+    void CancelInvoke(std::string_view operation = {});
+
+    // --- shortcuts to the object's components ---
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable sent and no OnDisable since
+    bool destroyNotified_ = false;
+    int wakeIndex_ = -1;  // place in the world's tick order
+};
+
+}  // namespace engine
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Console.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, ObjectStore* store) : name_(std::move(name)), store_(store) {
+    auto transform = std::make_unique<Transform>();
+    transform->gameObject_ = this;
+    transform_ = transform.get();
+    components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    World& world = Engine::Current().world();
+    GameObject* o = world.NewObject(std::move(name));
+    if (parent) o->transform()->SetParent(parent, false);
+    if (!world.lifecycleSuspended()) world.ActivateTree(*o);
+    return o;
+}
+
+std::string GameObject::Description() const { return name_ + " (GameObject)"; }
+
+bool GameObject::isTemplate() const { return store_ && !store_->live(); }
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->ParentObject()) {
+        if (!o->activeSelf_) return false;
+    }
+    return true;
+}
+
+GameObject* GameObject::ParentObject() const {
+    const Transform* p = transform_->parent();
+    return p ? p->gameObject() : nullptr;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == activeSelf_) return;
+    const bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    const bool nowActive = activeInHierarchy();
+    if (isTemplate() || wasActive == nowActive) return;
+    World& world = Engine::Current().world();
+    if (world.lifecycleSuspended()) return;
+    if (nowActive) {
+        world.ActivateTree(*this);
+    } else {
+        world.DeactivateTree(*this);
+    }
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Console::LogError("GameObject '" + name_ + "': layer " + std::to_string(layer) + " is outside 0..31");
+        return;
+    }
+    layer_ = layer;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    component->gameObject_ = this;
+    Component* c = component.get();
+    components_.push_back(std::move(component));
+    if (!isTemplate()) {
+        World& world = Engine::Current().world();
+        if (!world.lifecycleSuspended()) world.ComponentAdded(*c);
+    }
+    return c;
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.create) {
+        Console::LogError("GameObject '" + name_ + "': component type '" + type.name + "' cannot be created");
+        return nullptr;
+    }
+    return Attach(type.create());
+}
+
+bool GameObject::SendMessage(std::string_view operation, const OperationArg& arg, bool requireReceiver) {
+    bool received = false;
+    // Copy: an operation may add components.
+    std::vector<Component*> targets;
+    for (const auto& c : components_) targets.push_back(c.get());
+    std::vector<std::shared_ptr<Object::Life>> lives;
+    for (Component* c : targets) lives.push_back(c->LifeToken());
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (!lives[i]->alive) continue;
+        received = targets[i]->CallOperation(operation, arg) || received;
+    }
+    if (!received && requireReceiver) {
+        Console::LogError("SendMessage " + std::string(operation) + " has no receiver on '" + name_ + "'");
+    }
+    return received;
+}
+
+void GameObject::BroadcastMessage(std::string_view operation, const OperationArg& arg) {
+    std::vector<GameObject*> objects;
+    VisitHierarchy(true, [&objects](const GameObject& o) {
+        objects.push_back(const_cast<GameObject*>(&o));
+        return true;
+    });
+    for (GameObject* o : objects) o->SendMessage(operation, arg);
+}
+
+void GameObject::VisitHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+    // Depth first, pre-order, children in sibling order.
+    std::vector<const GameObject*> stack{this};
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        if (!includeInactive && !o->activeInHierarchy()) continue;
+        if (!visit(*o)) return;
+        const auto& children = o->transform_->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    World& world = Engine::Current().world();
+    const std::size_t slash = nameOrPath.find('/');
+    if (slash != std::string_view::npos) {
+        const std::string_view rootName = nameOrPath.substr(0, slash);
+        for (GameObject* root : world.Roots()) {
+            if (root->name() != rootName || !root->activeInHierarchy()) continue;
+            if (Transform* t = root->transform()->Find(nameOrPath.substr(slash + 1))) {
+                if (t->gameObject()->activeInHierarchy()) return t->gameObject();
+            }
+        }
+        return nullptr;
+    }
+    for (const auto& o : world.objects()) {
+        if (o->name() == nameOrPath && o->activeInHierarchy() && o->IsAlive()) return o.get();
+    }
+    return nullptr;
+}
+
+}  // namespace engine

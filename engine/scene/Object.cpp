@@ -1,0 +1,43 @@
+#include "engine/scene/Object.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+static int NextInstanceId() {
+    static int next = 0;
+    return ++next;
+}
+
+Object::Object() : life_(std::make_shared<Life>()), instanceId_(NextInstanceId()) {}
+
+Object::~Object() { life_->alive = false; }
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (!object) return;
+    World& world = Engine::Current().world();
+    const double now = Engine::Current().time().time;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->isTemplate()) {
+            return;  // templates are released by unloading them, not destroyed
+        }
+        world.RequestDestroy(*go, delaySeconds, now);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        world.RequestDestroy(*c, delaySeconds, now);
+    }
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (!object) return;
+    World& world = Engine::Current().world();
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        world.DestroyNow(*go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        world.DestroyNow(*c);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Console.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+World::~World() {
+    for (GameObject* root : Roots()) DestroyNow(*root);
+}
+
+void World::Wake(Component& c) {
+    c.awoken_ = true;
+    c.wakeIndex_ = static_cast<int>(awake_.size());
+    awake_.push_back(&c);
+    c.Awake();
+}
+
+// Wakes and enables the components of one object, re-checking after each call because
+// Awake and OnEnable may deactivate the object, add components or destroy things.
+static void WakeObject(GameObject& o, const std::function<void(Component&)>& wake) {
+    for (std::size_t i = 0; i < o.components().size(); ++i) {
+        if (!o.activeInHierarchy()) return;
+        Component& c = *o.components()[i];
+        if (!c.IsAlive()) continue;
+        wake(c);
+    }
+}
+
+void World::ActivateTree(GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    std::vector<GameObject*> objects;
+    object.VisitHierarchy(false, [&objects](const GameObject& o) {
+        objects.push_back(const_cast<GameObject*>(&o));
+        return true;
+    });
+    std::vector<std::shared_ptr<Object::Life>> lives;
+    for (GameObject* o : objects) lives.push_back(o->LifeToken());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (!lives[i]->alive) continue;
+        WakeObject(*objects[i], [this](Component& c) { ComponentAdded(c); });
+    }
+}
+
+void World::DeactivateTree(GameObject& object) {
+    // The objects that were active: this one and descendants whose own flags are on.
+    std::vector<GameObject*> objects;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        objects.push_back(o);
+        for (Transform* child : o->transform()->children()) {
+            if (child->gameObject()->activeSelf()) stack.push_back(child->gameObject());
+        }
+    }
+    for (GameObject* o : objects) {
+        for (std::size_t i = 0; i < o->components().size(); ++i) {
+            Component& c = *o->components()[i];
+            if (c.enableNotified_) {
+                c.enableNotified_ = false;
+                c.OnDisable();
+            }
+            routines_.StopAll(c);
+        }
+    }
+}
+
+void World::ComponentAdded(Component& c) {
+    if (!c.gameObject()->activeInHierarchy()) return;
+    if (!c.awoken_) Wake(c);
+    if (c.enabled_ && !c.enableNotified_ && c.gameObject()->activeInHierarchy() && c.IsAlive()) {
+        c.enableNotified_ = true;
+        c.OnEnable();
+    }
+}
+
+void World::EnabledChanged(Component& c) {
+    if (!c.awoken_ || !c.gameObject()->activeInHierarchy()) return;
+    if (c.enabled_ && !c.enableNotified_) {
+        c.enableNotified_ = true;
+        c.OnEnable();
+    } else if (!c.enabled_ && c.enableNotified_) {
+        c.enableNotified_ = false;
+        c.OnDisable();
+    }
+}
+
+template <class Fn> void World::Tick(Fn&& fn) {
+    // Components woken during the pass wait for their Start, next pass.
+    const std::size_t count = awake_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = awake_[i];
+        if (c && c->started_ && c->IsAlive() && c->isActiveAndEnabled()) fn(*c);
+    }
+}
+
+void World::RunStarts() {
+    for (std::size_t i = 0; i < awake_.size(); ++i) {
+        Component* c = awake_[i];
+        if (c && !c->started_ && c->IsAlive() && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void World::RunUpdates() { Tick([](Component& c) { c.Update(); }); }
+void World::RunLateUpdates() { Tick([](Component& c) { c.LateUpdate(); }); }
+void World::RunFixedUpdates() { Tick([](Component& c) { c.FixedUpdate(); }); }
+
+void World::ForEachActive(const std::function<void(Component&)>& fn) {
+    const std::size_t count = awake_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = awake_[i];
+        if (c && c->IsAlive() && c->isActiveAndEnabled()) fn(*c);
+    }
+}
+
+void World::RequestDestroy(GameObject& object, float delaySeconds, double now) {
+    if (delaySeconds <= 0.0f) object.destroyRequested_ = true;
+    pending_.push_back({&object, object.LifeToken(), now + std::max(0.0f, delaySeconds)});
+}
+
+void World::RequestDestroy(Component& component, float delaySeconds, double now) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Console::LogError("Destroying the transform of '" + component.name() +
+                          "' is not allowed; destroy the game object instead");
+        return;
+    }
+    if (delaySeconds <= 0.0f) component.destroyRequested_ = true;
+    pending_.push_back({&component, component.LifeToken(), now + std::max(0.0f, delaySeconds)});
+}
+
+void World::FlushDestroyed(double now) {
+    // OnDestroy may destroy more: keep going until nothing due is left.
+    for (bool any = true; any;) {
+        any = false;
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (const auto& p : pending_) (p.due <= now ? due : later).push_back(p);
+        pending_ = std::move(later);
+        for (const auto& p : due) {
+            if (!p.life->alive) continue;
+            any = true;
+            if (auto* go = dynamic_cast<GameObject*>(p.object)) {
+                DestroyNow(*go);
+            } else {
+                DestroyNow(*static_cast<Component*>(p.object));
+            }
+        }
+    }
+    std::erase(awake_, nullptr);
+    for (std::size_t i = 0; i < awake_.size(); ++i) awake_[i]->wakeIndex_ = static_cast<int>(i);
+}
+
+void World::Teardown(Component& c) {
+    c.destroyRequested_ = true;
+    if (c.enableNotified_) {
+        c.enableNotified_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_ && !c.destroyNotified_) {
+        c.destroyNotified_ = true;
+        c.OnDestroy();
+    }
+    routines_.StopAll(c);
+    if (c.wakeIndex_ >= 0 && c.wakeIndex_ < static_cast<int>(awake_.size()) && awake_[c.wakeIndex_] == &c) {
+        awake_[c.wakeIndex_] = nullptr;
+    }
+    c.wakeIndex_ = -1;
+}
+
+void World::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    object.VisitHierarchy(true, [&subtree](const GameObject& o) {
+        subtree.push_back(const_cast<GameObject*>(&o));
+        return true;
+    });
+    for (GameObject* o : subtree) o->destroyRequested_ = true;
+    for (GameObject* o : subtree) {
+        for (std::size_t i = 0; i < o->components().size(); ++i) Teardown(*o->components()[i]);
+    }
+    object.transform()->DetachFromParent();
+    std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
+    for (GameObject* o : subtree) {
+        o->transform()->parent_ = nullptr;
+        o->transform()->children_.clear();
+    }
+    DeleteWhere([&doomed](GameObject* o) { return doomed.count(o) > 0; });
+}
+
+void World::DestroyNow(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) return;
+    Teardown(component);
+    auto& list = component.gameObject()->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> doomed = std::move(*it);
+        list.erase(it);
+    }
+}
+
+}  // namespace engine

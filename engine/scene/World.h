@@ -1,0 +1,72 @@
+// The running world: the live objects and the life cycle of their components. It calls
+// Awake/OnEnable when objects become active, OnDisable when they stop being active, ticks
+// the started components in the order they woke, and carries out destruction at the end
+// of the frame.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/ObjectStore.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class RoutineScheduler;
+
+class World final : public ObjectStore {
+public:
+    explicit World(RoutineScheduler& routines) : ObjectStore(true), routines_(routines) {}
+    ~World() override;
+
+    // While held (a scene or a copy being built), new objects get no life-cycle calls;
+    // ActivateTree then runs them once references are in place.
+    void SuspendLifecycle() { ++suspended_; }
+    void ResumeLifecycle() { --suspended_; }
+    bool lifecycleSuspended() const { return suspended_ > 0; }
+
+    // The object just became active in the hierarchy (or was just built): wake and enable
+    // its components and those of its active descendants.
+    void ActivateTree(GameObject& object);
+    // The object stopped being active in the hierarchy: disable the components that were
+    // enabled, and end their routines.
+    void DeactivateTree(GameObject& object);
+    // A component was added to an active object, or its enabled flag changed.
+    void ComponentAdded(Component& component);
+    void EnabledChanged(Component& component);
+
+    // The frame's component passes.
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunFixedUpdates();
+    // Calls `fn` on every ticking component (active and enabled), in wake order.
+    void ForEachActive(const std::function<void(Component&)>& fn);
+
+    void RequestDestroy(GameObject& object, float delaySeconds, double now);
+    void RequestDestroy(Component& component, float delaySeconds, double now);
+    // Carries out destruction that is due, at the end of the frame.
+    void FlushDestroyed(double now);
+    // Destroys an object and its subtree at once, with OnDisable and OnDestroy.
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+
+private:
+    void Wake(Component& c);
+    void Teardown(Component& c);
+    template <class Fn> void Tick(Fn&& fn);
+
+    RoutineScheduler& routines_;
+    int suspended_ = 0;
+    std::vector<Component*> awake_;  // woken components, in wake order; nulls are swept
+    struct PendingDestroy {
+        Object* object;
+        std::shared_ptr<Object::Life> life;
+        double due;
+    };
+    std::vector<PendingDestroy> pending_;
+};
+
+}  // namespace engine
