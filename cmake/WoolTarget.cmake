@@ -16,15 +16,25 @@ function(wool_layer_library target)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
+  # Lets one engineer build without another's work in progress, e.g. "engine/(audio|web)/".
+  if(WOOL_EXCLUDE_REGEX)
+    list(FILTER sources EXCLUDE REGEX "${WOOL_EXCLUDE_REGEX}")
+  endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   wool_target(${target})
 endfunction()
 
-# Links layer libraries whole, so that the component types they register at start-up are kept.
+# Links layer libraries whole, so that the component types and modules they register at
+# start-up are kept even though nothing names them.
 function(wool_link_whole target)
   foreach(lib ${ARGN})
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    target_link_libraries(${target} PRIVATE ${lib})
+    get_target_property(kind ${lib} TYPE)
+    if(kind STREQUAL "STATIC_LIBRARY")
+      target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>"
+                                            "LINKER:--no-whole-archive")
+    endif()
   endforeach()
 endfunction()

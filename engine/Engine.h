@@ -58,6 +58,8 @@ public:
     void SendPause(bool paused);
     // Tells components the application is quitting and saves the preferences.
     void Shutdown();
+    // Lets the modules drop what belongs to the scene about to go.
+    void NotifySceneUnloading() { ForEachModule(&EngineModule::SceneUnloading); }
 
     const EngineOptions& options() const { return options_; }
     TimeState& time() { return time_; }

@@ -1,4 +1,4 @@
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/TypeDescription.h"
 
 #include "engine/core/Console.h"
 #include "engine/scene/Component.h"

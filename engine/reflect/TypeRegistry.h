@@ -7,7 +7,8 @@
 //       d.Operation("Reverse", &Spinner::Reverse);
 //   }
 //
-// The macro goes in the type's source file, inside its namespace.
+// The macro (engine/reflect/TypeDescription.h) goes in the type's source file, inside its
+// namespace.
 #pragma once
 
 #include <functional>
@@ -73,4 +74,3 @@ private:
 
 }  // namespace engine
 
-#include "engine/reflect/TypeDescription.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/Console.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Time.h"
 
 namespace engine {

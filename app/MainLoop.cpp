@@ -1,0 +1,67 @@
+#include "app/MainLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/application/Application.h"
+#include "engine/core/Console.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+bool ApplyLanguage(const std::string& name) {
+    if (name.empty()) return true;
+    for (int i = 0; i < engine::SystemLanguageCount; ++i) {
+        const auto language = static_cast<engine::SystemLanguage>(i);
+        if (engine::Application::LanguageName(language) == name) {
+            engine::Application::SetSystemLanguage(language);
+            return true;
+        }
+    }
+    engine::Console::LogError("woolgame: unknown language '" + name + "'");
+    return false;
+}
+
+// Real seconds since the last call; the first call gives one frame at 60 Hz.
+float RealFrameSeconds() {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point last = Clock::now() - std::chrono::milliseconds(16);
+    const Clock::time_point now = Clock::now();
+    const float seconds = std::chrono::duration<float>(now - last).count();
+    last = now;
+    return seconds;
+}
+
+void WaitForFrameTarget(float frameSeconds) {
+    const int fps = engine::Application::targetFrameRate();
+    if (fps <= 0) return;
+    const float rest = 1.0f / static_cast<float>(fps) - frameSeconds;
+    if (rest > 0.0f) std::this_thread::sleep_for(std::chrono::duration<float>(rest));
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& options) {
+    engine::Engine engine(options.engine);
+    if (!ApplyLanguage(options.language)) return 2;
+    if (!engine::SceneManager::LoadSceneNow(options.scene)) {
+        engine::Console::LogError("woolgame: cannot start: the scene '" + options.scene + "' did not load");
+        return 1;
+    }
+    if (options.engine.headless) {
+        const int frames = options.frames >= 0 ? options.frames : 600;
+        engine.RunFrames(frames, options.dt);
+    } else {
+        auto started = std::chrono::steady_clock::now();
+        while (!engine::Application::quitRequested()) {
+            engine.Frame(RealFrameSeconds());
+            const float spent =
+                std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
+            WaitForFrameTarget(spent);
+            started = std::chrono::steady_clock::now();
+            if (options.frames >= 0 && engine::Time::frameCount() >= options.frames) break;
+        }
+    }
+    engine.Shutdown();
+    return 0;
+}

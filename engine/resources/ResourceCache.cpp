@@ -1,0 +1,20 @@
+#include "engine/resources/ResourceCache.h"
+
+namespace engine {
+
+std::shared_ptr<void> ResourceCache::Find(std::type_index type, const std::string& path) const {
+    auto it = entries_.find({type, path});
+    return it == entries_.end() ? nullptr : it->second;
+}
+
+void ResourceCache::Store(std::type_index type, const std::string& path, std::shared_ptr<void> resource) {
+    entries_[{type, path}] = std::move(resource);
+}
+
+void ResourceCache::Forget(const std::string& path) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        it = it->first.second == path ? entries_.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace engine

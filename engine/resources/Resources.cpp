@@ -1,0 +1,116 @@
+#include "engine/resources/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/application/Application.h"
+#include "engine/core/Console.h"
+#include "engine/resources/ResourceCache.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+namespace {
+
+struct LoaderEntry {
+    std::string typeName;
+    std::vector<std::string> extensions;
+    Resources::ErasedLoader load;
+};
+
+std::map<std::type_index, LoaderEntry>& Loaders() {
+    static std::map<std::type_index, LoaderEntry> loaders;
+    return loaders;
+}
+
+std::string ReadWholeFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const ResourceLoaderRegistrar<TextAsset> textLoader(
+    "TextAsset", {".txt", ".json", ".csv", ".xml", ".bytes", ".html"}, [](const std::string& file) {
+        auto asset = std::make_shared<TextAsset>();
+        asset->name = std::filesystem::path(file).stem().string();
+        asset->text = ReadWholeFile(file);
+        return asset;
+    });
+
+const ResourceLoaderRegistrar<Template> templateLoader("Template", {".json"}, [](const std::string& file) {
+    auto loaded = std::make_shared<Template>();
+    loaded->root = SceneLoader::LoadTemplateFile(file, loaded->store);
+    return loaded->root ? loaded : nullptr;
+});
+
+}  // namespace
+
+void Resources::RegisterLoader(std::type_index type, std::string typeName, std::vector<std::string> extensions,
+                               ErasedLoader loader) {
+    Loaders()[type] = {std::move(typeName), std::move(extensions), std::move(loader)};
+}
+
+std::string Resources::FindFile(std::string_view path, const std::vector<std::string>& extensions) {
+    namespace fs = std::filesystem;
+    const fs::path relative(path);
+    if (path.empty() || relative.is_absolute()) return {};
+    for (const auto& part : relative) {
+        if (part == "..") return {};  // never outside the resources folder
+    }
+    const fs::path base = fs::path(Application::resourcesPath()) / relative;
+    std::error_code error;
+    for (const std::string& extension : extensions) {
+        fs::path candidate = base;
+        candidate += extension;
+        if (fs::is_regular_file(candidate, error)) return candidate.string();
+    }
+    return {};
+}
+
+std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path, bool quiet) {
+    auto loader = Loaders().find(type);
+    if (loader == Loaders().end()) {
+        Console::LogError("Resources: no loader for the type asked for '" + std::string(path) + "'");
+        return nullptr;
+    }
+    ResourceCache& cache = Engine::Current().resources();
+    const std::string key(path);
+    if (auto cached = cache.Find(type, key)) return cached;
+    const std::string file = FindFile(path, loader->second.extensions);
+    if (file.empty()) {
+        if (!quiet) {
+            Console::LogWarning("Resources: no " + loader->second.typeName + " at '" + key + "'");
+        }
+        return nullptr;
+    }
+    std::shared_ptr<void> loaded = loader->second.load(file);
+    if (!loaded) {
+        Console::LogError("Resources: could not load " + loader->second.typeName + " '" + file + "'");
+        return nullptr;
+    }
+    cache.Store(type, key, loaded);
+    return loaded;
+}
+
+GameObject* Resources::LoadTemplate(std::string_view path, bool quiet) {
+    auto loaded = Load<Template>(path, quiet);
+    return loaded ? loaded->root : nullptr;
+}
+
+std::vector<GameObject*> Resources::LoadedTemplateRoots() {
+    std::vector<GameObject*> roots;
+    Engine::Current().resources().ForEach(typeid(Template), [&roots](const std::shared_ptr<void>& t) {
+        roots.push_back(std::static_pointer_cast<Template>(t)->root);
+    });
+    return roots;
+}
+
+void Resources::Unload(std::string_view path) { Engine::Current().resources().Forget(std::string(path)); }
+
+void Resources::UnloadAll() { Engine::Current().resources().Clear(); }
+
+}  // namespace engine
