@@ -1,0 +1,41 @@
+// The audio engine module: owns the mixer and, in a windowed run, SDL's audio device that
+// pulls the mix on its own thread. Headless, or when no device opens, the mixer runs on the
+// engine's clock instead: at the end of each frame it mixes as many frames as the frame's
+// real time lasted (into a buffer nobody hears), so clips still end on time and sources
+// stop reporting isPlaying when they do. A missing device is one console line, never an end.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/EngineModule.h"
+#include "engine/audio/AudioMixer.h"
+
+namespace engine {
+
+class AudioDevice;
+
+class AudioModule : public EngineModule {
+public:
+    static constexpr int kOutputFrequency = 44100;  // Hz
+
+    explicit AudioModule(Engine& engine);
+    ~AudioModule() override;
+
+    // The running engine's module, or nullptr when there is no engine.
+    static AudioModule* Current();
+
+    const std::shared_ptr<AudioMixer>& mixer() const { return mixer_; }
+    bool hasDevice() const { return device_ != nullptr; }
+
+    void EndFrame() override;
+
+private:
+    Engine& engine_;
+    std::shared_ptr<AudioMixer> mixer_;
+    std::unique_ptr<AudioDevice> device_;
+    double pendingFrames_ = 0.0;  // the silent clock's fraction of a frame carried over
+    std::vector<float> silentBuffer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// The input engine module: turns SDL's events (handed over through PlatformEvents by the
+// window module, which pumps the queue) and the lines of a scripted input file
+// (`--input FILE` among the engine's arguments) into the frame's InputState at BeginFrame.
+// Events pumped after our BeginFrame count in the next frame.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/EngineModule.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputState.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class InputModule : public EngineModule {
+public:
+    explicit InputModule(Engine& engine);
+    ~InputModule() override;
+
+    // The running engine's module, or nullptr when there is no engine.
+    static InputModule* Current();
+
+    InputState& state() { return state_; }
+    bool hasScript() const { return script_.has_value(); }
+
+    void BeginFrame() override;
+
+private:
+    void OnEvent(const SDL_Event& event);
+    int FingerFor(long long sdlFinger, bool begin);
+    void ForgetFinger(long long sdlFinger);
+
+    Engine& engine_;
+    InputState state_;
+    std::optional<InputScript> script_;
+    int listener_ = 0;
+    std::map<long long, int> fingers_;  // SDL's finger ids -> our small ids (lowest free first)
+};
+
+// The file named by `--input FILE` or `--input=FILE`; empty when there is none.
+std::string InputScriptArgument(const std::vector<std::string>& arguments);
+
+}  // namespace engine
