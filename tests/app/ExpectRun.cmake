@@ -1,0 +1,13 @@
+# Runs the game and checks its exit status and that its output holds a text.
+#   -DPROGRAM=... -DARGS="a;b" -DEXPECT_STATUS=0|nonzero -DEXPECT_TEXT=...
+execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(EXPECT_STATUS STREQUAL "nonzero")
+  if(status EQUAL 0)
+    message(FATAL_ERROR "expected a failing exit status, got 0\n${out}${err}")
+  endif()
+elseif(NOT status EQUAL EXPECT_STATUS)
+  message(FATAL_ERROR "expected exit status ${EXPECT_STATUS}, got ${status}\n${out}${err}")
+endif()
+if(EXPECT_TEXT AND NOT "${out}${err}" MATCHES "${EXPECT_TEXT}")
+  message(FATAL_ERROR "the output lacks '${EXPECT_TEXT}':\n${out}${err}")
+endif()
