@@ -1,0 +1,125 @@
+#include "lib/diagnostics/DevPanel.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Engine.h"
+#include "engine/application/Application.h"
+#include "engine/core/Console.h"
+#include "engine/core/ServiceResets.h"
+#include "engine/scene/GameObject.h"
+#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/events/Events.h"
+#include "lib/platform/SceneObjects.h"
+
+namespace lib {
+
+namespace {
+const engine::ServiceResetRegistrar resetDevPanel("DevPanel", &DevPanel::Reset);
+
+constexpr float kMinimumWidthFraction = 0.1f;
+constexpr float kMaximumWidthFraction = 1.0f;
+
+bool InPlayMode() { return engine::Engine::HasCurrent() && engine::Application::isPlaying(); }
+}  // namespace
+
+std::string DevPanel::Join(const std::vector<std::string>& texts) {
+    std::string message;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) message += ", ";
+        message += texts[i];
+    }
+    return message;
+}
+
+void DevPanel::LogJoined(const std::string& message) {
+    if (!InPlayMode()) {
+        engine::Console::Log(message);
+        return;
+    }
+    AddStringToLog(message);
+}
+
+void DevPanel::AddStringToLog(std::string_view message) {
+    EnsureInit();
+    if (DevPanelComponent* panel = component_.Get()) panel->AppendLine(message);
+}
+
+void DevPanel::SetWidthFraction(float fraction) {
+    EnsureInit();
+    if (DevPanelComponent* panel = component_.Get()) {
+        panel->widthPercent = std::clamp(fraction, kMinimumWidthFraction, kMaximumWidthFraction);
+    }
+}
+
+void DevPanel::Show() {
+    EnsureInit();
+    if (DevPanelComponent* panel = component_.Get()) panel->visible = true;
+}
+
+void DevPanel::DeleteAllSaveFiles() {
+    EnsureInit();
+    namespace fs = std::filesystem;
+    Log("Removing all save-game files:");
+    const fs::path folder = engine::Application::persistentDataPath();
+    std::error_code error;
+    std::vector<fs::path> files;
+    std::vector<fs::path> folders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        (entry.is_directory(error) ? folders : files).push_back(entry.path());
+    }
+    for (const fs::path& file : files) {
+        Log("    " + file.string());
+        fs::remove(file, error);
+    }
+    for (const fs::path& subfolder : folders) {
+        Log("    " + subfolder.string());
+        fs::remove_all(subfolder, error);
+    }
+}
+
+void DevPanel::EnsureInit() {
+    if (!initialised) Init();
+}
+
+void DevPanel::Init() {
+    initialised = true;
+    if (engine::Application::isEditor()) allowCheats = true;
+    Events::Listen(Events::EVENT_SCENE_CHANGED, Callback<>::Of(&DevPanel::DevPanelOnSceneChanged, "DevPanelOnSceneChanged"),
+                   false);
+    DevPanelOnSceneChanged();
+    if (DevPanelComponent* panel = component_.Get()) panel->Init();
+}
+
+void DevPanel::DevPanelOnSceneChanged() {
+    engine::GameObject* object = SceneObjects::FindAnywhere(RUNTIME_NAME, true);
+    if (object == nullptr) object = engine::GameObject::Create(std::string(RUNTIME_NAME));
+    runtime_ = object;
+    DevPanelComponent* panel = object->GetComponent<DevPanelComponent>();
+    if (panel == nullptr) panel = object->AddComponent<DevPanelComponent>();
+    component_ = panel;
+    object->DontDestroyOnLoad();
+}
+
+engine::GameObject* DevPanel::runtime() {
+    EnsureInit();
+    return runtime_.Get();
+}
+
+DevPanelComponent* DevPanel::component() {
+    EnsureInit();
+    return component_.Get();
+}
+
+void DevPanel::Reset() {
+    initialised = false;
+    allowCheats = false;
+    showOnHoldingFourFingers = true;
+    showOnHoldingSettingsButton = true;
+    showOnControlSlash = true;
+    runtime_ = nullptr;
+    component_ = nullptr;
+}
+
+}  // namespace lib

@@ -1,0 +1,221 @@
+#include "lib/diagnostics/DevPanelComponent.h"
+
+#include <malloc.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/application/Application.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeDescription.h"
+#include "engine/time/Time.h"
+#include "lib/diagnostics/DevPanel.h"
+#include "lib/events/Events.h"
+#include "lib/platform/Native.h"
+#include "lib/platform/ScreenSize.h"
+
+namespace lib {
+
+REGISTER_COMPONENT(DevPanelComponent) {}
+
+namespace {
+using engine::KeyCode;
+
+// Button row: distances of each column's left edge from the panel's right edge, in pixels.
+constexpr int kCloseColumn = 110;
+constexpr int kColumn1 = 240;
+constexpr int kColumn2 = 350;
+constexpr int kColumn3 = 460;
+constexpr int kBytesPerMegabyte = 1048576;
+
+bool ControlHeld() { return engine::Input::GetKey(KeyCode::LeftControl) || engine::Input::GetKey(KeyCode::RightControl); }
+
+bool MenuHeld() { return engine::Input::GetKey(KeyCode::Menu); }
+
+std::string YesNo(bool value) { return value ? "Yes" : "No"; }
+
+std::string OneDecimal(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+    return text;
+}
+}  // namespace
+
+void DevPanelComponent::Init() {
+    visible = false;
+    widthPercent = kDefaultWidthPercent;
+    line = 0;
+    messages.clear();
+    state = State::idle;
+}
+
+void DevPanelComponent::AppendLine(std::string_view message) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d ", line);
+    messages += number;
+    messages += message;
+    messages += '\n';
+    ++line;
+}
+
+void DevPanelComponent::Update() { ReadGestures(); }
+
+void DevPanelComponent::ReadGestures() {
+    const float now = engine::Time::time();
+    switch (state) {
+        case State::idle: {
+            if (DevPanel::showOnHoldingSettingsButton && MenuHeld()) {
+                pressedAt = now;
+                state = State::menu;
+            }
+            if (DevPanel::showOnHoldingFourFingers && engine::Input::touchCount() == kFingersToOpen) {
+                pressedAt = now;
+                state = State::touches;
+            }
+            const bool slash = engine::Input::GetKeyDown(KeyCode::Slash);
+            if (DevPanel::showOnControlSlash && slash && ControlHeld()) pressedAt = now - (kHoldSeconds + 1.0f);
+            if (DevPanel::showOnControlSlash && slash && engine::Input::GetKey(KeyCode::RightControl) &&
+                engine::Input::GetKey(KeyCode::RightShift) && DevPanel::allowCheats) {
+                visible = true;
+                state = State::open;
+                guiState = GUIState::cheats;
+            }
+            break;
+        }
+        case State::touches:
+            if (engine::Input::touchCount() != kFingersToOpen) {
+                pressedAt = kNoHold;
+                state = State::idle;
+            }
+            break;
+        case State::menu:
+            if (!MenuHeld()) {
+                pressedAt = kNoHold;
+                state = State::idle;
+            }
+            break;
+        case State::open:
+            if (engine::Input::GetKeyDown(KeyCode::Menu) || engine::Input::GetKeyDown(KeyCode::Escape)) {
+                visible = false;
+                state = State::idle;
+            }
+            break;
+    }
+    if (now > pressedAt + kHoldSeconds) Open();
+}
+
+void DevPanelComponent::Open() {
+    Native::Buzz();
+    visible = true;
+    pressedAt = kNoHold;
+    state = State::open;
+}
+
+int DevPanelComponent::PanelWidth() const {
+    return static_cast<int>(std::nearbyint(widthPercent * static_cast<float>(engine::Screen::width())));
+}
+
+DevPanelComponent::Button DevPanelComponent::CloseOrBackButton() {
+    const int x = PanelWidth() - kCloseColumn;
+    if (guiState == GUIState::root) {
+        return {"Close", x, [this] {
+                    visible = false;
+                    state = State::idle;
+                    guiState = GUIState::root;
+                    pressedAt = kNoHold;
+                    cheatCount = 0;
+                }};
+    }
+    return {"Back", x, [this] {
+                cheatCount = 0;
+                guiState = GUIState::root;
+            }};
+}
+
+// Buttons of services that are not part of this build (levels, translator, performance,
+// sounds) are not shown: each joins its page with its service.
+std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
+    const int w = PanelWidth();
+    std::vector<Button> buttons;
+    switch (guiState) {
+        case GUIState::root:
+            if (DevPanel::allowCheats) buttons.push_back({"Cheats...", w - kColumn3, [this] { guiState = GUIState::cheats; }});
+            buttons.push_back({"Reports...", w - kColumn2, [this] { guiState = GUIState::report; }});
+            buttons.push_back({"Reset...", w - kColumn1, [this] { guiState = GUIState::wipe; }});
+            break;
+        case GUIState::report:
+            buttons.push_back({"Device info", w - kColumn3, [this] { WriteDeviceReport(); }});
+            buttons.push_back({"Events", w - kColumn1, [] { Events::Report(true); }});
+            break;
+        case GUIState::wipe:
+            buttons.push_back({"Clear", w - kColumn3, [this] { PressClear(); }});
+            buttons.push_back({"Wipe save files", w - kColumn2, [this] { WipeSaveFiles(); }});
+            buttons.push_back({"Wipe prefs", w - kColumn1, [this] { WipePrefs(); }});
+            break;
+        case GUIState::cheats:
+            break;
+    }
+    return buttons;
+}
+
+void DevPanelComponent::PressClear() {
+    messages.clear();
+    ++cheatCount;
+    if (cheatCount == kCheatClearPresses) {
+        DevPanel::allowCheats = true;
+        guiState = GUIState::cheats;
+    }
+}
+
+void DevPanelComponent::WipeSaveFiles() {
+    cheatCount = 0;
+    DevPanel::DeleteAllSaveFiles();
+    Events::Send(DevPanel::EVENT_WIPE_PERSISTENT_DATA);
+}
+
+void DevPanelComponent::WipePrefs() {
+    DevPanel::Log("Wiping player prefs");
+    cheatCount = 0;
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::Save();
+    Events::Send(DevPanel::EVENT_WIPE_PREFS);
+}
+
+// Facts the platform does not have (graphics memory, the largest texture) read "Unknown";
+// the rest describe this engine's renderer as it is.
+void DevPanelComponent::WriteDeviceReport() {
+    using engine::SystemInfo;
+    const int width = engine::Screen::width();
+    const int height = engine::Screen::height();
+    const std::size_t heapBytes = mallinfo2().uordblks;
+    DevPanel::Log("Device:           " + SystemInfo::deviceModel());
+    DevPanel::Log("OS:               " + SystemInfo::operatingSystem());
+    DevPanel::Log("Screen:           " + std::to_string(width) + "x" + std::to_string(height) + " " +
+                  std::to_string(engine::Screen::refreshRate()) + "Hz (" + LogText(ScreenSize::pixelsPerInch()) +
+                  "dpi)");
+    DevPanel::Log("Size:             " + OneDecimal(ScreenSize::pixelsToCentimeters(static_cast<float>(width))) + "cm x " +
+                  OneDecimal(ScreenSize::pixelsToCentimeters(static_cast<float>(height))) + "cm");
+    DevPanel::Log("Language:         " + std::string(engine::Application::LanguageName(engine::Application::systemLanguage())));
+    DevPanel::Log("Unique ID:        " + SystemInfo::deviceUniqueIdentifier());
+    DevPanel::Log("RAM:              " + std::to_string(SystemInfo::systemMemorySize()) + "Mb");
+    DevPanel::Log("CPU:              " + SystemInfo::processorType());
+    DevPanel::Log("Cores:            " + std::to_string(SystemInfo::processorCount()));
+    DevPanel::Log("GPU:              " + SystemInfo::graphicsDeviceName());
+    DevPanel::Log("GPU make:         " + SystemInfo::graphicsDeviceVendor());
+    DevPanel::Log("GPU RAM:          Unknown");
+    DevPanel::Log("Max texture size: Unknown");
+    DevPanel::Log("NPOT textures:    Full");
+    DevPanel::Log("3D textures:      " + YesNo(false));
+    DevPanel::Log("Render textures:  " + YesNo(true));
+    DevPanel::Log("Stencil buffer:   0");
+    DevPanel::Log("Shader level:     0");
+    DevPanel::Log("Accelerometer:    " + YesNo(SystemInfo::supportsAccelerometer()));
+    DevPanel::Log("Has gyro:         " + YesNo(SystemInfo::supportsGyroscope()));
+    DevPanel::Log("Vibration:        " + YesNo(SystemInfo::supportsVibration()));
+    DevPanel::Log("Heap used:        " + std::to_string(heapBytes / kBytesPerMegabyte) + "Mb");
+    DevPanel::Log("Save path:        " + engine::Application::persistentDataPath());
+}
+
+}  // namespace lib

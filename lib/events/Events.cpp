@@ -1,0 +1,191 @@
+#include "lib/events/Events.h"
+
+#include <algorithm>
+
+#include "engine/core/ServiceResets.h"
+#include "engine/scene/GameObject.h"
+#include "lib/diagnostics/DevPanel.h"
+#include "lib/events/EventsComponent.h"
+#include "lib/platform/SceneObjects.h"
+
+namespace lib {
+
+namespace {
+const engine::ServiceResetRegistrar resetEvents("Events", &Events::Reset);
+
+const Action& SceneChangedHandler() {
+    static const Action handler = Action::Of(&Events::EventsOnSceneChanged, "EventsOnSceneChanged");
+    return handler;
+}
+}  // namespace
+
+void Events::EnsureInit() {
+    if (!initialised) Init();
+}
+
+void Events::Init() {
+    actions.clear();
+    typeOrder.clear();
+    initialised = true;
+    Listen(EVENT_SCENE_CHANGED, SceneChangedHandler(), false);
+    EventsOnSceneChanged();
+    if (EventsComponent* driver = component_.Get()) driver->Init();
+}
+
+void Events::EventsOnSceneChanged() {
+    EnsureInit();
+    engine::GameObject* object = SceneObjects::FindAnywhere(RUNTIME_NAME, true);
+    if (object == nullptr) object = engine::GameObject::Create(std::string(RUNTIME_NAME));
+    runtime_ = object;
+    EventsComponent* driver = object->GetComponent<EventsComponent>();
+    if (driver == nullptr) driver = object->AddComponent<EventsComponent>();
+    component_ = driver;
+    driver->ForceResizeEvent();
+    object->DontDestroyOnLoad();
+}
+
+Events::SharedList* Events::Find(std::string_view eventType) {
+    auto it = actions.find(eventType);
+    return it == actions.end() ? nullptr : &it->second;
+}
+
+void Events::Listen(std::string_view eventType, const Action& handler, bool autoCleanup) {
+    Listen(eventType, handler, PayloadAction{}, autoCleanup);
+}
+
+void Events::Listen(std::string_view eventType, const PayloadAction& payloadHandler, bool autoCleanup) {
+    Listen(eventType, Action{}, payloadHandler, autoCleanup);
+}
+
+void Events::Listen(std::string_view eventType, const Action& handler, const PayloadAction& payloadHandler,
+                    bool autoCleanup) {
+    EnsureInit();
+    SharedList* list = Find(eventType);
+    if (list == nullptr) {
+        typeOrder.emplace_back(eventType);
+        list = &actions.emplace(std::string(eventType), std::make_shared<const List>()).first->second;
+    }
+    // Listening again with a plain handler moves it to the end; payload handlers may repeat.
+    auto updated = std::make_shared<List>(**list);
+    if (handler) {
+        std::erase_if(*updated, [&](const EventAction& a) { return a.action == handler; });
+    }
+    updated->emplace_back(handler, payloadHandler, autoCleanup);
+    *list = std::move(updated);
+}
+
+void Events::Forget(std::string_view eventType, const Action& handler) { Forget(eventType, handler, PayloadAction{}); }
+
+void Events::Forget(std::string_view eventType, const PayloadAction& payloadHandler) {
+    Forget(eventType, Action{}, payloadHandler);
+}
+
+void Events::Forget(std::string_view eventType, const Action& handler, const PayloadAction& payloadHandler) {
+    EnsureInit();
+    SharedList* list = Find(eventType);
+    if (list == nullptr) return;
+    auto updated = std::make_shared<List>(**list);
+    std::erase_if(*updated, [&](const EventAction& a) {
+        return (handler && a.action == handler) || (payloadHandler && a.payloadAction == payloadHandler);
+    });
+    *list = std::move(updated);
+}
+
+void Events::ForgetAll(std::string_view eventType) {
+    EnsureInit();
+    SharedList* list = Find(eventType);
+    if (list == nullptr) return;
+    auto updated = std::make_shared<List>(**list);
+    std::erase_if(*updated, [](const EventAction& a) { return a.autoCleanup; });
+    *list = std::move(updated);
+}
+
+void Events::ForgetAll() {
+    EnsureInit();
+    for (const std::string& type : typeOrder) ForgetAll(type);
+}
+
+void Events::ForceForgetAll(std::string_view eventType) {
+    EnsureInit();
+    if (SharedList* list = Find(eventType)) *list = std::make_shared<const List>();
+}
+
+void Events::ForceForgetAll() { Init(); }
+
+void Events::Send(std::string_view eventType) { Send(eventType, std::any{}); }
+
+void Events::Send(std::string_view eventType, const std::any& payload) {
+    EnsureInit();
+    SharedList* list = Find(eventType);
+    if (list == nullptr) return;
+    // Holding the list keeps this send's snapshot alive while handlers change the bus.
+    const SharedList snapshot = *list;
+    for (const EventAction& registration : *snapshot) {
+        if (registration.action) registration.action();
+        if (registration.payloadAction) registration.payloadAction(payload);
+    }
+}
+
+void Events::Report() { Report(false); }
+
+void Events::Report(bool verbose) {
+    EnsureInit();
+    // The report describes the bus as it stood when asked, even if writing it starts the log.
+    std::vector<std::pair<std::string, SharedList>> lists;
+    std::size_t total = 0;
+    for (const std::string& type : typeOrder) {
+        lists.emplace_back(type, actions.at(type));
+        total += lists.back().second->size();
+    }
+    DevPanel::Log(std::to_string(total) + " active listeners:");
+    for (const auto& [type, list] : lists) {
+        if (list->empty()) continue;
+        DevPanel::Log("  " + std::to_string(list->size()) + "x " + type);
+        if (!verbose) continue;
+        for (const EventAction& registration : *list) ReportHandlers(registration);
+    }
+}
+
+namespace {
+template <class Handler>
+std::string HandlerText(const Handler& handler, const char* parameters, bool autoCleanup) {
+    std::string text = handler.HasReceiver() ? "(" + handler.ReceiverText() + ")." : "(static/anonymous).";
+    if (!handler.OperationName().empty()) text += handler.OperationName() + parameters;
+    if (autoCleanup) text += " [autoCleanup]";
+    return text;
+}
+}  // namespace
+
+// The payload handler's line continues the plain handler's line, as the report has always read.
+void Events::ReportHandlers(const EventAction& registration) {
+    std::string text = "      ";
+    if (registration.action) {
+        text += HandlerText(registration.action, "() ", registration.autoCleanup);
+        DevPanel::Log(text);
+    }
+    if (registration.payloadAction) {
+        text += HandlerText(registration.payloadAction, "(object) ", registration.autoCleanup);
+        DevPanel::Log(text);
+    }
+}
+
+engine::GameObject* Events::runtime() {
+    EnsureInit();
+    return runtime_.Get();
+}
+
+EventsComponent* Events::component() {
+    EnsureInit();
+    return component_.Get();
+}
+
+void Events::Reset() {
+    initialised = false;
+    actions.clear();
+    typeOrder.clear();
+    runtime_ = nullptr;
+    component_ = nullptr;
+    EventsComponent::frame = 0;
+}
+
+}  // namespace lib

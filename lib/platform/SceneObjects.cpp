@@ -1,0 +1,209 @@
+#include "lib/platform/SceneObjects.h"
+
+#include <regex>
+
+#include "engine/core/Console.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+
+namespace lib {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+void Say(bool silent, const std::string& message) {
+    if (!silent) engine::Console::Log(message);
+}
+
+// A wildcard pattern as a regular expression: everything literal but "*" and "?".
+std::regex PatternExpression(std::string_view pattern) {
+    static const std::string special = R"(\^$.|+()[]{}/)";
+    std::string expression;
+    for (char c : pattern) {
+        if (c == '*') {
+            expression += ".*";
+        } else if (c == '?') {
+            expression += '.';
+        } else {
+            if (special.find(c) != std::string::npos) expression += '\\';
+            expression += c;
+        }
+    }
+    return std::regex(expression);
+}
+
+// Matches names exactly, or against a wildcard pattern found anywhere in the name.
+class NameMatcher {
+public:
+    NameMatcher(std::string_view named, bool patternMatch) : named_(named), pattern_(patternMatch) {
+        if (pattern_) expression_ = PatternExpression(named);
+    }
+    bool operator()(const std::string& name) const {
+        return pattern_ ? std::regex_search(name, expression_) : name == named_;
+    }
+
+private:
+    std::string_view named_;
+    bool pattern_;
+    std::regex expression_;
+};
+
+engine::Transform* Search(const engine::Transform& node, const NameMatcher& matches) {
+    for (engine::Transform* child : node.children()) {
+        if (matches(child->gameObject()->name())) return child;
+        if (engine::Transform* found = Search(*child, matches)) return found;
+    }
+    return nullptr;
+}
+
+const engine::Transform* TransformOf(const engine::GameObject* object) { return object ? object->transform() : nullptr; }
+
+engine::GameObject* ObjectOf(const engine::Transform* node) { return node ? node->gameObject() : nullptr; }
+
+void CollectDescendants(const engine::Transform& node, std::vector<engine::GameObject*>& into) {
+    for (engine::Transform* child : node.children()) {
+        into.push_back(child->gameObject());
+        CollectDescendants(*child, into);
+    }
+}
+
+}  // namespace
+
+engine::GameObject* SceneObjects::FindAnywhere(std::string_view named, bool silent) {
+    for (engine::GameObject* object : engine::SceneManager::AllObjects()) {
+        const engine::Transform* node = object->transform();
+        if (node->parent() != nullptr) continue;
+        if (object->name() == named) return object;
+        if (engine::Transform* found = FindInChildren(node, named, false)) return found->gameObject();
+    }
+    Say(silent, "SceneObjects.FindAnywhere: Could not find " + Quoted(named));
+    return nullptr;
+}
+
+engine::GameObject* SceneObjects::FindNested(const engine::GameObject* start, std::string_view named, bool silent,
+                                             bool patternMatch) {
+    return FindNested(TransformOf(start), named, silent, patternMatch);
+}
+
+engine::GameObject* SceneObjects::FindNested(const engine::Transform* start, std::string_view named, bool silent,
+                                             bool patternMatch) {
+    if (start == nullptr) {
+        Say(silent, "SceneObjects.FindNested: Null startObject supplied while finding " + Quoted(named));
+        return nullptr;
+    }
+    const engine::Transform* current = start;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t slash = named.find('/', from);
+        const std::string_view segment = named.substr(from, slash == std::string_view::npos ? named.npos : slash - from);
+        current = FindInChildren(current, segment, patternMatch);
+        if (current == nullptr) {
+            Say(silent, "SceneObjects.FindNested: Could not find " + Quoted(named) + " from startObject " +
+                            Quoted(FullPath(start)));
+            return nullptr;
+        }
+        if (slash == std::string_view::npos) return current->gameObject();
+        from = slash + 1;
+    }
+}
+
+engine::Transform* SceneObjects::FindInChildren(const engine::Transform* node, std::string_view named,
+                                                bool patternMatch) {
+    if (node == nullptr) return nullptr;
+    return Search(*node, NameMatcher(named, patternMatch));
+}
+
+engine::GameObject* SceneObjects::FindInImmediateChildren(const engine::GameObject* start, std::string_view named,
+                                                          bool silent) {
+    return ObjectOf(FindInImmediateChildren(TransformOf(start), named, silent));
+}
+
+engine::Transform* SceneObjects::FindInImmediateChildren(const engine::Transform* start, std::string_view named,
+                                                         bool silent) {
+    if (start == nullptr) return nullptr;
+    for (engine::Transform* child : start->children()) {
+        if (child->gameObject()->name() == named) return child;
+    }
+    Say(silent, "SceneObjects.FindInImmediateChildren: Could not find " + Quoted(named) + " from startObject " +
+                    Quoted(start->gameObject()->name()));
+    return nullptr;
+}
+
+engine::GameObject* SceneObjects::FindInParents(const engine::GameObject* start, std::string_view named, bool silent) {
+    return FindInParents(TransformOf(start), named, silent);
+}
+
+engine::GameObject* SceneObjects::FindInParents(const engine::Transform* start, std::string_view named, bool silent) {
+    if (start == nullptr) {
+        Say(silent, "SceneObjects.FindInParents: Null startObject supplied while finding " + Quoted(named));
+        return nullptr;
+    }
+    for (const engine::Transform* node = start->parent(); node != nullptr; node = node->parent()) {
+        if (node->gameObject()->name() == named) return node->gameObject();
+    }
+    Say(silent, "SceneObjects.FindInParents: Could not find " + Quoted(named) + " in parents of startObject " +
+                    Quoted(start->gameObject()->name()));
+    return nullptr;
+}
+
+std::vector<engine::GameObject*> SceneObjects::FindAll(std::string_view named) {
+    std::vector<engine::GameObject*> found;
+    for (engine::GameObject* object : engine::SceneManager::AllObjects()) {
+        if (object->name() == named) found.push_back(object);
+    }
+    return found;
+}
+
+std::string SceneObjects::FullPath(const engine::GameObject* start) { return FullPath(TransformOf(start)); }
+
+std::string SceneObjects::FullPath(const engine::Transform* start) {
+    if (start == nullptr) return "null";
+    std::string path;
+    for (const engine::Transform* node = start; node != nullptr; node = node->parent()) {
+        path = "/" + node->gameObject()->name() + path;
+    }
+    return path;
+}
+
+void SceneObjects::SetLayer(engine::GameObject* object, int layerNumber) {
+    if (object == nullptr) return;
+    object->SetLayer(layerNumber);
+    for (engine::GameObject* descendant : FindAllChildren(object)) descendant->SetLayer(layerNumber);
+}
+
+std::vector<engine::GameObject*> SceneObjects::FindChildren(const engine::GameObject* start,
+                                                            std::string_view nameStartsWith) {
+    return FindChildren(TransformOf(start), nameStartsWith);
+}
+
+std::vector<engine::GameObject*> SceneObjects::FindChildren(const engine::Transform* start,
+                                                            std::string_view nameStartsWith) {
+    std::vector<engine::GameObject*> found;
+    if (start == nullptr) return found;
+    for (engine::Transform* child : start->children()) {
+        if (child->gameObject()->name().starts_with(nameStartsWith)) found.push_back(child->gameObject());
+    }
+    return found;
+}
+
+std::vector<engine::GameObject*> SceneObjects::FindAllChildren(const engine::GameObject* start) {
+    return FindAllChildren(TransformOf(start));
+}
+
+std::vector<engine::GameObject*> SceneObjects::FindAllChildren(const engine::Transform* start) {
+    std::vector<engine::GameObject*> found;
+    if (start != nullptr) CollectDescendants(*start, found);
+    return found;
+}
+
+void SceneObjects::DestroyAllChildren(const engine::GameObject* start, std::string_view nameStartsWith) {
+    DestroyAllChildren(TransformOf(start), nameStartsWith);
+}
+
+void SceneObjects::DestroyAllChildren(const engine::Transform* start, std::string_view nameStartsWith) {
+    for (engine::GameObject* child : FindChildren(start, nameStartsWith)) engine::Object::Destroy(child);
+}
+
+}  // namespace lib
