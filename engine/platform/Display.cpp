@@ -1,0 +1,85 @@
+#include "engine/platform/Display.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* WindowTitle = "Woolly Barber";
+// SDL's OpenGL driver first; its GLES2 driver serves machines that only have GLES.
+constexpr const char* RenderDrivers[] = {"opengl", "opengles2"};
+
+// A plain pointer, never freed by a static destructor: the display outlives every engine and
+// texture, and the program closes it explicitly (Close) before it exits.
+Display* instance = nullptr;
+unsigned openedCount = 0;
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool headless, std::string* driverName) {
+    // SDL turns its command batching off when a driver is named, unless asked to keep it.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                         (headless ? 0u : static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC));
+    for (const char* driver : RenderDrivers) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) {
+            *driverName = driver;
+            return renderer;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Display* Display::Current() { return instance; }
+
+unsigned Display::generation() { return openedCount; }
+
+bool Display::DisplayServerReachable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+Display* Display::Open(bool headless, int width, int height, std::string* error) {
+    if (instance) return instance;
+    auto fail = [error](std::string reason) -> Display* {
+        if (error) *error = std::move(reason);
+        return nullptr;
+    };
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
+    const Uint32 windowFlags = SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          windowFlags);
+    if (!window) {
+        std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail(reason);
+    }
+    std::string driverName;
+    SDL_Renderer* renderer = CreateRenderer(window, headless, &driverName);
+    if (!renderer) {
+        std::string reason = std::string("no OpenGL renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail(reason);
+    }
+    instance = new Display(window, renderer, headless, driverName);
+    ++openedCount;
+    return instance;
+}
+
+void Display::Close() {
+    if (!instance) return;
+    SDL_DestroyRenderer(instance->renderer_);
+    SDL_DestroyWindow(instance->window_);
+    delete instance;
+    instance = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace engine

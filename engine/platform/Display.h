@@ -1,0 +1,44 @@
+// The program's one window and SDL's renderer on it, opened on first need and kept for the
+// life of the process, so that textures uploaded by one engine stay valid for the next.
+// With a display it is a resizable portrait window; headless it is a window of SDL's
+// "offscreen" video driver (EGL on Mesa's software OpenGL), with no display server at all.
+// The renderer is SDL2's OpenGL driver, or its OpenGL ES 2 driver where that is missing.
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Display {
+public:
+    // Opens video, the window and the renderer, or returns the one already open. Null, with
+    // the reason in `error`, when they cannot be opened; a later call tries again.
+    static Display* Open(bool headless, int width, int height, std::string* error = nullptr);
+    // The open display, or null.
+    static Display* Current();
+    // Closes the renderer, the window and SDL video (at program exit).
+    static void Close();
+    // Counts the displays opened so far: what was made for one display is not freed into another.
+    static unsigned generation();
+    // Whether a display server can be reached (used to explain a failed start).
+    static bool DisplayServerReachable();
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool headless() const { return headless_; }
+    const std::string& driverName() const { return driverName_; }
+
+private:
+    Display(SDL_Window* window, SDL_Renderer* renderer, bool headless, std::string driverName)
+        : window_(window), renderer_(renderer), headless_(headless), driverName_(std::move(driverName)) {}
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool headless_;
+    std::string driverName_;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/render/GpuTexture.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/platform/Display.h"
+
+namespace engine {
+
+namespace {
+Uint32 SdlFormat(PixelFormat format) {
+    return format == PixelFormat::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+}
+}  // namespace
+
+GpuTexture* GpuTexture::Create(int width, int height, PixelFormat format, bool renderTarget) {
+    Display* display = Display::Current();
+    if (!display || width <= 0 || height <= 0) return nullptr;
+    // Render targets are always RGBA: the GL driver cannot draw into a 24-bit texture.
+    const PixelFormat stored = renderTarget ? PixelFormat::RGBA32 : format;
+    SDL_Texture* texture = SDL_CreateTexture(display->renderer(), SdlFormat(stored),
+                                             renderTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                             width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return new GpuTexture(texture, width, height, stored, Display::generation());
+}
+
+GpuTexture::~GpuTexture() {
+    if (Display::Current() && Display::generation() == generation_) SDL_DestroyTexture(texture_);
+}
+
+void GpuTexture::Upload(const Image& image) {
+    if (image.width != width_ || image.height != height_ || image.format != format_) return;
+    // Row 0 of the image (its bottom) becomes the texture's first row, so texture coordinate
+    // v = 0 is the bottom of the picture, as the engine's coordinates have it.
+    SDL_UpdateTexture(texture_, nullptr, image.pixels.data(), image.rowBytes());
+}
+
+void GpuTexture::SetFilter(FilterMode filter) {
+    SDL_SetTextureScaleMode(texture_, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/render/RenderDevice.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/application/Application.h"
+#include "engine/core/Console.h"
+#include "engine/platform/Display.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+static_assert(sizeof(Vertex2D) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex2D, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex2D, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+
+// Plain pointers, never freed by static destructors: the device lives with the display.
+RenderDevice* device = nullptr;
+unsigned deviceGeneration = 0;
+bool openFailed = false;
+
+SDL_Renderer* Sdl() { return Display::Current()->renderer(); }
+
+void StoreRow(const std::uint8_t* rgba, int count, std::uint8_t* out, PixelFormat format) {
+    if (format == PixelFormat::RGBA32) {
+        std::copy(rgba, rgba + count * 4, out);
+        return;
+    }
+    for (int i = 0; i < count; ++i, rgba += 4, out += 3) {
+        out[0] = rgba[0];
+        out[1] = rgba[1];
+        out[2] = rgba[2];
+    }
+}
+
+}  // namespace
+
+RenderDevice* RenderDevice::Current() {
+    return device && Display::Current() && deviceGeneration == Display::generation() ? device : nullptr;
+}
+
+RenderDevice* RenderDevice::Acquire() {
+    if (RenderDevice* current = Current()) return current;
+    if (openFailed) return nullptr;
+    std::string error;
+    if (!Display::Open(Application::isHeadless(), Screen::width(), Screen::height(), &error)) {
+        Console::LogError("Renderer: cannot start OpenGL rendering (" + error + "); nothing will be drawn");
+        openFailed = true;
+        return nullptr;
+    }
+    delete device;
+    device = new RenderDevice();
+    deviceGeneration = Display::generation();
+    SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_BLEND);
+    return device;
+}
+
+GpuTexture* RenderDevice::Screen() {
+    const int width = std::max(engine::Screen::width(), 1);
+    const int height = std::max(engine::Screen::height(), 1);
+    if (!screen_ || screen_->width() != width || screen_->height() != height) {
+        screen_.reset(GpuTexture::Create(width, height, PixelFormat::RGBA32, true));
+        if (screen_) ClearTarget(*screen_);
+    }
+    return screen_.get();
+}
+
+bool RenderDevice::BindTarget(RenderTexture* target) {
+    GpuTexture* texture = target ? target->Target() : Screen();
+    if (!texture) return false;
+    SDL_SetRenderTarget(Sdl(), texture->handle());
+    targetWidth_ = texture->width();
+    targetHeight_ = texture->height();
+    return true;
+}
+
+void RenderDevice::SetViewport(int x, int y, int width, int height) {
+    const SDL_Rect viewport{x, targetHeight_ - y - height, width, height};
+    SDL_RenderSetViewport(Sdl(), &viewport);
+}
+
+void RenderDevice::Clear(Color color) {
+    const Color32 c = Color32::From(color);
+    SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(Sdl(), c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(Sdl(), nullptr);
+    SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_BLEND);
+}
+
+void RenderDevice::ClearTarget(GpuTexture& target) {
+    SDL_Texture* previous = SDL_GetRenderTarget(Sdl());
+    SDL_SetRenderTarget(Sdl(), target.handle());
+    SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 255);
+    SDL_RenderClear(Sdl());
+    SDL_SetRenderTarget(Sdl(), previous);
+}
+
+void RenderDevice::Draw(GpuTexture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices) {
+    if (indices.empty()) return;
+    SDL_RenderGeometry(Sdl(), texture ? texture->handle() : nullptr, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {
+    RenderTexture* active = RenderTexture::active();
+    GpuTexture* from = active ? active->Target() : Screen();
+    if (!from) return false;
+    // Whole pixels of the source that land inside both the target and the destination.
+    int x = static_cast<int>(source.x), y = static_cast<int>(source.y);
+    int width = static_cast<int>(source.width), height = static_cast<int>(source.height);
+    int toX = destX, toY = destY;
+    const int skipX = std::max({0, -x, -toX});
+    const int skipY = std::max({0, -y, -toY});
+    x += skipX, toX += skipX, width -= skipX;
+    y += skipY, toY += skipY, height -= skipY;
+    width = std::min({width, from->width() - x, dest.width - toX});
+    height = std::min({height, from->height() - y, dest.height - toY});
+    if (width <= 0 || height <= 0) return false;
+
+    SDL_Texture* previous = SDL_GetRenderTarget(Sdl());
+    SDL_SetRenderTarget(Sdl(), from->handle());
+    const SDL_Rect rect{x, from->height() - y - height, width, height};
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    const bool read = SDL_RenderReadPixels(Sdl(), &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    SDL_SetRenderTarget(Sdl(), previous);
+    if (!read) {
+        Console::LogError(std::string("Renderer: cannot read pixels: ") + SDL_GetError());
+        return false;
+    }
+    // The read gives rows top first; the image keeps them bottom first.
+    const int bpp = BytesPerPixel(dest.format);
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* in = rgba.data() + static_cast<std::size_t>(height - 1 - row) * width * 4;
+        StoreRow(in, width, dest.Row(toY + row) + toX * bpp, dest.format);
+    }
+    return true;
+}
+
+void RenderDevice::Present() {
+    Display* display = Display::Current();
+    if (!display || display->headless() || !screen_) return;
+    SDL_SetRenderTarget(Sdl(), nullptr);
+    SDL_RenderSetViewport(Sdl(), nullptr);
+    SDL_RenderCopy(Sdl(), screen_->handle(), nullptr, nullptr);
+    SDL_RenderPresent(Sdl());
+    SDL_SetRenderTarget(Sdl(), screen_->handle());
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// The rendering module. After LateUpdate it draws every enabled camera, in depth order, into
+// its target: the renderers of the camera's layers, sorted and batched (SpriteBatch). The
+// screen is left as the target for the GUI pass. At the end of the frame it shows the frame
+// in the window; the screen keeps it, GUI included, until the next frame draws.
+// It opens the renderer only when a camera first has something to draw, so engine runs that
+// never render never start OpenGL.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/EngineModule.h"
+#include "engine/render/SpriteBatch.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class Renderer;
+
+class RenderSystem final : public EngineModule {
+public:
+    explicit RenderSystem(Engine& engine);
+
+    // The module of the current engine, or null.
+    static RenderSystem* Current();
+
+    void Render() override;
+    void EndFrame() override;
+
+    // Draws one camera now into its target.
+    void RenderCamera(Camera& camera);
+    // Writes the screen as it stands (the last frame, after its GUI pass) as a PNG file.
+    // False, with one console line, when nothing was drawn or the file cannot be written.
+    bool SaveScreenshot(const std::string& path);
+
+    void Add(Camera& camera);
+    void Remove(Camera& camera);
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    std::vector<Camera*> CamerasInOrder() const;
+
+    // Geometry calls and quads of the last frame (all cameras).
+    int drawCalls() const { return drawCalls_; }
+    int quadsDrawn() const { return quads_; }
+
+private:
+    std::vector<Camera*> cameras_;      // in the order they were enabled
+    std::vector<Renderer*> renderers_;  // likewise; ties in the draw order keep it
+    SpriteBatch batch_;
+    int drawCalls_ = 0;
+    int quads_ = 0;
+};
+
+}  // namespace engine
