@@ -11,26 +11,30 @@
 namespace engine {
 namespace {
 
-const ResourceLoaderRegistrar<AudioClip> registerAudioClip("AudioClip", {".wav", ".ogg"}, &AudioClip::FromFile);
+// A file that will not decode loads as nothing; the resource cache says so in one line.
+const ResourceLoaderRegistrar<AudioClip> registerAudioClip("AudioClip", {".wav", ".ogg"},
+                                                           [](const std::string& file) { return AudioClip::FromFile(file); });
 
 }  // namespace
 
-std::optional<DecodedAudio> AudioClip::Decode(const std::string& file) {
+std::optional<DecodedAudio> AudioClip::Decode(const std::string& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error = "cannot read the file";
-    std::optional<DecodedAudio> audio;
-    if (in || in.eof()) {
-        const std::string extension = std::filesystem::path(file).extension().string();
-        audio = extension == ".ogg" ? DecodeOggVorbis(bytes, error) : DecodeWav(bytes, error);
+    if (!in) {
+        error = "cannot read the file";
+        return std::nullopt;
     }
-    if (!audio) Console::LogError("AudioClip: cannot decode '" + file + "': " + error);
-    return audio;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string extension = std::filesystem::path(file).extension().string();
+    return extension == ".ogg" ? DecodeOggVorbis(bytes, error) : DecodeWav(bytes, error);
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file) {
-    std::optional<DecodedAudio> audio = Decode(file);
-    if (!audio) return nullptr;
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file, std::string* error) {
+    std::string reason;
+    std::optional<DecodedAudio> audio = Decode(file, reason);
+    if (!audio) {
+        if (error) *error = reason;
+        return nullptr;
+    }
     auto clip = FromSamples(std::filesystem::path(file).stem().string(), std::move(*audio));
     clip->file_ = file;
     return clip;
@@ -51,7 +55,12 @@ float AudioClip::length() const { return frequency_ > 0 ? static_cast<float>(fra
 bool AudioClip::LoadAudioData() {
     if (data_) return true;
     if (file_.empty()) return false;
-    if (std::optional<DecodedAudio> audio = Decode(file_)) data_ = std::make_shared<const DecodedAudio>(std::move(*audio));
+    std::string error;
+    if (std::optional<DecodedAudio> audio = Decode(file_, error)) {
+        data_ = std::make_shared<const DecodedAudio>(std::move(*audio));
+    } else {
+        Console::LogError("AudioClip: cannot read the samples of '" + file_ + "' again: " + error);
+    }
     return data_ != nullptr;
 }
 

@@ -1,7 +1,8 @@
 // A sound loaded from the resources folder (Resources::Load<AudioClip>("Audio/snip") finds
 // Audio/snip.wav or Audio/snip.ogg). The samples are decoded once, at load, into the mixer's
 // float format; UnloadAudioData frees them and the clip reads its file again when it next
-// plays. A file that will not decode loads as no clip, with one console line.
+// plays. A file that will not decode loads as no clip, with one console line (the
+// resource cache's).
 #pragma once
 
 #include <memory>
@@ -14,8 +15,9 @@ namespace engine {
 
 class AudioClip {
 public:
-    // Decodes a .wav or .ogg file; nothing (and one console line) when it will not decode.
-    static std::shared_ptr<AudioClip> FromFile(const std::string& file);
+    // Decodes a .wav or .ogg file; nothing when it will not decode, with the reason in
+    // `error` when given.
+    static std::shared_ptr<AudioClip> FromFile(const std::string& file, std::string* error = nullptr);
     // A clip made in code (generated tones, tests).
     static std::shared_ptr<AudioClip> FromSamples(std::string name, DecodedAudio audio);
 
@@ -35,7 +37,7 @@ public:
     std::shared_ptr<const DecodedAudio> Data();
 
 private:
-    static std::optional<DecodedAudio> Decode(const std::string& file);
+    static std::optional<DecodedAudio> Decode(const std::string& file, std::string& error);
 
     std::string name_;
     std::string file_;  // empty for clips made in code
