@@ -1,0 +1,16 @@
+// A rectangular 2D collider: `size` centred on `offset`, turned and scaled with its object.
+#pragma once
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+class BoxCollider2D final : public Collider2D {
+public:
+    Vector2 size{1.0f, 1.0f};  // width and height, world units before scale, both > 0
+
+protected:
+    std::vector<Shape2D> BuildShapes(const ShapeFrame& frame, std::string& problem) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+// A round 2D collider: `radius` about `offset`, grown by the larger of the object's x and y
+// scale.
+#pragma once
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+class CircleCollider2D final : public Collider2D {
+public:
+    float radius = 0.5f;  // world units before scale, > 0
+
+protected:
+    std::vector<Shape2D> BuildShapes(const ShapeFrame& frame, std::string& problem) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/physics/Collider2D.h"
+
+#include <algorithm>
+
+#include "engine/core/Console.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsScene2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/reflect/TypeDescription.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Collider2D) {
+    d.Field("isTrigger", &Collider2D::isTrigger);
+    d.Field("offset", &Collider2D::offset);
+    d.Field("sharedMaterial", &Collider2D::sharedMaterial);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    for (Transform* t = transform(); t; t = t->parent()) {
+        for (Rigidbody2D* body : t->gameObject()->GetComponents<Rigidbody2D>()) {
+            if (body->enabled()) return body;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Shape2D> Collider2D::ShapesIn(const ShapeFrame& frame) {
+    std::string problem;
+    std::vector<Shape2D> shapes = BuildShapes(frame, problem);
+    if (!problem.empty() && problem != reportedProblem_) {
+        Console::LogError(Description() + ": " + problem + "; the collider is inert");
+    }
+    reportedProblem_ = std::move(problem);
+    if (!reportedProblem_.empty()) shapes.clear();
+    return shapes;
+}
+
+void Collider2D::KeepUsable(std::vector<Shape2D>& shapes, std::string& problem, const char* what) {
+    std::erase_if(shapes, [](const Shape2D& s) { return !s.Usable(); });
+    if (shapes.empty() && problem.empty()) problem = std::string(what) + " is too small after scaling";
+}
+
+void Collider2D::OnEnable() {
+    if (PhysicsScene2D* scene = Physics2D::Scene()) scene->Add(*this);
+}
+
+void Collider2D::OnDisable() {
+    if (PhysicsScene2D* scene = Physics2D::Scene()) scene->Remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// The base of the 2D colliders: a shape on a game object that takes part in Box2D's world.
+// Its size and offset follow the object's world position, rotation and scale. A trigger
+// collider only reports overlaps (OnTriggerEnter2D/Stay/Exit on the components of both
+// objects); a solid one also pushes and reports collisions (OnCollisionEnter2D/Stay).
+// The collider belongs to the nearest Rigidbody2D on its object or a parent; without one it
+// is static, and it still follows its transform when code moves it. Disabling the component
+// or deactivating its object takes it out of the world.
+//
+// A collider whose size is zero or negative is inert: one console line, no shape.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Rigidbody2D;
+
+class Collider2D : public Component {
+public:
+    bool isTrigger = false;
+    Vector2 offset;  // centre of the shape in the object's own space, before its scale
+    std::shared_ptr<PhysicsMaterial2D> sharedMaterial;  // null: default friction, no bounce
+
+    // The body the collider moves with: the nearest enabled Rigidbody2D on this object or
+    // a parent, or nullptr for a static collider.
+    Rigidbody2D* attachedRigidbody() const;
+    float friction() const { return sharedMaterial ? sharedMaterial->friction : PhysicsMaterial2D::DefaultFriction; }
+    float bounciness() const {
+        return sharedMaterial ? sharedMaterial->bounciness : PhysicsMaterial2D::DefaultBounciness;
+    }
+
+    // The collider's geometry in the frame of its body, or nothing when it cannot take part
+    // (its size is not positive): then one console line, repeated only when the problem
+    // changes.
+    std::vector<Shape2D> ShapesIn(const ShapeFrame& frame);
+
+protected:
+    // Builds the geometry; on bad sizes leaves the result empty and says why in `problem`.
+    virtual std::vector<Shape2D> BuildShapes(const ShapeFrame& frame, std::string& problem) const = 0;
+    // Polygons that Box2D could not take are dropped; the problem names what is left.
+    static void KeepUsable(std::vector<Shape2D>& shapes, std::string& problem, const char* what);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::string reportedProblem_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/physics/PhysicsMaterial2D.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Console.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+static bool ReadNumber(const nlohmann::json& j, const char* key, float& out) {
+    if (!j.contains(key)) return true;
+    if (!j[key].is_number()) return false;
+    out = j[key].get<float>();
+    return true;
+}
+
+std::shared_ptr<PhysicsMaterial2D> PhysicsMaterial2D::LoadFile(const std::string& file) {
+    std::ifstream in(file);
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    auto material = std::make_shared<PhysicsMaterial2D>();
+    material->name = std::filesystem::path(file).stem().string();
+    if (!j.is_object() || !ReadNumber(j, "friction", material->friction) ||
+        !ReadNumber(j, "bounciness", material->bounciness)) {
+        Console::LogError("PhysicsMaterial2D: " + file + " is not an object {\"friction\": n, \"bounciness\": n}");
+        return nullptr;
+    }
+    return material;
+}
+
+static const ResourceLoaderRegistrar<PhysicsMaterial2D> physicsMaterialLoader(
+    "PhysicsMaterial2D", {".physicsmaterial"}, &PhysicsMaterial2D::LoadFile);
+
+}  // namespace engine

@@ -1,0 +1,371 @@
+// Each step runs in five passes:
+//   1. owners: every collider belongs to the nearest object at or above it that carries an
+//      enabled Rigidbody2D, else to its own object; one Box2D body per owner (static when
+//      the owner has no rigid body). A collider whose owner changed loses its fixtures.
+//   2. bodies: the owner's transform pose goes into Box2D when code moved it since the last
+//      step (for a dynamic body: since we last wrote it back), with the rigid body's settings.
+//   3. shapes: each collider's geometry in its body's frame is compared with what was built;
+//      fixtures are rebuilt only when it, the trigger flag or the material changed.
+//   4. Box2D steps; dynamic and kinematic bodies write their pose back into the transform.
+//   5. contacts: solid pairs from Box2D's touching contacts, trigger pairs from our own
+//      overlap test of every trigger fixture against the broad phase; both are copied out.
+#include "engine/physics/PhysicsScene2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+// The rotation about the view axis: where the object's x axis points in the plane.
+float PlanarAngle(const Quaternion& rotation) {
+    const Vector3 x = rotation * Vector3::Right();
+    return std::atan2(x.y, x.x);
+}
+
+Vector2 Rotate(Vector2 v, float radians) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+b2BodyType TypeFor(const Rigidbody2D* rigidbody) {
+    if (!rigidbody) return b2_staticBody;
+    return rigidbody->isKinematic ? b2_kinematicBody : b2_dynamicBody;
+}
+
+}  // namespace
+
+PhysicsScene2D::PhysicsScene2D(Vector2 gravity) : world_(std::make_unique<b2World>(ToB2(gravity))) {}
+
+PhysicsScene2D::~PhysicsScene2D() = default;
+
+Vector2 PhysicsScene2D::gravity() const { return FromB2(world_->GetGravity()); }
+void PhysicsScene2D::SetGravity(Vector2 gravity) { world_->SetGravity(ToB2(gravity)); }
+
+void PhysicsScene2D::Add(Collider2D& collider) {
+    ColliderEntry& entry = colliders_[collider.GetInstanceID()];
+    entry.collider = &collider;
+    entry.id = collider.GetInstanceID();
+}
+
+void PhysicsScene2D::Remove(Collider2D& collider) {
+    auto it = colliders_.find(collider.GetInstanceID());
+    if (it == colliders_.end()) return;
+    DestroyFixtures(it->second);
+    colliders_.erase(it);
+}
+
+void PhysicsScene2D::Add(Rigidbody2D& body) { rigidbodies_[body.GetInstanceID()] = &body; }
+void PhysicsScene2D::Remove(Rigidbody2D& body) { rigidbodies_.erase(body.GetInstanceID()); }
+
+bool PhysicsScene2D::Contains(const Collider2D& collider) const {
+    return colliders_.contains(collider.GetInstanceID());
+}
+
+std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
+    SyncOwners();
+    for (auto& [id, body] : bodies_) SyncBody(body);
+    for (auto& [id, entry] : colliders_) SyncShapes(entry);
+    for (auto& [id, body] : bodies_) ApplyMass(body);
+    world_->Step(seconds, VelocityIterations, PositionIterations);
+    for (auto& [id, body] : bodies_) WriteBack(body);
+
+    std::vector<ContactPair2D> pairs;
+    FindCollisions(pairs);
+    FindTriggers(pairs);
+    std::sort(pairs.begin(), pairs.end(), [](const ContactPair2D& x, const ContactPair2D& y) { return x.Key() < y.Key(); });
+    return pairs;
+}
+
+// --- pass 1: owners ---
+
+void PhysicsScene2D::SyncOwners() {
+    std::unordered_map<const GameObject*, Rigidbody2D*> movers;
+    std::erase_if(rigidbodies_, [](const auto& item) { return !item.second.GetEvenIfDestroying(); });
+    for (const auto& [id, ref] : rigidbodies_) movers.emplace(ref.GetEvenIfDestroying()->gameObject(), ref.GetEvenIfDestroying());
+
+    std::set<int> used;
+    for (auto it = colliders_.begin(); it != colliders_.end();) {
+        Collider2D* collider = it->second.collider.GetEvenIfDestroying();
+        if (!collider) {  // deleted without being disabled: its body went with it
+            it = colliders_.erase(it);
+            continue;
+        }
+        GameObject* owner = OwnerOf(*collider, movers);
+        if (it->second.ownerId != owner->GetInstanceID()) {
+            DestroyFixtures(it->second);
+            it->second.ownerId = owner->GetInstanceID();
+        }
+        auto mover = movers.find(owner);
+        BodyFor(*owner, mover == movers.end() ? nullptr : mover->second);
+        used.insert(owner->GetInstanceID());
+        ++it;
+    }
+    for (const auto& [object, rigidbody] : movers) {
+        BodyFor(*rigidbody->gameObject(), rigidbody);
+        used.insert(object->GetInstanceID());
+    }
+    for (auto it = bodies_.begin(); it != bodies_.end();) {
+        if (used.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        world_->DestroyBody(it->second.body);
+        it = bodies_.erase(it);
+    }
+}
+
+GameObject* PhysicsScene2D::OwnerOf(const Collider2D& collider,
+                                    const std::unordered_map<const GameObject*, Rigidbody2D*>& movers) const {
+    if (!movers.empty()) {
+        for (Transform* t = collider.transform(); t; t = t->parent()) {
+            if (movers.contains(t->gameObject())) return t->gameObject();
+        }
+    }
+    return collider.gameObject();
+}
+
+PhysicsScene2D::Body& PhysicsScene2D::BodyFor(GameObject& owner, Rigidbody2D* rigidbody) {
+    Body& body = bodies_[owner.GetInstanceID()];
+    body.rigidbody = rigidbody;
+    if (!body.body) {
+        body.owner = &owner;
+        body.applied = PoseOf(owner);
+        b2BodyDef def;
+        def.type = TypeFor(rigidbody);
+        def.position = ToB2(body.applied.position);
+        def.angle = body.applied.angle;
+        body.body = world_->CreateBody(&def);
+        body.massChanged = true;
+    }
+    return body;
+}
+
+// --- pass 2: bodies ---
+
+PhysicsScene2D::Pose PhysicsScene2D::PoseOf(const GameObject& object) {
+    const Transform& t = *object.transform();
+    const Vector3 p = t.position();
+    return {{p.x, p.y}, PlanarAngle(t.rotation())};
+}
+
+void PhysicsScene2D::SyncBody(Body& body) {
+    GameObject* owner = body.owner.GetEvenIfDestroying();
+    Rigidbody2D* rigidbody = body.rigidbody.GetEvenIfDestroying();
+    b2Body& b = *body.body;
+    const b2BodyType type = TypeFor(rigidbody);
+    if (b.GetType() != type) {
+        b.SetType(type);
+        body.massChanged = true;
+    }
+    const Pose pose = PoseOf(*owner);
+    if (pose != body.applied) {
+        b.SetTransform(ToB2(pose.position), pose.angle);
+        b.SetAwake(true);
+        body.applied = pose;
+    }
+    if (!rigidbody) return;
+    b.SetLinearDamping(rigidbody->drag);
+    b.SetAngularDamping(rigidbody->angularDrag);
+    b.SetGravityScale(rigidbody->gravityScale);
+    b.SetBullet(rigidbody->collisionDetectionMode == CollisionDetectionMode2D::Continuous);
+    if (b.IsFixedRotation() != rigidbody->fixedAngle) {
+        b.SetFixedRotation(rigidbody->fixedAngle);
+        body.massChanged = true;
+    }
+    if (rigidbody->velocitySet_) {
+        b.SetLinearVelocity(ToB2(rigidbody->velocity_));
+        b.SetAngularVelocity(rigidbody->angularVelocity_ * Mathf::Deg2Rad);
+        b.SetAwake(true);
+        rigidbody->velocitySet_ = false;
+    }
+}
+
+// --- pass 3: shapes ---
+
+void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
+    Collider2D& collider = *entry.collider.GetEvenIfDestroying();
+    Body& body = bodies_.at(entry.ownerId);
+    const Transform& t = *collider.transform();
+    const Vector3 position = t.position();
+    const Vector3 scale = t.lossyScale();
+    const Vector2 inBody = Rotate(Vector2{position.x, position.y} - body.applied.position, -body.applied.angle);
+    const ShapeFrame frame(inBody, PlanarAngle(t.rotation()) - body.applied.angle, {scale.x, scale.y});
+
+    std::vector<Shape2D> shapes = collider.ShapesIn(frame);
+    const bool same = shapes == entry.shapes && collider.isTrigger == entry.trigger &&
+                      collider.friction() == entry.friction && collider.bounciness() == entry.bounciness &&
+                      entry.fixtures.size() == shapes.size();
+    if (same) return;
+    DestroyFixtures(entry);
+    entry.shapes = std::move(shapes);
+    entry.trigger = collider.isTrigger;
+    entry.friction = collider.friction();
+    entry.bounciness = collider.bounciness();
+    BuildFixtures(entry, *body.body);
+    body.massChanged = true;
+}
+
+void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body) {
+    for (const Shape2D& shape : entry.shapes) {
+        b2CircleShape circle;
+        b2PolygonShape polygon;
+        b2EdgeShape edge;
+        b2FixtureDef def;
+        switch (shape.kind) {
+            case Shape2D::Kind::Circle:
+                circle.m_p = ToB2(shape.points[0]);
+                circle.m_radius = shape.radius;
+                def.shape = &circle;
+                break;
+            case Shape2D::Kind::Polygon: {
+                std::vector<b2Vec2> corners;
+                for (Vector2 p : shape.points) corners.push_back(ToB2(p));
+                polygon.Set(corners.data(), static_cast<int32>(corners.size()));
+                def.shape = &polygon;
+                break;
+            }
+            case Shape2D::Kind::Edge:
+                edge.SetTwoSided(ToB2(shape.points[0]), ToB2(shape.points[1]));
+                def.shape = &edge;
+                break;
+        }
+        def.density = 1.0f;  // the rigid body's mass is set over the whole body afterwards
+        def.friction = entry.friction;
+        def.restitution = entry.bounciness;
+        def.isSensor = entry.trigger;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&entry);
+        entry.fixtures.push_back(body.CreateFixture(&def));
+    }
+}
+
+void PhysicsScene2D::DestroyFixtures(ColliderEntry& entry) {
+    for (b2Fixture* fixture : entry.fixtures) fixture->GetBody()->DestroyFixture(fixture);
+    entry.fixtures.clear();
+    entry.shapes.clear();
+}
+
+void PhysicsScene2D::ApplyMass(Body& body) {
+    const Rigidbody2D* rigidbody = body.rigidbody.GetEvenIfDestroying();
+    b2Body& b = *body.body;
+    if (!rigidbody || b.GetType() != b2_dynamicBody) return;
+    if (!body.massChanged && b.GetMass() == rigidbody->mass) return;
+    body.massChanged = false;
+    b2MassData mass;
+    b.GetMassData(&mass);
+    // Keep the shape's centre and spread the chosen mass over it evenly.
+    if (mass.mass > 0.0f) mass.I *= rigidbody->mass / mass.mass;
+    mass.mass = rigidbody->mass;
+    b.SetMassData(&mass);
+}
+
+// --- pass 4: write back ---
+
+void PhysicsScene2D::WriteBack(Body& body) {
+    Rigidbody2D* rigidbody = body.rigidbody.GetEvenIfDestroying();
+    const b2Body& b = *body.body;
+    if (!rigidbody || b.GetType() == b2_staticBody) return;
+    rigidbody->velocity_ = FromB2(b.GetLinearVelocity());
+    rigidbody->angularVelocity_ = b.GetAngularVelocity() * Mathf::Rad2Deg;
+    const Pose now{FromB2(b.GetPosition()), b.GetAngle()};
+    if (now == body.applied) return;
+    Transform& t = *body.owner.GetEvenIfDestroying()->transform();
+    t.SetPosition({now.position.x, now.position.y, t.position().z});
+    if (now.angle != body.applied.angle) t.SetRotation(Quaternion::AngleAxis(now.angle * Mathf::Rad2Deg, Vector3::Forward()));
+    // What the transform now reads, so that the next step sees no move by code.
+    body.applied = PoseOf(*body.owner.GetEvenIfDestroying());
+}
+
+// --- pass 5: contacts ---
+
+namespace {
+
+ContactPair2D MakePair(Collider2D* x, int idX, Collider2D* y, int idY, bool trigger) {
+    ContactPair2D pair;
+    if (idX > idY) {
+        std::swap(x, y);
+        std::swap(idX, idY);
+    }
+    pair.a = x;
+    pair.b = y;
+    pair.idA = idX;
+    pair.idB = idY;
+    pair.trigger = trigger;
+    return pair;
+}
+
+}  // namespace
+
+void PhysicsScene2D::FindCollisions(std::vector<ContactPair2D>& pairs) const {
+    std::set<std::pair<int, int>> seen;
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        if (!c->IsTouching() || fa->IsSensor() || fb->IsSensor()) continue;
+        auto* ea = reinterpret_cast<const ColliderEntry*>(fa->GetUserData().pointer);
+        auto* eb = reinterpret_cast<const ColliderEntry*>(fb->GetUserData().pointer);
+        if (!seen.insert({std::min(ea->id, eb->id), std::max(ea->id, eb->id)}).second) continue;
+
+        b2WorldManifold manifold;
+        c->GetWorldManifold(&manifold);
+        // Box2D's normal points from fixture A to fixture B; ours from pair.a to pair.b.
+        const float flip = ea->id < eb->id ? 1.0f : -1.0f;
+        ContactPair2D pair = MakePair(ea->collider.GetEvenIfDestroying(), ea->id, eb->collider.GetEvenIfDestroying(),
+                                      eb->id, false);
+        for (int i = 0; i < c->GetManifold()->pointCount; ++i) {
+            pair.points.push_back({FromB2(manifold.points[i]), FromB2(manifold.normal) * flip});
+        }
+        pairs.push_back(std::move(pair));
+    }
+}
+
+void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
+    // Box2D's broad phase names every fixture whose box overlaps the trigger's box; the exact
+    // test then measures the shapes' distance.
+    class Candidates final : public b2QueryCallback {
+    public:
+        explicit Candidates(const b2Fixture& trigger) : trigger_(trigger) {}
+        bool ReportFixture(b2Fixture* other) override {
+            if (other->GetBody() != trigger_.GetBody() &&
+                b2TestOverlap(trigger_.GetShape(), 0, other->GetShape(), 0, trigger_.GetBody()->GetTransform(),
+                              other->GetBody()->GetTransform())) {
+                found.push_back(other);
+            }
+            return true;
+        }
+        std::vector<b2Fixture*> found;
+
+    private:
+        const b2Fixture& trigger_;
+    };
+
+    std::set<std::pair<int, int>> seen;
+    for (const auto& [id, entry] : colliders_) {
+        if (!entry.trigger) continue;
+        for (const b2Fixture* fixture : entry.fixtures) {
+            Candidates candidates(*fixture);
+            world_->QueryAABB(&candidates, fixture->GetAABB(0));
+            for (b2Fixture* other : candidates.found) {
+                auto* otherEntry = reinterpret_cast<const ColliderEntry*>(other->GetUserData().pointer);
+                if (!seen.insert({std::min(id, otherEntry->id), std::max(id, otherEntry->id)}).second) continue;
+                pairs.push_back(MakePair(entry.collider.GetEvenIfDestroying(), id,
+                                         otherEntry->collider.GetEvenIfDestroying(), otherEntry->id, true));
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+// The 2D physics world of one engine: Box2D's world with a body for every object that
+// carries 2D colliders or a Rigidbody2D. Colliders and bodies register themselves while they
+// are enabled in an active object; each step first carries their transforms, shapes and
+// settings into Box2D, steps it, writes moving bodies back into their transforms, and lists
+// the pairs of colliders touching now, copied out of Box2D at once.
+//
+// Triggers are found by our own overlap test on Box2D's broad phase rather than by Box2D's
+// contacts, which exist only where a dynamic body takes part: a trigger here meets any other
+// collider, static or kinematic included (the tool's contact area meets the wool's static
+// colliders). Solid collisions come from Box2D's contacts, so they need a dynamic body.
+// All layers meet all layers.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/physics/ContactPair2D.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/scene/Object.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class GameObject;
+
+class PhysicsScene2D {
+public:
+    static constexpr int VelocityIterations = 8;  // Box2D solver passes per step
+    static constexpr int PositionIterations = 3;
+
+    explicit PhysicsScene2D(Vector2 gravity);
+    ~PhysicsScene2D();
+    PhysicsScene2D(const PhysicsScene2D&) = delete;
+    PhysicsScene2D& operator=(const PhysicsScene2D&) = delete;
+
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider);
+    void Add(Rigidbody2D& body);
+    void Remove(Rigidbody2D& body);
+    // Whether the collider takes part now (enabled on an active object).
+    bool Contains(const Collider2D& collider) const;
+
+    Vector2 gravity() const;
+    void SetGravity(Vector2 gravity);
+
+    // One fixed step of `seconds`; returns every pair touching after it, in id order.
+    std::vector<ContactPair2D> Step(float seconds);
+    // Box2D bodies in use (one per object that carries colliders or a rigid body).
+    int bodyCount() const { return static_cast<int>(bodies_.size()); }
+
+private:
+    struct Pose {
+        Vector2 position;
+        float angle = 0.0f;  // radians, counter-clockwise
+        bool operator==(const Pose&) const = default;
+    };
+    struct Body {
+        Ref<GameObject> owner;
+        Ref<Rigidbody2D> rigidbody;  // empty: static
+        b2Body* body = nullptr;
+        Pose applied;  // the transform's pose as Box2D last knew it
+        bool massChanged = false;
+    };
+    struct ColliderEntry {
+        Ref<Collider2D> collider;
+        int id = 0;
+        int ownerId = 0;  // the Body it belongs to, by its owner object's id
+        std::vector<b2Fixture*> fixtures;
+        std::vector<Shape2D> shapes;  // as built
+        bool trigger = false;
+        float friction = 0.0f, bounciness = 0.0f;
+    };
+
+    void SyncOwners();
+    GameObject* OwnerOf(const Collider2D& collider,
+                        const std::unordered_map<const GameObject*, Rigidbody2D*>& movers) const;
+    Body& BodyFor(GameObject& owner, Rigidbody2D* rigidbody);
+    void SyncBody(Body& body);
+    void SyncShapes(ColliderEntry& entry);
+    void BuildFixtures(ColliderEntry& entry, b2Body& body);
+    void DestroyFixtures(ColliderEntry& entry);
+    void ApplyMass(Body& body);
+    void WriteBack(Body& body);
+    void FindCollisions(std::vector<ContactPair2D>& pairs) const;
+    void FindTriggers(std::vector<ContactPair2D>& pairs) const;
+    static Pose PoseOf(const GameObject& object);
+
+    std::unique_ptr<b2World> world_;
+    std::map<int, ColliderEntry> colliders_;        // by collider id: a stable order
+    std::map<int, Ref<Rigidbody2D>> rigidbodies_;   // by rigid body id
+    std::map<int, Body> bodies_;                    // by owner object id
+};
+
+}  // namespace engine
