@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Console.h"
+#include "engine/image/ImageFile.h"
+#include "engine/render/Texture.h"
 #include "engine/web/WebClient.h"
 
 namespace engine {
@@ -55,6 +57,22 @@ void WebRequest::Finish(long responseCode, std::string error) {
 
 std::span<const std::uint8_t> WebRequest::bytes() const {
     return {reinterpret_cast<const std::uint8_t*>(body_.data()), body_.size()};
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::shared_ptr<Texture> WebRequest::texture() {
+    if (textureTried_ || !done_ || !error_.empty()) return texture_;
+    textureTried_ = true;
+    std::string reason;
+    if (std::optional<Image> picture = ImageFile::Decode(bytes(), &reason)) {
+        texture_ = std::make_shared<Texture>(std::move(*picture));
+    } else {
+        Console::LogWarning("WebRequest: the answer from " + url_ + " is not a picture: " + reason);
+    }
+    return texture_;
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@
 namespace engine {
 
 class WebClient;
-class Texture2D;
+class Texture;
 
 struct WebRequestSettings {
     std::map<std::string, std::string> headers;   // sent as "Name: value"
@@ -46,7 +46,7 @@ public:
     std::span<const std::uint8_t> bytes() const;
     // The body decoded as a PNG or JPEG picture, made on first use; nullptr when the request
     // has not finished well or the body is not a picture.
-    std::shared_ptr<Texture2D> texture();
+    std::shared_ptr<Texture> texture();
 
 private:
     friend class WebClient;
@@ -65,7 +65,7 @@ private:
     bool done_ = false;
     bool tooLarge_ = false;               // set by the client when the body passed the limit
     WebClient* client_ = nullptr;          // while in flight
-    std::shared_ptr<Texture2D> texture_;
+    std::shared_ptr<Texture> texture_;
     bool textureTried_ = false;
 };
 

@@ -1,0 +1,50 @@
+#include "engine/camera/CameraDevices.h"
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/application/Application.h"
+#include "engine/camera/PictureCamera.h"
+#include "engine/camera/V4l2Camera.h"
+#include "engine/core/Console.h"
+#include "engine/device/LaunchOptions.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kDefaultPicture = "camera/friendly-face.png";  // in the runtime folder
+
+bool HasVirtualCamera() { return Application::isHeadless() || LaunchOptions::Value("--camera").has_value(); }
+
+}  // namespace
+
+std::string CameraDevices::VirtualPicture() {
+    if (auto chosen = LaunchOptions::Value("--camera")) return *chosen;
+    const std::string runtime = Engine::HasCurrent() ? Engine::Current().application().runtimePath : "";
+    return (std::filesystem::path(runtime) / kDefaultPicture).string();
+}
+
+std::vector<WebCamDevice> CameraDevices::List() {
+    std::vector<WebCamDevice> devices;
+    if (HasVirtualCamera()) devices.push_back({VirtualCameraName, true});
+    if (!Application::isHeadless()) {
+        for (const auto& [path, name] : V4l2Camera::FindDevices()) devices.push_back({name, true});
+    }
+    return devices;
+}
+
+std::unique_ptr<CameraSource> CameraDevices::Open(const std::string& name, int width, int height, int fps) {
+    if (HasVirtualCamera() && (name.empty() || name == VirtualCameraName)) {
+        return std::make_unique<PictureCamera>(VirtualPicture());
+    }
+    if (!Application::isHeadless()) {
+        for (const auto& [path, deviceName] : V4l2Camera::FindDevices()) {
+            if (name.empty() || name == deviceName) return std::make_unique<V4l2Camera>(path, width, height, fps);
+        }
+    }
+    Console::LogWarning(name.empty() ? std::string("WebCamTexture: this machine has no camera")
+                                     : "WebCamTexture: no camera named '" + name + "'");
+    return nullptr;
+}
+
+}  // namespace engine

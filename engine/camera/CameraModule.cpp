@@ -1,0 +1,45 @@
+#include "engine/camera/CameraModule.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/camera/WebCamTexture.h"
+#include "engine/core/Console.h"
+#include "engine/device/LaunchOptions.h"
+
+namespace engine {
+
+ENGINE_MODULE(CameraModule, 830);
+
+CameraModule::CameraModule(Engine& engine) : engine_(engine) {}
+
+CameraModule* CameraModule::Current() {
+    return Engine::HasCurrent() ? Engine::Current().GetModule<CameraModule>() : nullptr;
+}
+
+void CameraModule::AddFeed(WebCamTexture& feed) {
+    if (std::find(feeds_.begin(), feeds_.end(), &feed) == feeds_.end()) feeds_.push_back(&feed);
+}
+
+void CameraModule::RemoveFeed(WebCamTexture& feed) { std::erase(feeds_, &feed); }
+
+void CameraModule::AskPermission(std::function<void(bool)> answered) {
+    pendingQuestions_.push_back(std::move(answered));
+}
+
+void CameraModule::BeginFrame() {
+    const long frame = engine_.time().frameCount;
+    // A feed may stop (and leave the list) while it polls.
+    for (WebCamTexture* feed : std::vector<WebCamTexture*>(feeds_)) feed->Poll(frame);
+
+    if (pendingQuestions_.empty()) return;
+    // The desktop grants the camera; "--deny-camera" plays the user who refuses.
+    const bool granted = !LaunchOptions::Has(engine_.options().arguments, "--deny-camera");
+    if (!granted) Console::Log("CameraPermission: the camera was refused (--deny-camera)");
+    for (auto& answered : std::exchange(pendingQuestions_, {})) {
+        if (answered) answered(granted);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/camera/CameraPermission.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class CameraPermissionTest : public wooltest::EngineFixture {
+protected:
+    engine::EngineOptions Options() override {
+        engine::EngineOptions options = EngineFixture::Options();
+        options.arguments = arguments_;
+        return options;
+    }
+    std::optional<bool> Ask() {
+        std::optional<bool> answer;
+        engine::CameraPermission::Request([&](bool granted) { answer = granted; });
+        EXPECT_FALSE(answer.has_value());  // never inside the call
+        Step();
+        return answer;
+    }
+    std::vector<std::string> arguments_;
+};
+
+TEST_F(CameraPermissionTest, HelloTheDesktopGrantsTheCamera) { EXPECT_EQ(Ask(), true); }
+
+TEST_F(CameraPermissionTest, DenyCameraRefusesIt) {
+    arguments_ = {"--deny-camera"};
+    Restart();
+    EXPECT_EQ(Ask(), false);
+    EXPECT_TRUE(console_.Contains("CameraPermission: the camera was refused"));
+}
+
+}  // namespace
