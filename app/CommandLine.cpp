@@ -86,6 +86,8 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string& v) { return PassThrough(c, "--lang", v); }},
         {"--country", "CODE", "the device's country code (default from the locale, e.g. US)",
          [](CommandLine& c, const std::string& v) { return PassThrough(c, "--country", v); }},
+        {"--network", "none|carrier|lan", "the network reachability to report instead of the machine's",
+         [](CommandLine& c, const std::string& v) { return PassThrough(c, "--network", v); }},
     };
     return options;
 }

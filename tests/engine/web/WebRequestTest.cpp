@@ -7,6 +7,8 @@
 
 #include "tests/engine/web/LocalServer.h"
 #include "tests/support/EngineFixture.h"
+#include "engine/image/PngCodec.h"
+#include "engine/render/Texture.h"
 #include "engine/web/WebClient.h"
 
 namespace {
@@ -49,6 +51,14 @@ protected:
                 sink.done();
                 return true;
             });
+        });
+        routes.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
+            engine::Image image(2, 3, engine::PixelFormat::RGBA32);
+            const std::vector<std::uint8_t> png = engine::PngCodec::Encode(image);
+            res.set_content(std::string(png.begin(), png.end()), "image/png");
+        });
+        routes.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/passwd");
         });
         server_.Start();
     }
@@ -132,6 +142,25 @@ TEST_F(WebRequestTest, OnlyWebAddressesAreFetched) {
         EXPECT_TRUE(request->isDone()) << url;
         EXPECT_EQ(request->error(), "Unsupported address (only http and https are fetched)") << url;
     }
+}
+
+TEST_F(WebRequestTest, PicturesDecodeToTextures) {
+    auto picture = WebRequest::Get(server_.Url("/picture.png"));
+    auto words = WebRequest::Get(server_.Url("/hello"));
+    StepUntilDone(*picture);
+    StepUntilDone(*words);
+    ASSERT_NE(picture->texture(), nullptr);
+    EXPECT_EQ(picture->texture()->width(), 2);
+    EXPECT_EQ(picture->texture()->height(), 3);
+    EXPECT_EQ(words->texture(), nullptr);
+    EXPECT_EQ(console_.Count("WebRequest: the answer from " + server_.Url("/hello") + " is not a picture"), 1);
+}
+
+TEST_F(WebRequestTest, RedirectsLeaveOnlyForWebAddresses) {
+    auto request = WebRequest::Get(server_.Url("/to-file"));
+    StepUntilDone(*request);
+    EXPECT_NE(request->error(), "");
+    EXPECT_EQ(request->text(), "");
 }
 
 TEST_F(WebRequestTest, DroppingARequestInFlightStopsIt) {
