@@ -1,0 +1,60 @@
+#include "engine/image/ImageFile.h"
+
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/image/JpegCodec.h"
+#include "engine/image/PngCodec.h"
+
+namespace {
+
+using engine::Image;
+using engine::ImageFile;
+using engine::PixelFormat;
+
+TEST(ImageFile, HelloWriteAndLoad) {
+    wooltest::TempDir dir;
+    Image picture(2, 2, PixelFormat::RGBA32);
+    picture.pixels[0] = 255;  // the bottom-left pixel is red
+    picture.pixels[3] = 255;
+    const std::string path = dir.path() + "/picture.png";
+    ASSERT_TRUE(ImageFile::WriteBytes(path, engine::PngCodec::Encode(picture)));
+    const auto loaded = ImageFile::Load(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->pixels, picture.pixels);
+}
+
+TEST(ImageFile, TellsKindsApartByTheirBytes) {
+    const Image picture(8, 8, PixelFormat::RGB24);
+    const auto png = ImageFile::Decode(engine::PngCodec::Encode(picture));
+    const auto jpeg = ImageFile::Decode(engine::JpegCodec::Encode(picture));
+    ASSERT_TRUE(png);
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(png->format, PixelFormat::RGBA32);
+    EXPECT_EQ(jpeg->format, PixelFormat::RGB24);
+    std::string error;
+    const std::vector<std::uint8_t> text = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+    EXPECT_FALSE(ImageFile::Decode(text, &error));
+    EXPECT_EQ(error, "neither a PNG nor a JPEG picture");
+}
+
+TEST(ImageFile, MissingFilesAndFoldersSayWhy) {
+    wooltest::TempDir dir;
+    std::string error;
+    EXPECT_FALSE(ImageFile::Load(dir.path() + "/absent.png", &error));
+    EXPECT_FALSE(error.empty());
+    error.clear();
+    const std::vector<std::uint8_t> bytes = {1, 2, 3};
+    EXPECT_FALSE(ImageFile::WriteBytes(dir.path() + "/no/such/folder/x.png", bytes, &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(ImageFile, WritingReplacesTheFile) {
+    wooltest::TempDir dir;
+    const std::string path = dir.path() + "/bytes.bin";
+    ASSERT_TRUE(ImageFile::WriteBytes(path, std::vector<std::uint8_t>(100, 7)));
+    ASSERT_TRUE(ImageFile::WriteBytes(path, std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(*ImageFile::ReadBytes(path), (std::vector<std::uint8_t>{1, 2}));
+}
+
+}  // namespace
