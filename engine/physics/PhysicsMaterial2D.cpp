@@ -4,7 +4,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Console.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -21,12 +20,9 @@ std::shared_ptr<PhysicsMaterial2D> PhysicsMaterial2D::LoadFile(const std::string
     const nlohmann::json j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     auto material = std::make_shared<PhysicsMaterial2D>();
     material->name = std::filesystem::path(file).stem().string();
-    if (!j.is_object() || !ReadNumber(j, "friction", material->friction) ||
-        !ReadNumber(j, "bounciness", material->bounciness)) {
-        Console::LogError("PhysicsMaterial2D: " + file + " is not an object {\"friction\": n, \"bounciness\": n}");
-        return nullptr;
-    }
-    return material;
+    const bool ok = j.is_object() && ReadNumber(j, "friction", material->friction) &&
+                    ReadNumber(j, "bounciness", material->bounciness);
+    return ok ? material : nullptr;  // the resource cache names the file that failed
 }
 
 static const ResourceLoaderRegistrar<PhysicsMaterial2D> physicsMaterialLoader(

@@ -17,8 +17,7 @@ struct PhysicsMaterial2D {
     float friction = DefaultFriction;      // Coulomb friction coefficient, >= 0
     float bounciness = DefaultBounciness;  // restitution, 0 (no bounce) .. 1 (elastic)
 
-    // Reads a material file; nullptr (after one console line) when it is not a JSON object
-    // of numbers.
+    // Reads a material file; nullptr when it is not a JSON object of numbers.
     static std::shared_ptr<PhysicsMaterial2D> LoadFile(const std::string& file);
 };
 

@@ -1,0 +1,292 @@
+#include "engine/physics/PhysicsScene2D.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "../../support/EngineFixture.h"
+#include "ContactRecorder.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Transform.h"
+
+namespace wooltest {
+namespace {
+
+using namespace engine;
+using Log = std::vector<std::string>;
+
+constexpr float kStep = 0.02f;  // the fixture's fixed step: one physics step per frame below
+
+class PhysicsScene2DTest : public EngineFixture {
+protected:
+    void PhysicsSteps(int count) { Step(count, kStep); }
+    // Whether a small trigger probe at (x, y) overlaps anything after one step.
+    bool ProbeTouches(float x, float y) {
+        Log probeLog;
+        CircleCollider2D* probe = MakeCollider<CircleCollider2D>("Probe", x, y, probeLog);
+        probe->radius = 0.05f;
+        PhysicsSteps(1);
+        Object::DestroyImmediate(probe->gameObject());
+        return !probeLog.empty();
+    }
+    Log log;
+};
+
+TEST_F(PhysicsScene2DTest, HelloAFallingBodyFollowsBox2DsIntegration) {
+    GameObject* stone = GameObject::Create("Stone");
+    stone->AddComponent<CircleCollider2D>();
+    stone->AddComponent<Rigidbody2D>();
+
+    PhysicsSteps(10);
+
+    // Semi-implicit Euler: after n steps y = -g dt^2 n (n + 1) / 2.
+    EXPECT_NEAR(stone->transform()->position().y, -9.81f * kStep * kStep * 55.0f, 1e-4f);
+    EXPECT_NEAR(stone->GetComponent<Rigidbody2D>()->velocity().y, -9.81f * kStep * 10.0f, 1e-4f);
+}
+
+struct BodyCase {
+    const char* name;
+    std::function<void(Rigidbody2D&)> setUp;
+    Vector2 expectedAfterTenSteps;
+};
+
+class BodySettingsTest : public PhysicsScene2DTest, public ::testing::WithParamInterface<BodyCase> {};
+
+TEST_P(BodySettingsTest, MoveAsTheirSettingsSay) {
+    GameObject* o = GameObject::Create("Body");
+    o->AddComponent<CircleCollider2D>();
+    GetParam().setUp(*o->AddComponent<Rigidbody2D>());
+
+    PhysicsSteps(10);
+
+    EXPECT_NEAR(o->transform()->position().x, GetParam().expectedAfterTenSteps.x, 1e-4f);
+    EXPECT_NEAR(o->transform()->position().y, GetParam().expectedAfterTenSteps.y, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, BodySettingsTest,
+    ::testing::Values(BodyCase{"KinematicIgnoresGravity", [](Rigidbody2D& b) { b.isKinematic = true; }, {0, 0}},
+                      BodyCase{"NoGravityScale", [](Rigidbody2D& b) { b.gravityScale = 0; }, {0, 0}},
+                      BodyCase{"HalfGravity", [](Rigidbody2D& b) { b.gravityScale = 0.5f; },
+                               {0, -0.5f * 9.81f * kStep * kStep * 55.0f}},
+                      BodyCase{"KinematicVelocity",
+                               [](Rigidbody2D& b) {
+                                   b.isKinematic = true;
+                                   b.SetVelocity({1, 0});
+                               },
+                               {10 * kStep, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsScene2DTest, ABodyMovedThroughItsTransformCarriesOnFromThere) {
+    GameObject* stone = GameObject::Create("Stone");
+    stone->AddComponent<CircleCollider2D>();
+    stone->AddComponent<Rigidbody2D>()->gravityScale = 0;
+    stone->GetComponent<Rigidbody2D>()->SetVelocity({1, 0});
+    PhysicsSteps(5);
+
+    stone->transform()->SetPosition({-3, 2, 7});
+    PhysicsSteps(5);
+
+    EXPECT_NEAR(stone->transform()->position().x, -3 + 5 * kStep, 1e-4f);
+    EXPECT_NEAR(stone->transform()->position().y, 2, 1e-4f);
+    EXPECT_EQ(stone->transform()->position().z, 7);  // depth is ours, not the physics'
+}
+
+TEST_F(PhysicsScene2DTest, FixedAngleKeepsABoxLandingOnACornerUpright) {
+    for (bool fixedAngle : {false, true}) {
+        GameObject* ground = GameObject::Create("Ground");
+        ground->AddComponent<BoxCollider2D>();
+        GameObject* box = GameObject::Create("Box");
+        box->transform()->SetPosition({0.9f, 1.5f, 0});
+        box->AddComponent<BoxCollider2D>();
+        box->AddComponent<Rigidbody2D>()->fixedAngle = fixedAngle;
+
+        PhysicsSteps(30);
+
+        const float turned = Quaternion::Angle(box->transform()->rotation(), Quaternion::Identity());
+        if (fixedAngle) {
+            EXPECT_EQ(turned, 0.0f);
+        } else {
+            EXPECT_GT(turned, 5.0f);
+        }
+        Object::DestroyImmediate(ground);
+        Object::DestroyImmediate(box);
+    }
+}
+
+TEST_F(PhysicsScene2DTest, ASharedMaterialFromTheResourcesMakesABallBounce) {
+    WriteResource("resources/Physics/Bouncy.physicsmaterial", R"({"friction": 0.2, "bounciness": 1})");
+    auto bouncy = Resources::Load<PhysicsMaterial2D>("Physics/Bouncy");
+    ASSERT_TRUE(bouncy);
+    EXPECT_EQ(bouncy->friction, 0.2f);
+
+    float highestAfterLanding[2] = {0, 0};
+    for (int bounce = 0; bounce < 2; ++bounce) {
+        GameObject* ground = GameObject::Create("Ground");
+        ground->AddComponent<BoxCollider2D>()->size = {10, 1};
+        GameObject* ball = GameObject::Create("Ball");
+        ball->transform()->SetPosition({0, 3, 0});
+        CircleCollider2D* circle = ball->AddComponent<CircleCollider2D>();
+        if (bounce) circle->sharedMaterial = bouncy;
+        ball->AddComponent<Rigidbody2D>();
+        PhysicsSteps(45);  // about where it lands
+        for (int i = 0; i < 40; ++i) {
+            PhysicsSteps(1);
+            highestAfterLanding[bounce] = std::max(highestAfterLanding[bounce], ball->transform()->position().y);
+        }
+        Object::DestroyImmediate(ground);
+        Object::DestroyImmediate(ball);
+    }
+    EXPECT_LT(highestAfterLanding[0], 1.1f);
+    EXPECT_GT(highestAfterLanding[1], 2.0f);
+}
+
+TEST_F(PhysicsScene2DTest, AMaterialFileThatIsNotAnObjectLoadsAsNothingWithOneLine) {
+    WriteResource("resources/Physics/Broken.physicsmaterial", R"([1, 2])");
+    EXPECT_FALSE(Resources::Load<PhysicsMaterial2D>("Physics/Broken"));
+    EXPECT_EQ(console_.Count("Broken.physicsmaterial"), 1);
+}
+
+// Sizes and offsets follow the object's world placement: each case places a collider, then
+// probes one point that must be inside it and one that must be outside.
+struct PlacementCase {
+    const char* name;
+    std::function<void(GameObject&)> place;
+    Vector2 inside, outside;
+};
+
+class ColliderPlacementTest : public PhysicsScene2DTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(ColliderPlacementTest, ShapesFollowPositionRotationAndScale) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* o = GameObject::Create("Shape", parent->transform());
+    GetParam().place(*o);
+    EXPECT_TRUE(ProbeTouches(GetParam().inside.x, GetParam().inside.y));
+    EXPECT_FALSE(ProbeTouches(GetParam().outside.x, GetParam().outside.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ColliderPlacementTest,
+    ::testing::Values(
+        PlacementCase{"CircleScaledByItsParent",
+                      [](GameObject& o) {
+                          o.transform()->parent()->SetLocalScale({3, 3, 1});
+                          o.AddComponent<CircleCollider2D>();  // radius 0.5 -> 1.5
+                      },
+                      {1.4f, 0}, {1.7f, 0}},
+        PlacementCase{"BoxOffsetTurnedWithItsObject",
+                      [](GameObject& o) {
+                          o.transform()->SetRotation(Quaternion::Euler(0, 0, 90));
+                          o.AddComponent<BoxCollider2D>()->offset = {2, 0};  // lands at (0, 2)
+                      },
+                      {0, 2}, {2, 0}},
+        PlacementCase{"BoxStretched",
+                      [](GameObject& o) {
+                          o.transform()->SetLocalScale({4, 1, 1});
+                          o.AddComponent<BoxCollider2D>();
+                      },
+                      {1.8f, 0}, {0, 0.7f}},
+        PlacementCase{"ConcavePolygonLeavesItsNotchEmpty",
+                      [](GameObject& o) {
+                          // An L: the square (0..2, 0..2) without its top-right quarter.
+                          o.AddComponent<PolygonCollider2D>()->paths = {{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}};
+                      },
+                      {0.5f, 1.5f}, {1.6f, 1.6f}},
+        PlacementCase{"EdgeAlongItsPoints",
+                      [](GameObject& o) {
+                          o.transform()->SetPosition({0, 1, 0});
+                          o.AddComponent<EdgeCollider2D>()->points = {{-1, 0}, {1, 0}, {1, 2}};
+                      },
+                      {1, 2}, {0, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Bad sizes: one console line, the collider is inert, and it works once given a good size.
+struct BadSizeCase {
+    const char* name;
+    std::function<Collider2D*(GameObject&)> make;
+    std::function<void(Collider2D&)> repair;
+};
+
+class BadSizeTest : public PhysicsScene2DTest, public ::testing::WithParamInterface<BadSizeCase> {};
+
+TEST_P(BadSizeTest, SaysSoOnceAndStaysInert) {
+    MakeCollider<CircleCollider2D>("Tool", 0, 0, log);
+    GameObject* o = GameObject::Create("Broken");
+    Collider2D* collider = GetParam().make(*o);
+
+    PhysicsSteps(3);
+
+    EXPECT_EQ(console_.Count("the collider is inert"), 1) << console_.All();
+    EXPECT_EQ(console_.Count("Broken"), 1);
+    EXPECT_TRUE(log.empty());
+
+    GetParam().repair(*collider);
+    PhysicsSteps(1);
+    EXPECT_EQ(log, (Log{"4 Tool enter Broken"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, BadSizeTest,
+    ::testing::Values(
+        BadSizeCase{"ZeroRadius", [](GameObject& o) -> Collider2D* { auto* c = o.AddComponent<CircleCollider2D>(); c->radius = 0; return c; },
+                    [](Collider2D& c) { static_cast<CircleCollider2D&>(c).radius = 0.5f; }},
+        BadSizeCase{"NegativeRadius", [](GameObject& o) -> Collider2D* { auto* c = o.AddComponent<CircleCollider2D>(); c->radius = -1; return c; },
+                    [](Collider2D& c) { static_cast<CircleCollider2D&>(c).radius = 0.5f; }},
+        BadSizeCase{"FlatBox", [](GameObject& o) -> Collider2D* { auto* c = o.AddComponent<BoxCollider2D>(); c->size = {1, 0}; return c; },
+                    [](Collider2D& c) { static_cast<BoxCollider2D&>(c).size = {1, 1}; }},
+        BadSizeCase{"NegativeBox", [](GameObject& o) -> Collider2D* { auto* c = o.AddComponent<BoxCollider2D>(); c->size = {-1, 1}; return c; },
+                    [](Collider2D& c) { static_cast<BoxCollider2D&>(c).size = {1, 1}; }},
+        BadSizeCase{"ScaledToNothing",
+                    [](GameObject& o) -> Collider2D* {
+                        o.transform()->SetLocalScale({0, 0, 1});
+                        return o.AddComponent<CircleCollider2D>();
+                    },
+                    [](Collider2D& c) { c.transform()->SetLocalScale({1, 1, 1}); }},
+        BadSizeCase{"PolygonOfTwoPoints",
+                    [](GameObject& o) -> Collider2D* { auto* c = o.AddComponent<PolygonCollider2D>(); c->paths = {{{0, 0}, {1, 0}}}; return c; },
+                    [](Collider2D& c) { static_cast<PolygonCollider2D&>(c).paths = {{{0, 0}, {1, 0}, {0, 1}}}; }},
+        BadSizeCase{"EdgeOfOnePoint",
+                    [](GameObject& o) -> Collider2D* { auto* c = o.AddComponent<EdgeCollider2D>(); c->points = {{0, 0}}; return c; },
+                    [](Collider2D& c) { static_cast<EdgeCollider2D&>(c).points = {{0, -1}, {0, 1}}; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsScene2DTest, CollidersOnAChildMoveWithTheirParentsBody) {
+    GameObject* cart = GameObject::Create("Cart");
+    cart->AddComponent<Rigidbody2D>()->gravityScale = 0;
+    GameObject* wheel = GameObject::Create("Wheel", cart->transform());
+    wheel->transform()->SetLocalPosition({1, 0, 0});
+    wheel->AddComponent<CircleCollider2D>();
+    cart->GetComponent<Rigidbody2D>()->SetVelocity({0, 1});
+
+    PhysicsSteps(10);
+
+    EXPECT_EQ(Physics2D::Scene()->bodyCount(), 1);  // the wheel has no body of its own
+    EXPECT_NEAR(wheel->transform()->position().y, 10 * kStep, 1e-4f);
+    EXPECT_EQ(wheel->GetComponent<CircleCollider2D>()->attachedRigidbody(), cart->GetComponent<Rigidbody2D>());
+}
+
+TEST_F(PhysicsScene2DTest, DestroyedObjectsLeaveNoBodiesBehind) {
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<BoxCollider2D>();
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<CircleCollider2D>();
+    b->AddComponent<Rigidbody2D>();
+    PhysicsSteps(1);
+    EXPECT_EQ(Physics2D::Scene()->bodyCount(), 2);
+
+    Object::Destroy(a);
+    Object::Destroy(b);
+    PhysicsSteps(2);
+
+    EXPECT_EQ(Physics2D::Scene()->bodyCount(), 0);
+}
+
+}  // namespace
+}  // namespace wooltest
