@@ -41,8 +41,9 @@ function(wool_link_whole target)
     target_link_libraries(${target} PRIVATE ${lib})
     get_target_property(kind ${lib} TYPE)
     if(kind STREQUAL "STATIC_LIBRARY")
-      target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>"
-                                            "LINKER:--no-whole-archive")
+      # One SHELL: group per library: CMake drops repeated single options, which would leave
+      # every library after the first outside --whole-archive.
+      target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive")
     endif()
   endforeach()
 endfunction()
