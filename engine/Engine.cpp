@@ -8,6 +8,7 @@
 
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
+#include "engine/device/Locale.h"
 #include "engine/scene/Component.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/PrefStore.h"
@@ -60,11 +61,8 @@ void SetUpFolders(const EngineOptions& options, ApplicationState& app) {
 }
 
 std::string SystemLocale() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const std::string v = EnvOr(name, "");
-        if (!v.empty() && v != "C" && v != "POSIX") return v;
-    }
-    return "en_US";
+    const Locale locale = Locale::FromEnvironment();
+    return locale.language.empty() ? "en" : locale.language + "_" + locale.country;
 }
 
 }  // namespace
