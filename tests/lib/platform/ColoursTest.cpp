@@ -1,0 +1,47 @@
+#include "lib/platform/Colours.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using lib::Colours;
+
+struct HexCase {
+    const char* text;
+    engine::Color expected;
+};
+
+class ColoursHexTest : public ::testing::TestWithParam<HexCase> {};
+
+TEST_P(ColoursHexTest, HexTextBecomesAColourOrOpaqueRed) {
+    const engine::Color c = Colours::fromHex(GetParam().text);
+    EXPECT_NEAR(c.r, GetParam().expected.r, 1e-5f);
+    EXPECT_NEAR(c.g, GetParam().expected.g, 1e-5f);
+    EXPECT_NEAR(c.b, GetParam().expected.b, 1e-5f);
+    EXPECT_EQ(c.a, GetParam().expected.a);
+}
+
+const engine::Color kOrange{1.0f, 0.50196f, 0.0f, 1.0f};
+INSTANTIATE_TEST_SUITE_P(Hex, ColoursHexTest,
+                         ::testing::Values(HexCase{"FF8000", kOrange}, HexCase{"#FF8000", kOrange},
+                                           HexCase{"0xff8000", kOrange}, HexCase{"F80", engine::Color::Red()},
+                                           HexCase{"FF8000FF", engine::Color::Red()},
+                                           HexCase{"GG8000", engine::Color::Red()},
+                                           HexCase{"-F8000", engine::Color::Red()}, HexCase{"", engine::Color::Red()}));
+
+TEST(ColoursTest, HelloChannelsOf255) {
+    EXPECT_EQ(Colours::fromRGB(255, 0, 51), (engine::Color{1.0f, 0.0f, 0.2f, 1.0f}));
+    EXPECT_EQ(Colours::fromRGBA(0, 255, 0, 0), (engine::Color{0.0f, 1.0f, 0.0f, 0.0f}));
+}
+
+TEST(ColoursTest, RandomColoursStayInTheirRange) {
+    const engine::Color opaque = Colours::RandomNoAlpha(0.2f, 0.4f);
+    EXPECT_EQ(opaque.a, 1.0f);
+    const engine::Color any = Colours::RandomWithAlpha(0.2f, 0.4f);
+    for (float channel : {opaque.r, opaque.g, opaque.b, any.r, any.a}) {
+        EXPECT_GE(channel, 0.2f);
+        EXPECT_LE(channel, 0.4f);
+    }
+}
+
+}  // namespace
