@@ -1,0 +1,18 @@
+// Moves the object between two local positions.
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "ui/tween/UITweener.h"
+
+namespace ui {
+
+class TweenPosition final : public UITweener {
+public:
+    engine::Vector3 from{};
+    engine::Vector3 to{};
+
+protected:
+    void Apply(float eased) override;
+};
+
+}  // namespace ui

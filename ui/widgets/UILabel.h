@@ -1,0 +1,48 @@
+// A widget that shows UTF-8 text in a font at a size (virtual pixels), tinted by its colour,
+// aligned left, centred or right within its rectangle and centred vertically. With `wrap`
+// the text breaks at word boundaries to the widget's width; line feeds always break. The
+// text's picture is made again only when text, font, size, alignment or width change.
+#pragma once
+
+#include "engine/reflect/FieldTraits.h"
+#include <memory>
+#include <string>
+
+#include "engine/text/Font.h"
+#include "ui/widgets/UIWidget.h"
+
+namespace ui {
+
+class UILabel final : public UIWidget {
+public:
+    std::string text;
+    std::shared_ptr<engine::Font> font;
+    int fontSize = 40;  // virtual pixels
+    engine::TextAlignment alignment = engine::TextAlignment::Center;
+    bool wrap = false;
+
+    // The size of the text as drawn now (wrapped, if it wraps), in virtual pixels.
+    engine::Vector2 printedSize();
+    // The width the text would take on one line (the widest line), in virtual pixels.
+    float preferredWidth() const;
+
+protected:
+    std::optional<Quad> Content() override;
+
+private:
+    void Refresh();
+
+    std::shared_ptr<engine::Texture> picture_;
+    struct Made {
+        std::string text;
+        const engine::Font* font = nullptr;
+        int fontSize = 0;
+        engine::TextAlignment alignment = engine::TextAlignment::Center;
+        int wrapWidth = 0;
+        bool operator==(const Made&) const = default;
+    } made_;
+};
+
+}  // namespace ui
+
+ENGINE_ENUM_NAMES(engine::TextAlignment, "Left", "Center", "Right");

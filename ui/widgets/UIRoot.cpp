@@ -1,0 +1,57 @@
+#include "ui/widgets/UIRoot.h"
+
+#include <algorithm>
+
+#include "engine/application/Application.h"
+#include "engine/reflect/TypeDescription.h"
+#include "engine/scene/Transform.h"
+#include "ui/input/UIInputModule.h"
+
+namespace ui {
+
+using engine::Vector2;
+
+REGISTER_COMPONENT(UIRoot) {
+    d.Field("manualWidth", &UIRoot::manualWidth);
+    d.Field("manualHeight", &UIRoot::manualHeight);
+    d.Field("uiCamera", &UIRoot::uiCamera);
+}
+
+float UIRoot::pixelScale() const {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    return std::min(w / static_cast<float>(std::max(1, manualWidth)), h / static_cast<float>(std::max(1, manualHeight)));
+}
+
+Vector2 UIRoot::visibleSize() const {
+    const float scale = pixelScale();
+    return {static_cast<float>(engine::Screen::width()) / scale, static_cast<float>(engine::Screen::height()) / scale};
+}
+
+UIRoot* UIRoot::Of(const engine::Component& component) { return component.GetComponentInParent<UIRoot>(); }
+
+void UIRoot::Awake() { FitCamera(); }
+
+void UIRoot::OnEnable() {
+    if (UIInputModule* input = UIInputModule::Current()) input->Add(*this);
+}
+
+void UIRoot::OnDisable() {
+    if (UIInputModule* input = UIInputModule::Current()) input->Remove(*this);
+}
+
+void UIRoot::LateUpdate() { FitCamera(); }
+
+void UIRoot::FitCamera() {
+    const Vector2 size = visibleSize();
+    if (size.x != fitted_.x || size.y != fitted_.y) {
+        fitted_ = size;
+        ++generation_;
+    }
+    if (engine::Camera* camera = uiCamera) {
+        camera->orthographic = true;
+        camera->orthographicSize = size.y * 0.5f * transform()->lossyScale().y;
+    }
+}
+
+}  // namespace ui
