@@ -1,0 +1,69 @@
+// Plays the game's sound effects and its music. Every effect and every music track is a
+// numbered slot holding one audio source set up in the scene (clip, volume, loop); callers
+// name slots by enum. An effect can restart or be left to finish; a family of consecutive
+// slots can be picked from at random; one music track plays at a time.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class SoundManager final : public engine::Component {
+public:
+    // Effect slots, the index into `sfx`. Families of variations are consecutive values.
+    enum eSfx {
+        SFX_MENU_SELECT, SFX_MENU_CANCEL, SFX_TOOL_SEELCT, SFX_CAPTURE,
+        SFX_SCISSORS_SNIP_01, SFX_SCISSORS_SNIP_02, SFX_SCISSORS_SNIP_03,
+        SFX_CLIPPERS_IDLE, SFX_CLIPPERS_CUTTING, SFX_HAIRSPRAY, SFX_COMBING,
+        SFX_AHHHS_01, SFX_AHHHS_02, SFX_AHHHS_03, SFX_AHHHS_04,
+        SFX_TOOL_SWIPE, SFX_BUBBLES, SFX_TOWEL_DRY, SFX_BELL_ON_DOOR, SFX_HAIRDRYER, SFX_HAIRDRYER_OFF,
+        SFX_GROWER_01, SFX_GROWER_02, SFX_GROWER_03,
+        SFX_CLIP_01, SFX_CLIP_02, SFX_CLIP_03, SFX_CLIP_04,
+        SFX_BUBBLING_01, SFX_BUBBLING_02, SFX_BUBBLING_03,
+        SFX_COMBING_01, SFX_COMBING_02, SFX_COMBING_03,
+        SFX_COUNT  // the number of slots
+    };
+    // Music slots, the index into `music`; MUSIC_OFF is no track.
+    enum eMusic { MUSIC_MAIN_MENU = 0, MUSIC_BARBER = 1, MUSIC_OFF = 2 };
+
+    static inline engine::Ref<SoundManager> sInst;
+    // 0: silent (nothing starts); 1: effects and music on.
+    static inline int soundMode = 1;
+
+    std::vector<engine::Ref<engine::AudioSource>> sfx;    // one per eSfx slot; set in the scene
+    std::vector<engine::Ref<engine::AudioSource>> music;  // tracks 0 and 1; set in the scene
+    eMusic currMusicTrack = MUSIC_OFF;                    // the track last started and not stopped
+
+    void Awake() override;
+
+    void PlaySound(eSfx sound) { PlaySound(sound, true); }
+    // Starts the slot from the beginning, unless it plays and `interrupt` is false.
+    void PlaySound(eSfx sound, bool interrupt);
+    // Plays one of the slots sound .. sound + randomVariations - 1; without interruption
+    // nothing starts while any of them plays.
+    void PlaySound(eSfx sound, int randomVariations, bool interrupt);
+    // Starts the slot after `delay`, counted as the mixer's delay samples scaled by the clip's rate.
+    void PlaySound(eSfx sound, float delay);
+    void StopSound(eSfx sound);
+    void StopAllSounds();
+
+    // Switches to a track; the one already playing is not restarted.
+    void PlayMusic(eMusic musicTrack);
+    // Restarts the current track.
+    void PlayMusic();
+    void StopMusic();
+
+    static std::string_view SfxName(eSfx sound);
+    static std::string_view MusicName(eMusic track);
+
+private:
+    // The slot's source, or nullptr when the slot is empty or out of range.
+    engine::AudioSource* Slot(int sound) const;
+    engine::AudioSource* SlotOrReport(eSfx sound) const;
+};
+
+}  // namespace game

@@ -1,0 +1,276 @@
+#include "game/tools/ToolManager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/reflect/TypeDescription.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "game/audio/SoundManager.h"
+#include "game/shell/CameraManager.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/InputManager.h"
+#include "game/shell/NavigationManager.h"
+#include "game/shell/Singleton.h"
+#include "game/tools/ToolButton.h"
+#include "game/tools/ToolVisualiser.h"
+#include "game/wool/Folicle.h"
+#include "game/wool/Tuft.h"
+#include "ui/input/UIButton.h"
+#include "ui/widgets/UIWidget.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ToolManager) {
+    d.Field("toolColliderObj", &ToolManager::toolColliderObj);
+    d.Field("toolCollider", &ToolManager::toolCollider);
+    d.Field("toolSprites", &ToolManager::toolSprites);
+    d.Field("selectedFX", &ToolManager::selectedFX);
+    d.Field("dyeColours", &ToolManager::dyeColours);
+    d.Field("shampooFrame", &ToolManager::shampooFrame);
+    d.Field("shampooAnim", &ToolManager::shampooAnim);
+    d.Field("shampooFX", &ToolManager::shampooFX);
+    d.Field("puffFX", &ToolManager::puffFX);
+    d.Field("toolApplyRate", &ToolManager::toolApplyRate);
+    d.Field("toolRadius", &ToolManager::toolRadius);
+    d.Field("barbersFloor", &ToolManager::barbersFloor);
+    d.Field("dropoffFXRate", &ToolManager::dropoffFXRate);
+    d.Field("flowFXMax", &ToolManager::flowFXMax);
+    d.Field("tuftCutFX", &ToolManager::tuftCutFX);
+    d.Operation("ToolSelect", &ToolManager::ToolSelect);
+    d.Operation("DisableTool", &ToolManager::DisableTool);
+    d.Operation("StopToolSounds", &ToolManager::StopToolSounds);
+    d.Operation("CancelAllToolSounds", &ToolManager::CancelAllToolSounds);
+    d.Operation("ShampooFinished", &ToolManager::ShampooFinished);
+    d.Operation("CleanShampoo", &ToolManager::CleanShampoo);
+}
+
+namespace {
+
+const SingletonReset<ToolManager> reset("ToolManager");
+
+constexpr std::array<std::string_view, ToolManager::NUM_TOOLS + 1> kToolNames = {
+    "ET_CLIPPERS", "ET_SCISSORS", "ET_COMB", "ET_GROWER", "ET_SHAMPOO", "ET_COLOUR", "NUM_TOOLS"};
+
+constexpr std::string_view kColourButtonPrefix = "Colour";
+constexpr float kDragFrameRate = 60.0f;       // frames per second the drag vector is scaled to
+constexpr float kSelectedFXInFront = 1.0f;    // world units toward the viewer from the button
+constexpr const char* kWashState = "BubbleSquirt";
+
+void PlaySfx(SoundManager::eSfx sound, bool interrupt = true) {
+    if (SoundManager::sInst) SoundManager::sInst->PlaySound(sound, interrupt);
+}
+
+void StopSfx(SoundManager::eSfx sound) {
+    if (SoundManager::sInst) SoundManager::sInst->StopSound(sound);
+}
+
+// The digit of "Colour0" .. "Colour9", or -1 for any other name.
+int ColourButtonIndex(std::string_view name) {
+    if (name.size() != kColourButtonPrefix.size() + 1 || !name.starts_with(kColourButtonPrefix)) return -1;
+    const char digit = name.back();
+    return digit >= '0' && digit <= '9' ? digit - '0' : -1;
+}
+
+}  // namespace
+
+std::string_view ToolManager::ToolName(eTools tool) {
+    const int i = static_cast<int>(tool);
+    return i >= 0 && i <= NUM_TOOLS ? kToolNames[i] : std::string_view("NUM_TOOLS");
+}
+
+void ToolManager::Awake() { RegisterSingleton(sInst, *this); }
+
+void ToolManager::Start() {
+    inp = InputManager::sInst.Get();
+    if (selectedFX) selectedFX->material().renderQueue = kSelectedFXRenderQueue;
+    PaintColourButtons();
+    Init();
+}
+
+// Each colour button shows its dye in every state.
+void ToolManager::PaintColourButtons() {
+    for (int i = 0; i < static_cast<int>(dyeColours.size()); ++i) {
+        const int slot = i + kFirstColourButton;
+        engine::GameObject* button = slot < static_cast<int>(toolSprites.size()) ? toolSprites[slot].Get() : nullptr;
+        if (!button) continue;
+        const engine::Color dye = dyeColours[i];
+        if (auto* widget = button->GetComponent<ui::UIWidget>()) widget->color = dye;
+        if (auto* uiButton = button->GetComponent<ui::UIButton>()) {
+            uiButton->defaultColor = uiButton->hover = uiButton->pressed = uiButton->disabledColor = dye;
+        }
+    }
+}
+
+void ToolManager::Init() {
+    ToolSelect("Scissors");
+    if (puffFX) puffFX->Stop();
+}
+
+bool ToolManager::ToolIsActive() const { return toolCollider && toolCollider->enabled(); }
+
+void ToolManager::ToolSelect(std::string name) {
+    Global::DebugLog("ToolSelect: " + name);
+    DisableTool();
+    if (name == "Scissors") {
+        currentTool = ET_SCISSORS;
+    } else if (name == "Shampoo") {
+        currentTool = ET_SHAMPOO;
+        ApplyShampoo();
+    } else if (name == "Comb") {
+        currentTool = ET_COMB;
+    } else if (name == "Clippers") {
+        currentTool = ET_CLIPPERS;
+    } else if (name == "Grower") {
+        currentTool = ET_GROWER;
+    } else if (const int n = ColourButtonIndex(name); n >= 0 && n < static_cast<int>(dyeColours.size())) {
+        currentTool = ET_COLOUR;
+        dyeColour = dyeColours[n];
+    }
+    HighlightButton(name);
+    PlaySfx(SoundManager::SFX_TOOL_SEELCT);
+}
+
+// The highlight moves onto the button of that name; every other button's glow goes out.
+void ToolManager::HighlightButton(const std::string& name) {
+    for (const auto& button : toolSprites) {
+        if (!button) continue;
+        const bool chosen = button->name() == name;
+        if (chosen && selectedFX) {
+            engine::Transform* fx = selectedFX->transform();
+            fx->SetParent(button->transform(), true);
+            engine::Vector3 place = button->transform()->position();
+            place.z -= kSelectedFXInFront;
+            fx->SetPosition(place);
+        }
+        if (auto* toolButton = button->GetComponent<ToolButton>(); toolButton && toolButton->glowSprite) {
+            toolButton->glowSprite->SetActive(chosen);
+        }
+    }
+}
+
+void ToolManager::Update() {
+    TrackFinger();
+    flowRate = std::max(0.0f, flowRate - engine::Time::deltaTime() * dropoffFXRate);
+    if (tuftCutFX) tuftCutFX->emissionRate = flowRate;
+    if (inp && inp->keyHeld && toolColliderObj) {
+        const engine::Vector3 position = toolColliderObj->transform()->position();
+        lastDragDir = (position - lastDragPos) * (engine::Time::deltaTime() * kDragFrameRate);
+        lastDragPos = position;
+    }
+}
+
+// The contact area follows the finger only while it is held on the head of the barber page.
+void ToolManager::TrackFinger() {
+    const bool held = inp && inp->keyHeld && NavigationManager::CurrentPage() == EP_BARBER;
+    engine::Vector3 hit;
+    if (held && FindHeadSurface(hit)) {
+        if (toolColliderObj) toolColliderObj->transform()->SetPosition(hit);
+        ToolActive();
+    } else {
+        DisableTool();
+    }
+}
+
+bool ToolManager::FindHeadSurface(engine::Vector3& hit) const {
+    engine::Camera* camera = CameraManager::sInst ? CameraManager::sInst->camera3D.Get() : nullptr;
+    if (!camera) return false;
+    const engine::Ray ray = camera->ScreenPointToRay({inp->downPosition.x, inp->downPosition.y, 0.0f});
+    const auto found = engine::Physics::Raycast(ray, kTouchRayLength, 1 << kHeadSurfaceLayer);
+    if (!found) return false;
+    hit = found->point;
+    return true;
+}
+
+void ToolManager::ToolActive() {
+    if (!toolCollider) return;
+    if (!toolCollider->enabled()) {
+        if (currentTool < static_cast<int>(toolRadius.size())) toolCollider->radius = toolRadius[currentTool];
+        toolCollider->SetEnabled(true);
+        lastDragDir = {};
+        lastDragPos = toolCollider->transform()->position();
+        if (ToolVisualiser::sInst) ToolVisualiser::sInst->ShowTool(currentTool);
+        if (puffFX) puffFX->gameObject()->SetActive(true);
+        if (currentTool == ET_COLOUR) PlaySfx(SoundManager::SFX_HAIRSPRAY);
+    }
+    if (currentTool == ET_COLOUR && puffFX) {
+        puffFX->Play();
+        puffFX->startColor = dyeColour;
+    }
+}
+
+void ToolManager::DisableTool() {
+    if (!ToolIsActive()) return;
+    toolCollider->SetEnabled(false);
+    CancelTool();
+    if (ToolVisualiser::sInst) ToolVisualiser::sInst->HideTool();
+}
+
+void ToolManager::CancelTool() {
+    if (currentTool != ET_COLOUR) return;
+    if (puffFX) puffFX->Stop();
+    StopSfx(SoundManager::SFX_HAIRSPRAY);
+}
+
+void ToolManager::PlayToolSound() {
+    CancelAllToolSounds();
+    if (currentTool == ET_CLIPPERS) PlaySfx(SoundManager::SFX_CLIPPERS_IDLE);
+}
+
+void ToolManager::StopToolSounds() { StopSfx(SoundManager::SFX_CLIPPERS_IDLE); }
+
+void ToolManager::CancelAllToolSounds() { StopSfx(SoundManager::SFX_CLIPPERS_IDLE); }
+
+void ToolManager::SetCutColour(engine::Color col) {
+    if (tuftCutFX) tuftCutFX->startColor = col;
+}
+
+void ToolManager::SetCutRate(float cutRate) {
+    flowRate = std::min(flowRate + engine::Time::deltaTime() * cutRate, flowFXMax);
+}
+
+float ToolManager::GetCurrentApplyRate() const {
+    return currentTool < static_cast<int>(toolApplyRate.size()) ? toolApplyRate[currentTool] : 0.0f;
+}
+
+bool ToolManager::ApplyTool(Tuft* t) {
+    if (GameManager::InputLocked() || !t) return false;
+    Folicle* folicle = t->parentFolicle;
+    switch (currentTool) {
+        case ET_CLIPPERS: return folicle && folicle->ChopHair(t->index, true);
+        case ET_SCISSORS: return folicle && folicle->ChopHair(t->index, false);
+        case ET_COMB: return folicle && folicle->CombHair(t->index);
+        case ET_GROWER: return folicle && folicle->GrowHair();
+        case ET_COLOUR: t->ApplyColour(dyeColour); return true;
+        default:
+            Global::DebugLogError("Unhandled tool: " + std::string(ToolName(currentTool)));
+            return false;
+    }
+}
+
+// A follicle cut down to nothing has only its own collider left to touch.
+bool ToolManager::ApplyTool(Folicle* f) {
+    if (GameManager::InputLocked() || currentTool != ET_GROWER || !f) return false;
+    return f->GrowHair();
+}
+
+void ToolManager::ApplyShampoo() {
+    if (GameManager::sInst) GameManager::sInst->lockInput = true;
+    if (shampooFrame) shampooFrame->SetActive(true);
+    if (shampooAnim) shampooAnim->Play(kWashState);
+}
+
+void ToolManager::ShampooFinished() {
+    if (shampooFrame) shampooFrame->SetActive(false);
+    if (GameManager::sInst) GameManager::sInst->lockInput = false;
+}
+
+void ToolManager::CleanShampoo() {
+    if (shampooFX) shampooFX->Clear();
+}
+
+}  // namespace game

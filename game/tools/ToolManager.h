@@ -1,0 +1,98 @@
+// The grooming tool the player has chosen, and its contact area under the finger. Each frame
+// a ray from the world camera through the finger finds the head's surface (layer 9); while
+// it hits, the circular contact area sits there and is switched on, the tool's sprite shows
+// and the colour tool sprays. What the contact does to the wool is ApplyTool (called by
+// HairTool, the contact handler); the shampoo instead runs a wash animation under the input
+// lock. Each frame also measures the drag vector for the comb and lets the cut-particle
+// flow die down.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class CircleCollider2D;
+class ParticleSystem;
+class Animator;
+}  // namespace engine
+
+namespace game {
+
+class InputManager;
+class Tuft;
+class Folicle;
+
+class ToolManager final : public engine::Component {
+public:
+    enum eTools { ET_CLIPPERS = 0, ET_SCISSORS = 1, ET_COMB = 2, ET_GROWER = 3, ET_SHAMPOO = 4, ET_COLOUR = 5, NUM_TOOLS = 6 };
+
+    static constexpr int kHeadSurfaceLayer = 9;        // the head's surface collider
+    static constexpr float kTouchRayLength = 100000.0f;  // world units
+    static constexpr int kFirstColourButton = 5;       // toolSprites index of "Colour0"
+    static constexpr int kSelectedFXRenderQueue = 3006;  // after ordinary transparent drawing (3000)
+
+    static inline engine::Ref<ToolManager> sInst;
+
+    engine::Ref<engine::GameObject> toolColliderObj;      // carries the contact area and HairTool
+    engine::Ref<engine::CircleCollider2D> toolCollider;   // the contact area; on only while in use
+    engine::Ref<InputManager> inp;                        // set at start
+    engine::Vector3 lastDragDir;  // the contact area's movement this frame, times frame time x 60
+    engine::Vector3 lastDragPos;  // the contact area's position at the previous frame
+    std::vector<engine::Ref<engine::GameObject>> toolSprites;  // the tool buttons; 5.. are the colour buttons
+    engine::Ref<engine::ParticleSystem> selectedFX;  // the highlight on the chosen button
+    std::vector<engine::Color> dyeColours;           // entry n belongs to the button "Colour<n>"
+    engine::Color dyeColour = engine::Color::White();  // the dye now chosen
+    engine::Ref<engine::GameObject> shampooFrame;    // the wash animation's frame
+    engine::Ref<engine::Animator> shampooAnim;       // plays the wash
+    engine::Ref<engine::ParticleSystem> shampooFX;   // the wash's bubbles
+    engine::Ref<engine::ParticleSystem> puffFX;      // the colour tool's spray
+    std::vector<float> toolApplyRate;  // by eTools: seconds between two applications
+    std::vector<float> toolRadius;     // by eTools: contact-area radius, world units
+    eTools currentTool = ET_CLIPPERS;
+    engine::Ref<engine::GameObject> barbersFloor;    // falling cut tufts go under it
+    float flowRate = 0.0f;        // cut-particle emission now, particles per second
+    float dropoffFXRate = 200.0f;  // emission lost per second
+    float flowFXMax = 200.0f;      // emission ceiling
+    engine::Ref<engine::ParticleSystem> tuftCutFX;  // particles thrown off by cut tufts
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Chooses a tool by its button's name (exact, case-sensitive).
+    void ToolSelect(std::string name);
+    void ToolActive();
+    void DisableTool();
+    void CancelTool();
+    void PlayToolSound();
+    void StopToolSounds();
+    void CancelAllToolSounds();
+    void SetCutColour(engine::Color col);
+    void SetCutRate(float cutRate);
+    float GetCurrentApplyRate() const;
+
+    // Applies the current tool to a tuft; true when something changed.
+    bool ApplyTool(Tuft* t);
+    // The grower on a follicle with no attached tuft.
+    bool ApplyTool(Folicle* f);
+    void ApplyShampoo();
+    void ShampooFinished();
+    void CleanShampoo();
+
+    static std::string_view ToolName(eTools tool);
+    bool ToolIsActive() const;
+
+private:
+    void Init();
+    void PaintColourButtons();
+    void TrackFinger();
+    bool FindHeadSurface(engine::Vector3& hit) const;
+    void HighlightButton(const std::string& name);
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+// A follicle of the character's wool: a fixed chain of tufts of which the first
+// `folicleLength` are attached and shown. Tuft 0 is a child of the follicle and each later
+// tuft a child of the one before, so hiding or breaking off a tuft carries the rest of the
+// chain with it. The grooming tools grow, cut, comb, dye and clean it; a decaying wobble
+// sways its root after a touch. (The class is spelled Folicle throughout the game.)
+#pragma once
+
+#include <vector>
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class Tuft;
+
+class Folicle final : public engine::Component {
+public:
+    static constexpr float baseHairSegmentScale = 30.0f;  // follicle-local units per unit of tuft size
+    static constexpr float MAX_CURVE_ANGLE = 45.0f;        // degrees; kept for scene tools
+    static constexpr float MAX_TOTAL_CURVE_ANGLE = 60.0f;  // degrees between the first and last target
+
+    engine::AnimationCurve hair_Shape;  // tuft size by place in the chain (index / numTufts); set in the scene
+    float size = 1.0f;                  // the follicle's own scale, from its world x
+    float lengthScale = 1.0f;           // extra factor on the tuft spacing; set in the scene
+    engine::Color base_Colour = engine::Color::White();    // every tuft's base colour; set in the scene
+    engine::Color currentColour = engine::Color::White();  // the colour regrown tufts take
+    float cutFXRate = 50.0f;            // cut-particle flow per cut tuft, per second of frame time
+    float folicleWobble = 0.0f;         // sway amplitude, 0 .. folicleWobbleMax
+    float wobblePhase = 8.0f;           // sway frequency, radians per second, drawn at creation
+
+    void Awake() override;
+    void Update() override { WobbleUpdate(); }
+
+    // Builds the chain from the tuft template; once per follicle.
+    void GenerateFolicle();
+    void ResetFolicle();
+    // Attaches the next tuft; false when the chain is full.
+    bool GrowHair();
+    // Cuts the chain at tuft idx: clippers anywhere in the attached part, scissors only the
+    // outermost attached tuft and never the root. False when refused.
+    bool ChopHair(int idx, bool clipper);
+    bool CombHair(int index);
+    // Pulls the chain's two ends to at most MAX_TOTAL_CURVE_ANGLE apart and lays the inner
+    // tufts between them.
+    void ClampAngles();
+    // Adds `amount` per second of this frame, up to the ceiling.
+    void AddWobble(float amount);
+    void WobbleUpdate();
+    void CleanFolicle();
+
+    int GetFolicleLength() const { return folicleLength; }
+    int GetNumTufts() const { return numTufts; }
+    // The chain's tufts by index (empty before generation).
+    Tuft* GetTuft(int index) const;
+
+private:
+    static constexpr float folicleWobbleFalloffRate = 1.4f;  // wobble lost per second
+    static constexpr float folicleWobbleMax = 2.0f;
+    static constexpr float kMinWobblePhase = 4.0f, kMaxWobblePhase = 12.0f;  // radians per second
+
+    void AttachTuft(int n);
+    void HideFrom(int first);
+
+    int numTufts = 6;
+    int numStartingTufts = 4;  // attached after a reset; less than numTufts
+    int folicleLength = 0;
+    std::vector<engine::Ref<engine::GameObject>> tuftObjs;
+    std::vector<engine::Ref<Tuft>> tufts;
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+// Owns the character's wool as a whole: the hairpiece object whose direct children are the
+// follicles. On first use it collects and generates the follicles; afterwards it resets
+// them for a new customer or cleans them after a wash. It also picks the wool sprite for a
+// tuft of a given size and holds the tuft template follicles copy.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/reflect/FieldTraits.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class Folicle;
+
+class HairManager final : public engine::Component {
+public:
+    // One set of wool sprites; the sets run from the smallest tuft size to the largest.
+    struct woolVariations {
+        std::vector<std::shared_ptr<engine::Sprite>> woolVariants;
+        // The set's sprite: always its first.
+        std::shared_ptr<engine::Sprite> GetRandomWool() const;
+    };
+
+    static inline engine::Ref<HairManager> sInst;
+
+    engine::Ref<engine::GameObject> hairpiece;  // parent of the follicles; hidden until first use
+    std::vector<engine::Ref<Folicle>> folicles;  // in child order
+    std::vector<woolVariations> wool;            // set in the scene
+    engine::Ref<engine::GameObject> tuftBlueprint;  // the tuft template
+
+    void Awake() override;
+
+    // First call: collect and generate the follicles. Every call: reset and show the wool.
+    void Init();
+    void ResetHair();
+    // Every tuft back to its base colour, every follicle's wobble to its maximum.
+    void CleanHair();
+    // Sizes 0..1 map evenly onto the sets; 1 and above take the last.
+    std::shared_ptr<engine::Sprite> GetWoolSprite(float size) const;
+
+    bool IsInitialised() const { return initialised; }
+
+private:
+    static constexpr float kCleanWobble = 1000.0f;  // wobble per second of the wash: enough to reach the ceiling
+
+    bool initialised = false;
+};
+
+}  // namespace game
+
+// A wool set in a scene file: {"woolVariants": ["Wool/tuft_small_a", ...]} or just the array.
+template <> struct engine::FieldTraits<game::HairManager::woolVariations>
+    : engine::NoRemap<game::HairManager::woolVariations> {
+    static bool Read(const nlohmann::json& j, game::HairManager::woolVariations& out, LoadContext& ctx) {
+        const nlohmann::json& list = j.is_object() && j.contains("woolVariants") ? j["woolVariants"] : j;
+        return FieldTraits<std::vector<std::shared_ptr<Sprite>>>::Read(list, out.woolVariants, ctx);
+    }
+};

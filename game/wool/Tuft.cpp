@@ -1,0 +1,177 @@
+#include "game/wool/Tuft.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/reflect/TypeDescription.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "game/tools/ToolManager.h"
+#include "game/wool/FlatSprite.h"
+#include "game/wool/Folicle.h"
+#include "game/wool/HairManager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(Tuft) {
+    d.Field("tuftSprite", &Tuft::tuftSprite);
+    d.Field("hairCol", &Tuft::hairCol);
+    d.Field("growAnim", &Tuft::growAnim);
+    d.Field("animDuration", &Tuft::animDuration);
+    d.Field("combLerp", &Tuft::combLerp);
+}
+
+namespace {
+constexpr float kRestAngleSpread = 10.0f;      // degrees either way of upright after a reset
+constexpr float kSortingPerSize = 20.0f;       // drawing order per unit of tuft size
+constexpr float kMinCombDragSquared = 0.0003f;  // squared world units per frame
+constexpr float kCombBendPerDrag = 10.0f;      // share of the full bend per world unit of drag
+constexpr float kCombWobble = 10.0f;           // wobble added per second of combing
+constexpr float kDyeWobble = 4.0f;             // wobble added per second of dyeing
+constexpr float kMinFallSpeed = 0.5f, kMaxFallSpeed = 1.5f;   // world units per second
+constexpr float kFallSpreadAngle = 60.0f;                    // degrees either way of straight up
+constexpr float kMinFallSpin = 60.0f, kMaxFallSpin = 300.0f;  // degrees per second
+
+engine::Quaternion AboutViewAxis(float degrees) { return engine::Quaternion::Euler(0.0f, 0.0f, degrees); }
+}  // namespace
+
+engine::SpriteRenderer* Tuft::SpriteRenderer() const {
+    return tuftSprite ? tuftSprite->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+
+engine::CircleCollider2D* Tuft::Collider() const {
+    return tuftSprite ? tuftSprite->GetComponent<engine::CircleCollider2D>() : nullptr;
+}
+
+void Tuft::Init(float newSize, engine::Color newBaseCol, Folicle* newParent, int idx) {
+    parentFolicle = newParent;
+    index = idx;
+    baseLocalPosition = transform()->localPosition();
+    baseLocalRotation = transform()->localRotation();
+    baseRotation = transform()->rotation();
+    size = newSize;
+    baseCol = newBaseCol;
+    if (engine::SpriteRenderer* renderer = SpriteRenderer()) {
+        if (HairManager::sInst) renderer->sprite = HairManager::sInst->GetWoolSprite(size);
+        renderer->sortingOrder = static_cast<int>(size * kSortingPerSize);
+    }
+    if (tuftSprite) {
+        tuftSprite->transform()->SetLocalScale({size, size, size});
+        if (auto* flat = tuftSprite->GetComponent<FlatSprite>()) flat->SetRotation(engine::Random::Range(0.0f, 360.0f));
+    }
+    UpdateHairColour();
+}
+
+void Tuft::ResetTuft() {
+    currentAngle = targetAngle = engine::Random::Range(-kRestAngleSpread, kRestAngleSpread);
+    UpdateAngle();
+    hairCol = baseCol;
+    UpdateHairColour();
+}
+
+void Tuft::Update() {
+    if (falling) {
+        Fall();
+        return;
+    }
+    if (growing) Grow();
+    UpdateAngle();
+}
+
+// Growth follows real time, so it plays on even while the game's clock is paused.
+void Tuft::Grow() {
+    animTime += engine::Time::unscaledDeltaTime();
+    float scale = size;
+    if (animTime >= animDuration) {
+        growing = false;
+    } else {
+        scale = growAnim.Evaluate(animTime / animDuration) * size;
+    }
+    if (tuftSprite) tuftSprite->transform()->SetLocalScale({scale, scale, scale});
+}
+
+void Tuft::Fall() {
+    const float dt = engine::Time::deltaTime();
+    vel.y += dt * hairFallGravity;
+    engine::Transform* t = transform();
+    t->SetPosition(t->position() + vel * dt);
+    angle += fallAngVel * dt;
+    t->SetRotation(AboutViewAxis(angle));
+    if (t->position().y < kOffScreenY) TurnOff();
+}
+
+// One critically damped step toward the target along the shorter way round.
+void Tuft::UpdateAngle() {
+    const float target = currentAngle + engine::Mathf::DeltaAngle(currentAngle, targetAngle);
+    currentAngle = engine::Mathf::SmoothDamp(currentAngle, target, fallAngVel, ANGLE_SMOOTH,
+                                             engine::Time::deltaTime(), kMaxAngleSpeed);
+    transform()->SetRotation(baseRotation * AboutViewAxis(currentAngle));
+}
+
+void Tuft::UpdateHairColour() {
+    if (engine::SpriteRenderer* renderer = SpriteRenderer()) renderer->material().color = hairCol * baseCol;
+}
+
+void Tuft::MarkCut(bool isCut) {
+    if (engine::CircleCollider2D* collider = Collider()) collider->SetEnabled(!isCut);
+}
+
+void Tuft::TurnOff() {
+    falling = false;
+    growing = false;
+    gameObject()->SetActive(false);
+}
+
+void Tuft::BreakAndFall() {
+    engine::GameObject* floor = ToolManager::sInst ? ToolManager::sInst->barbersFloor.Get() : nullptr;
+    transform()->SetParent(floor ? floor->transform() : nullptr, true);
+    const float speed = engine::Random::Range(kMinFallSpeed, kMaxFallSpeed);
+    const float spread = engine::Random::Range(-kFallSpreadAngle, kFallSpreadAngle);
+    vel = AboutViewAxis(spread) * (engine::Vector3::Up() * speed);
+    fallAngVel = engine::Random::Range(kMinFallSpin, kMaxFallSpin);
+    if (engine::Random::Range(0, 2) == 0) fallAngVel = -fallAngVel;
+    falling = true;
+}
+
+void Tuft::RestoreStartSetup(engine::Color col) {
+    transform()->SetLocalPosition(baseLocalPosition);
+    transform()->SetLocalRotation(baseLocalRotation);
+    gameObject()->SetActive(true);
+    MarkCut(false);
+    hairCol = col;
+    UpdateHairColour();
+    falling = false;
+    growing = true;
+    animTime = 0.0f;
+}
+
+// Faster drags bend the tuft further toward the drag direction, up to all the way.
+void Tuft::Comb() {
+    if (!ToolManager::sInst) return;
+    const engine::Vector3 dir = ToolManager::sInst->lastDragDir;
+    const float lengthSquared = dir.x * dir.x + dir.y * dir.y + dir.z * dir.z;
+    if (lengthSquared < kMinCombDragSquared) return;
+    const float a = std::atan2(dir.y, dir.x) * engine::Mathf::Rad2Deg - 90.0f;
+    targetAngle = engine::Mathf::LerpAngle(targetAngle, a, std::min(std::sqrt(lengthSquared) * kCombBendPerDrag, 1.0f));
+    if (Folicle* folicle = parentFolicle) {
+        folicle->AddWobble(kCombWobble);
+        folicle->ClampAngles();
+    }
+}
+
+void Tuft::ApplyColour(engine::Color dyeColour) {
+    hairCol = hairCol + (dyeColour - hairCol) * dyeRate;
+    if (Folicle* folicle = parentFolicle) folicle->AddWobble(kDyeWobble);
+    UpdateHairColour();
+}
+
+void Tuft::CleanTuft() {
+    hairCol = baseCol;
+    UpdateHairColour();
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// One piece of a follicle's chain of wool: a tuft object whose child shows a wool sprite
+// (with a circular trigger the tools meet). While attached it turns smoothly toward its
+// target angle and, after regrowth, scales up along its growth curve; once cut it breaks off,
+// falls under gravity with a spin, and turns off below the floor. Its tint is the dye state
+// times the follicle's base colour.
+//
+// Angles are degrees about the view axis, measured from the tuft's rest direction (+y);
+// positive turns counter-clockwise on screen.
+#pragma once
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class SpriteRenderer;
+class CircleCollider2D;
+}  // namespace engine
+
+namespace game {
+
+class Folicle;
+class FlatSprite;
+
+class Tuft final : public engine::Component {
+public:
+    static constexpr float hairFallGravity = -3.0f;  // world units per second squared, vertical
+    static constexpr float ANGLE_SMOOTH = 0.05f;     // seconds, smoothing time of the angle
+    static constexpr float dyeRate = 0.05f;          // share of the way to the dye per application
+    static constexpr float kMaxAngleSpeed = 1000.0f;  // degrees per second while turning
+    static constexpr float kOffScreenY = -3.0f;       // world y below which a falling tuft turns off
+
+    engine::Ref<engine::GameObject> tuftSprite;  // the child that shows the wool; from the template
+    engine::Color hairCol = engine::Color::White();  // the dye state
+    float size = 0.0f;
+    engine::Ref<Folicle> parentFolicle;
+    int index = 0;   // place in the chain, 0 = root
+    bool cut = false;  // kept for scene data; the collider's state says whether a tuft is cut
+    bool falling = false;
+    engine::Vector3 vel;     // fall velocity, world units per second
+    float angle = 0.0f;      // fall spin, degrees; never reset
+    float fallAngVel = 0.0f;  // degrees per second while falling; the smoothing velocity while attached
+    engine::Vector3 baseLocalPosition;
+    engine::Quaternion baseLocalRotation;
+    engine::Quaternion baseRotation;  // the rest rotation that angles are added to
+    engine::AnimationCurve growAnim;  // growth scale factor over normalised time 0..1; from the template
+    float animDuration = 0.5f;        // seconds of the growth animation; from the template
+    float combLerp = 0.1f;            // kept for scene data; nothing reads it
+    float currentAngle = 0.0f;  // the angle shown
+    float targetAngle = 0.0f;   // the angle turned toward
+    float angVel = 0.0f;        // kept for scene data; nothing reads it
+    float angleLerp = 0.0f;     // kept for scene data; nothing reads it
+
+    void Init(float newSize, engine::Color newBaseCol, Folicle* newParent, int idx);
+    void ResetTuft();
+    void UpdateAngle();
+    void UpdateHairColour();
+    // The sprite's trigger is on exactly while the tuft is not cut.
+    void MarkCut(bool cut);
+    void TurnOff();
+    void BreakAndFall();
+    void RestoreStartSetup(engine::Color col);
+    void Comb();
+    void ApplyColour(engine::Color dyeColour);
+    void CleanTuft();
+
+    void Update() override;
+
+    engine::Color BaseColour() const { return baseCol; }
+    bool IsGrowing() const { return growing; }
+    engine::SpriteRenderer* SpriteRenderer() const;
+    engine::CircleCollider2D* Collider() const;
+
+private:
+    void Grow();
+    void Fall();
+
+    engine::Color baseCol = engine::Color::White();
+    float animTime = 0.0f;
+    bool growing = false;
+};
+
+}  // namespace game
