@@ -7,6 +7,9 @@
 
 #include "engine/application/Application.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/gui/GUI.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeDescription.h"
@@ -29,6 +32,21 @@ constexpr int kColumn1 = 240;
 constexpr int kColumn2 = 350;
 constexpr int kColumn3 = 460;
 constexpr int kBytesPerMegabyte = 1048576;
+
+// The panel's layout, in screen pixels from the top left.
+constexpr float kMargin = 10.0f;           // round the log
+constexpr float kLogBottomSpace = 90.0f;   // below the log, for the button row
+constexpr float kButtonRowFromBottom = 70.0f;
+constexpr float kButtonWidth = 100.0f;
+constexpr float kButtonHeight = 50.0f;
+
+// The look: a green terminal.
+constexpr const char* kBackgroundTexture = "Textures/GreenSkinBackground";
+constexpr const char* kFont = "Fonts/Courier Prime";
+constexpr float kFontSize = 12.0f;  // pixels
+constexpr int kBorder = 5;          // pixels
+constexpr int kPadding = 8;         // pixels
+const engine::Color kTextColour{82 / 255.0f, 236 / 255.0f, 155 / 255.0f, 1.0f};
 
 bool ControlHeld() { return engine::Input::GetKey(KeyCode::LeftControl) || engine::Input::GetKey(KeyCode::RightControl); }
 
@@ -111,6 +129,36 @@ void DevPanelComponent::Open() {
     visible = true;
     pressedAt = kNoHold;
     state = State::open;
+}
+
+// A missing texture or font leaves the style without one; the panel still draws.
+void DevPanelComponent::MakeStyle() {
+    bgTexture = engine::Resources::Load<engine::Texture>(kBackgroundTexture, true);
+    engine::GUISkin& skin = engine::GUI::skin();
+    skin.fontFile = engine::Resources::FindFile(kFont, {".otf", ".ttf"});
+    skin.fontSize = kFontSize;
+    skin.contentColor = kTextColour;
+    skin.textArea.background = bgTexture;
+    skin.textArea.textColor = kTextColour;
+    skin.button.background = bgTexture;
+    style = skin.textArea;
+    style->border = kBorder;
+    style->padding = kPadding;
+}
+
+void DevPanelComponent::OnGUI() {
+    if (!style) MakeStyle();
+    if (!visible) return;
+    const float width = static_cast<float>(PanelWidth());
+    const float height = static_cast<float>(engine::Screen::height());
+    engine::GUI::TextArea({kMargin, kMargin, width - 2 * kMargin, height - kLogBottomSpace}, messages, *style);
+    Draw(CloseOrBackButton());
+    for (const Button& button : PageButtons()) Draw(button);
+}
+
+void DevPanelComponent::Draw(const Button& button) {
+    const float y = static_cast<float>(engine::Screen::height()) - kButtonRowFromBottom;
+    if (engine::GUI::Button({static_cast<float>(button.x), y, kButtonWidth, kButtonHeight}, button.label)) button.press();
 }
 
 int DevPanelComponent::PanelWidth() const {

@@ -13,11 +13,18 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/gui/GUISkin.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace lib {
 
@@ -47,11 +54,14 @@ public:
     GUIState guiState = GUIState::root;
     float pressedAt = kNoHold;  // game time the current hold began
     int cheatCount = 0;         // "Clear" presses since the last other page button
+    std::optional<engine::GUIStyle> style;       // the log's text style, made at the first GUI pass
+    std::shared_ptr<engine::Texture> bgTexture;  // background of the panel's areas and buttons
 
     void Init();
     void AppendLine(std::string_view message);
 
     void Update() override;
+    void OnGUI() override;
 
     // The panel's width in pixels: widthPercent of the screen's, rounded half to even.
     int PanelWidth() const;
@@ -64,6 +74,8 @@ public:
 
 private:
     void ReadGestures();
+    void MakeStyle();
+    void Draw(const Button& button);
     void Open();
     void PressClear();
     void WipeSaveFiles();
