@@ -21,6 +21,13 @@ bool ToInt(const std::string& text, int& out) {
     return true;
 }
 
+// "WxH" with both positive, e.g. "1080x1920".
+bool ToSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    return x != std::string::npos && ToInt(text.substr(0, x), width) && ToInt(text.substr(x + 1), height) &&
+           width > 0 && height > 0;
+}
+
 bool ToFloat(const std::string& text, float& out) {
     char* end = nullptr;
     out = std::strtof(text.c_str(), &end);
@@ -74,6 +81,8 @@ const std::vector<Option>& Options() {
          }},
         {"--language", "NAME", "the system language by name (English, French, ...) instead of the locale's",
          [](CommandLine& c, const std::string& v) { c.language = v; return true; }},
+        {"--size", "WxH", "the screen's size in pixels (headless frame buffer or window), e.g. 1080x1920",
+         [](CommandLine& c, const std::string& v) { return ToSize(v, c.screenWidth, c.screenHeight); }},
         {"--screenshot", "FILE", "write the last frame to FILE (PNG)",
          [](CommandLine& c, const std::string& v) { c.screenshot = v; return true; }},
         {"--input", "FILE", "headless: play scripted input from FILE (see README)",

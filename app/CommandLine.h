@@ -14,6 +14,8 @@ struct CommandLine {
     float dt = 1.0f / 60.0f;         // headless: seconds per frame
     std::string screenshot;          // write the last frame here
     std::string language;            // system language by name, e.g. French
+    int screenWidth = 0;             // pixels; 0: the engine's default screen (or the window's)
+    int screenHeight = 0;
     bool help = false;
 
     // Parses argv; on a bad option fills `error`.
