@@ -5,6 +5,8 @@
 
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -43,6 +45,9 @@ void WaitForFrameTarget(float frameSeconds) {
 
 int RunGame(const CommandLine& options) {
     engine::Engine engine(options.engine);
+    const auto* window = engine.GetModule<engine::Window>();
+    if (window && !window->started()) return 1;  // the window module said why, in one line
+    if (options.screenWidth > 0) engine::Screen::SetSize(options.screenWidth, options.screenHeight);
     if (!ApplyLanguage(options.language)) return 2;
     if (!engine::SceneManager::LoadSceneNow(options.scene)) {
         engine::Console::LogError("woolgame: cannot start: the scene '" + options.scene + "' did not load");
@@ -62,6 +67,9 @@ int RunGame(const CommandLine& options) {
             if (options.frames >= 0 && engine::Time::frameCount() >= options.frames) break;
         }
     }
+    // The screen still holds the last frame, its GUI pass included.
+    const bool shotWritten =
+        options.screenshot.empty() || engine.GetModule<engine::RenderSystem>()->SaveScreenshot(options.screenshot);
     engine.Shutdown();
-    return 0;
+    return shotWritten ? 0 : 1;
 }
