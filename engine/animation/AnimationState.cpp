@@ -2,7 +2,8 @@
 // u wrapped by the mode (clamped, repeated, or bounced). An event at clip time e is met at
 // u = e + kL when looping, at u = e + 2kL and u = 2L - e + 2kL when bouncing, and at u = e
 // once otherwise. Each Advance collects the meetings in [from, to) (or (to, from] when
-// running backwards), sorts them along the direction of travel and fires them.
+// running backwards), sorts them along the direction of travel and fires them. In a looping
+// clip an event at the very end fires as each pass ends, just before the next pass's start.
 #include "engine/animation/AnimationState.h"
 
 #include <algorithm>
@@ -68,27 +69,38 @@ void AnimationState::FireEventsBetween(float from, float to) {
         return u <= hi && (u > lo || (arrivesAtEnd && u == lo));
     };
 
-    std::vector<std::pair<float, const AnimationEvent*>> met;
+    // (where on the line, which pass, the event): at one spot an earlier pass's end comes
+    // before a later pass's start.
+    struct Meeting {
+        float u;
+        float pass;
+        const AnimationEvent* event;
+    };
+    std::vector<Meeting> met;
     const float period = wrapMode == WrapMode::PingPong ? 2.0f * length : length;
     for (const AnimationEvent& e : clip_->events) {
         if (ends) {
-            if (within(e.time)) met.push_back({e.time, &e});
+            if (within(e.time)) met.push_back({e.time, 0.0f, &e});
             continue;
         }
-        // Meetings of this event in the period that starts at base + k * period.
         const float first = std::floor((lo - e.time) / period) - 1.0f;
         for (int k = 0; k < MaxLoopsPerAdvance; ++k) {
-            const float base = (first + static_cast<float>(k)) * period;
-            if (base + e.time > hi + period) break;
-            if (within(base + e.time)) met.push_back({base + e.time, &e});
+            const float pass = first + static_cast<float>(k);
+            const float u = pass * period + e.time;
+            if (u > hi + period) break;
+            // An event at the very end closes a pass; the line's origin opens the first one.
+            const bool endBeforeAnyPass = e.time >= length && u == 0.0f;
+            if (within(u) && !endBeforeAnyPass) met.push_back({u, pass, &e});
             const bool bounceBack = wrapMode == WrapMode::PingPong && e.time > 0.0f && e.time < length;
-            if (bounceBack && within(base + 2.0f * length - e.time)) met.push_back({base + 2.0f * length - e.time, &e});
+            const float back = pass * period + 2.0f * length - e.time;
+            if (bounceBack && within(back)) met.push_back({back, pass, &e});
         }
     }
-    std::stable_sort(met.begin(), met.end(), [forward](const auto& a, const auto& b) {
-        return forward ? a.first < b.first : a.first > b.first;
+    std::stable_sort(met.begin(), met.end(), [forward](const Meeting& a, const Meeting& b) {
+        if (a.u != b.u) return forward ? a.u < b.u : a.u > b.u;
+        return forward ? a.pass < b.pass : a.pass > b.pass;
     });
-    for (const auto& [u, event] : met) binding_->Fire(*event);
+    for (const Meeting& m : met) binding_->Fire(*m.event);
 }
 
 }  // namespace engine
