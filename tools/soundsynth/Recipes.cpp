@@ -231,6 +231,7 @@ Sound Hairdryer() {
 
 Sound HairdryerOff() {
     Sound s = Dryer(1.4, true);
+    s.FadeIn(0.01);  // it follows the running dryer, so only a short ramp
     s.FadeOut(0.3);
     s.NormalisePeak(kLoopPeak * 1.1f);
     return s;
