@@ -1,0 +1,84 @@
+#include "game/wool/Tuft.h"
+
+#include <gtest/gtest.h>
+
+#include "../GroomingFixture.h"
+
+namespace wooltest {
+namespace {
+
+using engine::Color;
+using game::Tuft;
+
+class TuftTest : public GroomingFixture {
+protected:
+    Tuft* RootTuft() {
+        MakeTools();
+        MakeHair({{0, 0}});
+        hair->Init();
+        Step();
+        return FolicleAt(0)->GetTuft(0);
+    }
+};
+
+TEST_F(TuftTest, HelloATuftTurnsSmoothlyTowardItsTarget) {
+    Tuft* t = RootTuft();
+    FolicleAt(0)->folicleWobble = 0.0f;
+    t->targetAngle = t->currentAngle + 40.0f;
+    float previous = t->currentAngle;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        EXPECT_GE(t->currentAngle, previous - 1e-4f) << "never backs off";
+        previous = t->currentAngle;
+    }
+    EXPECT_NEAR(t->currentAngle, t->targetAngle, 0.05f);
+    const engine::Quaternion shown = t->transform()->rotation();
+    const engine::Quaternion expected = t->baseRotation * engine::Quaternion::Euler(0, 0, t->currentAngle);
+    EXPECT_NEAR(engine::Quaternion::Angle(shown, expected), 0.0f, 0.01f);
+}
+
+TEST_F(TuftTest, OneSmoothingStepMatchesTheCriticallyDampedFormula) {
+    Tuft* t = RootTuft();
+    FolicleAt(0)->folicleWobble = 0.0f;
+    t->currentAngle = 0.0f;
+    t->targetAngle = 350.0f;  // the shorter way is 10 degrees down
+    t->fallAngVel = 0.0f;
+    Step();
+    const float omega = 2.0f / 0.05f, x = omega * kFrame;
+    const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = 10.0f, temp = omega * change * kFrame;
+    EXPECT_NEAR(t->currentAngle, -10.0f + (change + temp) * k, 1e-3f);
+    EXPECT_NEAR(t->fallAngVel, -omega * temp * k, 1e-2f);
+}
+
+TEST_F(TuftTest, DyeApproachesTheColourGeometricallyTimesTheBase) {
+    Tuft* t = RootTuft();
+    const Color dye{0.2f, 0.4f, 1.0f, 0.5f};
+    t->ApplyColour(dye);
+    EXPECT_NEAR(t->hairCol.r, 1.0f - 0.8f * 0.05f, 1e-5f);
+    EXPECT_NEAR(t->hairCol.a, 1.0f - 0.5f * 0.05f, 1e-5f);
+    for (int i = 0; i < 200; ++i) t->ApplyColour(dye);
+    EXPECT_NEAR(t->hairCol.r, 0.2f, 1e-4f);
+    EXPECT_NE(t->hairCol.r, 0.2f) << "never quite there";
+    EXPECT_EQ(t->SpriteRenderer()->material().color, t->hairCol * t->BaseColour());
+    t->CleanTuft();
+    EXPECT_EQ(t->hairCol, t->BaseColour());
+}
+
+TEST_F(TuftTest, TheSpriteKeepsItsRandomSpinAsAnOffset) {
+    Tuft* t = RootTuft();
+    auto* flat = t->tuftSprite->GetComponent<game::FlatSprite>();
+    ASSERT_NE(flat, nullptr);
+    EXPECT_FALSE(flat->enabled()) << "it acts once";
+}
+
+TEST_F(TuftTest, MarkCutSwitchesTheTriggerOff) {
+    Tuft* t = RootTuft();
+    t->MarkCut(true);
+    EXPECT_FALSE(t->Collider()->enabled());
+    t->MarkCut(false);
+    EXPECT_TRUE(t->Collider()->enabled());
+}
+
+}  // namespace
+}  // namespace wooltest
