@@ -3,7 +3,6 @@
 
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
-#include "engine/platform/Display.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -16,7 +15,5 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::HelpText().c_str(), stdout);
         return 0;
     }
-    const int status = RunGame(options);
-    engine::Display::Close();  // after the engine and every texture made on the display
-    return status;
+    return RunGame(options);
 }

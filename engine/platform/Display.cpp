@@ -12,10 +12,9 @@ constexpr const char* WindowTitle = "Woolly Barber";
 // SDL's OpenGL driver first; its GLES2 driver serves machines that only have GLES.
 constexpr const char* RenderDrivers[] = {"opengl", "opengles2"};
 
-// A plain pointer, never freed by a static destructor: the display outlives every engine and
-// texture, and the program closes it explicitly (Close) before it exits.
+// A plain pointer, never freed: the display outlives every engine and texture. (Closing it
+// at exit would only make Mesa's own leftovers show up as leaks.)
 Display* instance = nullptr;
-unsigned openedCount = 0;
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool headless, std::string* driverName) {
     // SDL turns its command batching off when a driver is named, unless asked to keep it.
@@ -36,8 +35,6 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool headless, std::string* dri
 
 Display* Display::Current() { return instance; }
 
-unsigned Display::generation() { return openedCount; }
-
 bool Display::DisplayServerReachable() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -52,6 +49,12 @@ Display* Display::Open(bool headless, int width, int height, std::string* error)
     };
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
+    // Without a display server SDL falls back on drivers that show nothing: no window then.
+    const std::string videoDriver = SDL_GetCurrentVideoDriver();
+    if (!headless && (videoDriver == "offscreen" || videoDriver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail("no display to show a window on (SDL found only its '" + videoDriver + "' video driver)");
+    }
     const Uint32 windowFlags = SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
     SDL_Window* window = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           windowFlags);
@@ -69,17 +72,8 @@ Display* Display::Open(bool headless, int width, int height, std::string* error)
         return fail(reason);
     }
     instance = new Display(window, renderer, headless, driverName);
-    ++openedCount;
     return instance;
 }
 
-void Display::Close() {
-    if (!instance) return;
-    SDL_DestroyRenderer(instance->renderer_);
-    SDL_DestroyWindow(instance->window_);
-    delete instance;
-    instance = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The program's one window and SDL's renderer on it, opened on first need and kept for the
-// life of the process, so that textures uploaded by one engine stay valid for the next.
+// life of the process (the system closes it at exit), so that textures uploaded by one
+// engine stay valid for the next.
 // With a display it is a resizable portrait window; headless it is a window of SDL's
 // "offscreen" video driver (EGL on Mesa's software OpenGL), with no display server at all.
 // The renderer is SDL2's OpenGL driver, or its OpenGL ES 2 driver where that is missing.
@@ -19,10 +20,6 @@ public:
     static Display* Open(bool headless, int width, int height, std::string* error = nullptr);
     // The open display, or null.
     static Display* Current();
-    // Closes the renderer, the window and SDL video (at program exit).
-    static void Close();
-    // Counts the displays opened so far: what was made for one display is not freed into another.
-    static unsigned generation();
     // Whether a display server can be reached (used to explain a failed start).
     static bool DisplayServerReachable();
 

@@ -15,10 +15,13 @@ namespace engine {
 Window::Window(Engine& engine) : engine_(engine) {
     if (engine.options().headless) return;
     std::string error;
-    if (!Display::Open(false, Screen::width(), Screen::height(), &error)) {
-        const char* hint = Display::DisplayServerReachable() ? "" : " (no display server: DISPLAY is not set)";
-        Console::LogError("Window: cannot open a window" + std::string(hint) + ": " + error +
-                          "; run with --headless to play without a display");
+    if (!Display::DisplayServerReachable()) {
+        error = "there is no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    } else {
+        Display::Open(false, Screen::width(), Screen::height(), &error);
+    }
+    if (!Display::Current()) {
+        Console::LogError("Window: cannot open a window: " + error + "; run with --headless to play without one");
         started_ = false;
         Application::Quit();
     }

@@ -22,11 +22,11 @@ GpuTexture* GpuTexture::Create(int width, int height, PixelFormat format, bool r
                                              width, height);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return new GpuTexture(texture, width, height, stored, Display::generation());
+    return new GpuTexture(texture, width, height, stored);
 }
 
 GpuTexture::~GpuTexture() {
-    if (Display::Current() && Display::generation() == generation_) SDL_DestroyTexture(texture_);
+    if (Display::Current()) SDL_DestroyTexture(texture_);
 }
 
 void GpuTexture::Upload(const Image& image) {

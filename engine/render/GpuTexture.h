@@ -1,5 +1,4 @@
-// A texture's copy in the renderer (an SDL texture), made and refreshed by the render
-// device. It belongs to the display it was made on and is not freed into a later one.
+// A texture's copy in the renderer (an SDL texture), made and refreshed by the render device.
 #pragma once
 
 #include "engine/image/Image.h"
@@ -27,14 +26,13 @@ public:
     SDL_Texture* handle() const { return texture_; }
 
 private:
-    GpuTexture(SDL_Texture* texture, int width, int height, PixelFormat format, unsigned generation)
-        : texture_(texture), width_(width), height_(height), format_(format), generation_(generation) {}
+    GpuTexture(SDL_Texture* texture, int width, int height, PixelFormat format)
+        : texture_(texture), width_(width), height_(height), format_(format) {}
 
     SDL_Texture* texture_;
     int width_;
     int height_;
     PixelFormat format_;
-    unsigned generation_;
 };
 
 }  // namespace engine

@@ -20,9 +20,8 @@ static_assert(offsetof(Vertex2D, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 
-// Plain pointers, never freed by static destructors: the device lives with the display.
+// A plain pointer, never freed: the device lives with the display, for the whole process.
 RenderDevice* device = nullptr;
-unsigned deviceGeneration = 0;
 bool openFailed = false;
 
 SDL_Renderer* Sdl() { return Display::Current()->renderer(); }
@@ -42,7 +41,7 @@ void StoreRow(const std::uint8_t* rgba, int count, std::uint8_t* out, PixelForma
 }  // namespace
 
 RenderDevice* RenderDevice::Current() {
-    return device && Display::Current() && deviceGeneration == Display::generation() ? device : nullptr;
+    return device && Display::Current() ? device : nullptr;
 }
 
 RenderDevice* RenderDevice::Acquire() {
@@ -54,9 +53,7 @@ RenderDevice* RenderDevice::Acquire() {
         openFailed = true;
         return nullptr;
     }
-    delete device;
     device = new RenderDevice();
-    deviceGeneration = Display::generation();
     SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_BLEND);
     return device;
 }
