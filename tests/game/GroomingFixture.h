@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/Global.h"
 #include "game/shell/InputManager.h"
 #include "game/shell/NavigationManager.h"
 #include "game/tools/HairTool.h"
@@ -39,7 +41,7 @@ inline constexpr const char* kTestTuftTemplate = R"({"name": "Tuft",
   "components": [{"type": "Tuft", "tuftSprite": "Tuft/Sprite", "animDuration": 0.25,
                   "growAnim": [[0, 0, 0, 4], [0.5, 1.2, 0, 0], [1, 1, 0, 0]]}],
   "children": [{"name": "Sprite", "components": [
-      {"type": "SpriteRenderer"}, {"type": "CircleCollider2D", "isTrigger": true, "radius": 0.05},
+      {"type": "SpriteRenderer"}, {"type": "CircleCollider2D", "isTrigger": true, "radius": 15},
       {"type": "FlatSprite"}]}]})";
 
 class GroomingFixture : public EngineFixture {

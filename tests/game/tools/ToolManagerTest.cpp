@@ -1,0 +1,192 @@
+#include "game/tools/ToolManager.h"
+
+#include <gtest/gtest.h>
+
+#include "../GroomingFixture.h"
+
+namespace wooltest {
+namespace {
+
+using game::ToolManager;
+
+class ToolManagerTest : public GroomingFixture {
+protected:
+    void SetUp() override {
+        GroomingFixture::SetUp();
+        MakeTools();
+        MakeSounds();
+        Step();  // the tool manager's set-up
+    }
+    bool Glowing(const std::string& button) const {
+        for (const auto& b : tools->toolSprites) {
+            if (b->name() == button) return b->GetComponent<game::ToolButton>()->glowSprite->activeSelf();
+        }
+        return false;
+    }
+    int GlowCount() const {
+        int n = 0;
+        for (const auto& b : tools->toolSprites) n += b->GetComponent<game::ToolButton>()->glowSprite->activeSelf();
+        return n;
+    }
+    bool Playing(game::SoundManager::eSfx s) const { return sounds->sfx[s]->isPlaying(); }
+};
+
+TEST_F(ToolManagerTest, HelloTheScissorsAreChosenAtStartAndTheAreaIsOff) {
+    EXPECT_EQ(tools->currentTool, ToolManager::ET_SCISSORS);
+    EXPECT_TRUE(Glowing("Scissors"));
+    EXPECT_EQ(GlowCount(), 1);
+    EXPECT_FALSE(tools->ToolIsActive());
+    EXPECT_EQ(tools->inp.Get(), game::InputManager::sInst.Get());
+    EXPECT_TRUE(Playing(game::SoundManager::SFX_TOOL_SEELCT));
+}
+
+TEST_F(ToolManagerTest, ToolsAreChosenByTheirButtonsExactName) {
+    struct Case {
+        const char* name;
+        ToolManager::eTools tool;
+        int glows;
+    };
+    const Case cases[] = {{"Clippers", ToolManager::ET_CLIPPERS, 1}, {"Comb", ToolManager::ET_COMB, 1},
+                          {"Grower", ToolManager::ET_GROWER, 1},     {"Colour3", ToolManager::ET_COLOUR, 1},
+                          {"colour3", ToolManager::ET_COLOUR, 0},    {"Scissors", ToolManager::ET_SCISSORS, 1},
+                          {"scissors", ToolManager::ET_SCISSORS, 0}, {"Colour9", ToolManager::ET_SCISSORS, 0}};
+    for (const Case& c : cases) {
+        tools->ToolSelect(c.name);
+        EXPECT_EQ(tools->currentTool, c.tool) << c.name;
+        EXPECT_EQ(GlowCount(), c.glows) << c.name;
+        if (c.glows) {
+            EXPECT_TRUE(Glowing(c.name)) << c.name;
+        }
+    }
+    tools->ToolSelect("Colour3");
+    EXPECT_EQ(tools->dyeColour, tools->dyeColours[3]);
+}
+
+TEST_F(ToolManagerTest, TheHighlightSitsInFrontOfTheChosenButton) {
+    tools->selectedFX = engine::GameObject::Create("Selected")->AddComponent<engine::ParticleSystem>();
+    tools->toolSprites[2]->transform()->SetPosition({1, -2, 0});  // "Comb"
+    tools->ToolSelect("Comb");
+    EXPECT_EQ(tools->selectedFX->transform()->parent(), tools->toolSprites[2]->transform());
+    EXPECT_EQ(tools->selectedFX->transform()->position(), (engine::Vector3{1, -2, -1}));
+}
+
+TEST_F(ToolManagerTest, TheContactAreaFollowsTheFingerOnTheHeadOnly) {
+    PressAt({0.3f, 0.4f, 0});
+    Step();
+    ASSERT_TRUE(tools->ToolIsActive());
+    const engine::Vector3 at = tools->toolColliderObj->transform()->position();
+    EXPECT_NEAR(at.x, 0.3f, 1e-3f);
+    EXPECT_NEAR(at.y, 0.4f, 1e-3f);
+    EXPECT_NEAR(at.Magnitude(), 1.5f, 1e-3f) << "on the head's surface";
+    EXPECT_FLOAT_EQ(tools->toolCollider->radius, kToolRadius);
+    MoveTo({1.9f, 1.9f, 0});  // off the head
+    Step();
+    EXPECT_FALSE(tools->ToolIsActive());
+    MoveTo({0, 0, 0});
+    Step();
+    EXPECT_TRUE(tools->ToolIsActive());
+    nav->currentPage = game::EP_TITLE;
+    Step();
+    EXPECT_FALSE(tools->ToolIsActive()) << "only on the barber page";
+    nav->currentPage = game::EP_BARBER;
+    Step();
+    Lift();
+    Step();
+    EXPECT_FALSE(tools->ToolIsActive());
+}
+
+TEST_F(ToolManagerTest, ChoosingAToolWhileHeldSwitchesTheAreaOffUntilTheNextFrame) {
+    PressAt({0, 0, 0});
+    Step();
+    ASSERT_TRUE(tools->ToolIsActive());
+    tools->toolRadius[ToolManager::ET_COMB] = 0.35f;
+    tools->ToolSelect("Comb");
+    EXPECT_FALSE(tools->ToolIsActive());
+    Step();
+    EXPECT_TRUE(tools->ToolIsActive());
+    EXPECT_FLOAT_EQ(tools->toolCollider->radius, 0.35f);
+}
+
+TEST_F(ToolManagerTest, TheDragVectorAtThirtyFramesASecondIsFourTimesThatAtSixty) {
+    // The same finger speed, 0.6 world units a second to the right, at two frame rates.
+    auto dragX = [this](float dt) {
+        const float speed = 0.6f;  // world units per second
+        float x = -0.2f;
+        PressAt({x, 0, 0});
+        Step(1, dt);
+        for (int i = 0; i < 3; ++i) {
+            x += speed * dt;
+            MoveTo({x, 0, 0});
+            Step(1, dt);
+        }
+        const float drag = tools->lastDragDir.x;
+        Lift();
+        Step(1, dt);
+        return drag;
+    };
+    const float at60 = dragX(1.0f / 60.0f);
+    const float at30 = dragX(1.0f / 30.0f);
+    EXPECT_NEAR(at60, 0.6f / 60.0f, 2e-4f);
+    EXPECT_NEAR(at30 / at60, 4.0f, 0.05f);
+}
+
+TEST_F(ToolManagerTest, TheCutParticleFlowFallsToNothingInASecond) {
+    tools->tuftCutFX = engine::GameObject::Create("CutFX")->AddComponent<engine::ParticleSystem>();
+    tools->flowRate = tools->flowFXMax;
+    Step(30);
+    EXPECT_NEAR(tools->flowRate, 100.0f, 0.01f);
+    EXPECT_FLOAT_EQ(tools->tuftCutFX->emissionRate, tools->flowRate);
+    Step(30);
+    EXPECT_NEAR(tools->flowRate, 0.0f, 0.01f);
+    Step();
+    EXPECT_EQ(tools->flowRate, 0.0f);
+    tools->SetCutRate(1e6f);
+    EXPECT_FLOAT_EQ(tools->flowRate, tools->flowFXMax);
+}
+
+TEST_F(ToolManagerTest, TheColourToolSpraysItsDyeWhileItTouches) {
+    tools->puffFX = engine::GameObject::Create("Puff")->AddComponent<engine::ParticleSystem>();
+    tools->puffFX->Stop();
+    tools->ToolSelect("Colour1");
+    PressAt({0, 0, 0});
+    Step();
+    EXPECT_TRUE(tools->puffFX->emissionEnabled);
+    EXPECT_EQ(tools->puffFX->startColor, tools->dyeColours[1]);
+    EXPECT_TRUE(Playing(game::SoundManager::SFX_HAIRSPRAY));
+    Lift();
+    Step();
+    EXPECT_FALSE(tools->puffFX->emissionEnabled);
+    EXPECT_FALSE(Playing(game::SoundManager::SFX_HAIRSPRAY));
+}
+
+TEST_F(ToolManagerTest, TheClippersHumFromTheirButtonUntilAnotherToolIsChosen) {
+    auto click = [this](int button) { tools->toolSprites[button]->GetComponent<game::ToolButton>()->OnClick(); };
+    click(0);  // "Clippers"
+    EXPECT_EQ(tools->currentTool, ToolManager::ET_CLIPPERS);
+    EXPECT_TRUE(Playing(game::SoundManager::SFX_CLIPPERS_IDLE));
+    click(2);  // "Comb"
+    EXPECT_FALSE(Playing(game::SoundManager::SFX_CLIPPERS_IDLE));
+    click(0);
+    tools->StopToolSounds();
+    EXPECT_FALSE(Playing(game::SoundManager::SFX_CLIPPERS_IDLE));
+}
+
+TEST_F(ToolManagerTest, TheToolSpriteShowsOnlyWhileTheAreaIsOn) {
+    auto* visualiser = engine::GameObject::Create("Visualiser")->AddComponent<game::ToolVisualiser>();
+    for (int i = 0; i < ToolManager::NUM_TOOLS; ++i) {
+        visualiser->toolSprites.emplace_back(i == ToolManager::ET_COMB ? nullptr : engine::GameObject::Create("Sprite"));
+    }
+    Step();
+    for (const auto& s : visualiser->toolSprites) EXPECT_TRUE(!s || !s->activeSelf());
+    PressAt({0, 0, 0});
+    Step();
+    EXPECT_EQ(visualiser->currentTool, ToolManager::ET_SCISSORS);
+    EXPECT_TRUE(visualiser->toolSprites[ToolManager::ET_SCISSORS]->activeSelf());
+    tools->ToolSelect("Comb");  // no sprite for the comb
+    Step();
+    EXPECT_EQ(visualiser->currentTool, ToolManager::NUM_TOOLS);
+    EXPECT_FALSE(visualiser->toolSprites[ToolManager::ET_SCISSORS]->activeSelf());
+}
+
+}  // namespace
+}  // namespace wooltest
