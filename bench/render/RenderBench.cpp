@@ -1,11 +1,13 @@
 // The world camera's view of N rotated, tinted, alpha-blended 64-pixel sprites, headless,
 // drawn by the engine (a whole engine frame: sorting, batching, submitting) beside the same
 // sprites drawn by bare SDL_RenderGeometry calls, one per sprite; and a capture of a
-// 1080 x 1440 rectangle encoded as PNG. Each iteration waits for the drawing to finish by
-// reading one pixel back.
+// 1080 x 1440 rectangle encoded as PNG. Each drawing waits until it is finished by reading
+// one pixel back. The two ways alternate within one loop, so that both meet the same load
+// on the machine; the counters give each one's milliseconds a frame and their ratio.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -132,14 +134,23 @@ private:
     engine::Texture capture_{1080, 1440, engine::PixelFormat::RGB24};
 };
 
-void EngineSprites(benchmark::State& state) {
-    Scene scene(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), static_cast<int>(state.range(0)));
-    for (auto _ : state) scene.EngineFrame();
+template <class Fn> double Milliseconds(Fn&& fn) {
+    const auto start = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BareGeometrySprites(benchmark::State& state) {
+void EngineVersusBareGeometry(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), static_cast<int>(state.range(0)));
-    for (auto _ : state) scene.BareFrame();
+    double engineMs = 0.0, bareMs = 0.0;
+    for (auto _ : state) {
+        engineMs += Milliseconds([&] { scene.EngineFrame(); });
+        bareMs += Milliseconds([&] { scene.BareFrame(); });
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["engine_ms"] = engineMs / frames;
+    state.counters["bare_ms"] = bareMs / frames;
+    state.counters["ratio"] = engineMs / bareMs;
 }
 
 void CaptureAndEncodePng(benchmark::State& state) {
@@ -163,6 +174,5 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
-BENCHMARK(EngineSprites)->Apply(Sizes);
-BENCHMARK(BareGeometrySprites)->Apply(Sizes);
+BENCHMARK(EngineVersusBareGeometry)->Apply(Sizes);
 BENCHMARK(CaptureAndEncodePng)->Unit(benchmark::kMillisecond)->UseRealTime();
