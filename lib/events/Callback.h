@@ -43,8 +43,8 @@ public:
     static Callback Of(R* receiver, void (Base::*operation)(Args...), std::string operationName) {
         if (receiver == nullptr || operation == nullptr) return {};
         auto target = std::make_shared<Target>();
-        target->call = [receiver, operation](Args... args) { (receiver->*operation)(std::forward<Args>(args)...); };
-        target->receiver = static_cast<const void*>(static_cast<Base*>(receiver));
+        target->invoke = &InvokeMember<Base>;
+        target->receiver = static_cast<Base*>(receiver);
         target->operationType = typeid(operation);
         static_assert(sizeof(operation) <= kOperationBytes);
         std::memcpy(target->operationBytes.data(), &operation, sizeof(operation));
@@ -61,7 +61,7 @@ public:
     static Callback Of(void (*operation)(Args...), std::string operationName) {
         if (operation == nullptr) return {};
         auto target = std::make_shared<Target>();
-        target->call = operation;
+        target->invoke = &InvokeFree;
         target->operationType = typeid(operation);
         static_assert(sizeof(operation) <= kOperationBytes);
         std::memcpy(target->operationBytes.data(), &operation, sizeof(operation));
@@ -74,7 +74,8 @@ public:
     static Callback Of(Function function) {
         if (!function) return {};
         auto target = std::make_shared<Target>();
-        target->call = std::move(function);
+        target->function = std::move(function);
+        target->invoke = &InvokeFunction;
         target->anonymous = true;
         return Callback(std::move(target));
     }
@@ -90,7 +91,7 @@ public:
 
     void operator()(Args... args) const {
         if (!target_ || (target_->life && !target_->life->alive)) return;
-        target_->call(std::forward<Args>(args)...);
+        target_->invoke(*target_, std::forward<Args>(args)...);
     }
 
     bool HasReceiver() const { return target_ && target_->receiver != nullptr; }
@@ -101,16 +102,32 @@ private:
     // Room for a pointer to a member operation (two words in the common C++ ABIs).
     static constexpr std::size_t kOperationBytes = 2 * sizeof(void*);
 
+    // Everything a call needs sits together, and the call itself is one indirect jump to a
+    // small function that knows the operation's kind: sends call many handlers per frame.
     struct Target {
-        Function call;
-        const void* receiver = nullptr;
+        void (*invoke)(const Target&, Args...) = nullptr;
+        void* receiver = nullptr;
+        std::array<unsigned char, kOperationBytes> operationBytes{};  // the member or free operation
+        std::shared_ptr<engine::Object::Life> life;  // set when the receiver is an engine object
+        Function function;                           // the callable of an anonymous callback
         std::type_index operationType = typeid(void);
-        std::array<unsigned char, kOperationBytes> operationBytes{};
         bool anonymous = false;
         std::string receiverText;
         std::string operationName;
-        std::shared_ptr<engine::Object::Life> life;  // set when the receiver is an engine object
     };
+
+    template <class R>
+    static void InvokeMember(const Target& t, Args... args) {
+        void (R::*operation)(Args...);
+        std::memcpy(&operation, t.operationBytes.data(), sizeof(operation));
+        (static_cast<R*>(t.receiver)->*operation)(std::forward<Args>(args)...);
+    }
+    static void InvokeFree(const Target& t, Args... args) {
+        void (*operation)(Args...);
+        std::memcpy(&operation, t.operationBytes.data(), sizeof(operation));
+        operation(std::forward<Args>(args)...);
+    }
+    static void InvokeFunction(const Target& t, Args... args) { t.function(std::forward<Args>(args)...); }
 
     explicit Callback(std::shared_ptr<const Target> target) : target_(std::move(target)) {}
     static const std::string& Empty() {

@@ -1,6 +1,7 @@
 #include "lib/events/Events.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/ServiceResets.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +10,8 @@
 #include "lib/platform/SceneObjects.h"
 
 namespace lib {
+
+std::array<Events::LookupSlot, 16> Events::lookupCache{};
 
 namespace {
 const engine::ServiceResetRegistrar resetEvents("Events", &Events::Reset);
@@ -24,7 +27,9 @@ void Events::EnsureInit() {
 }
 
 void Events::Init() {
+    for (auto& [type, list] : actions) Replace(list, nullptr);
     actions.clear();
+    lookupCache = {};
     typeOrder.clear();
     initialised = true;
     Listen(EVENT_SCENE_CHANGED, SceneChangedHandler(), false);
@@ -44,9 +49,19 @@ void Events::EventsOnSceneChanged() {
     object->DontDestroyOnLoad();
 }
 
+// Per-frame senders pass the same constant text every time, so a small cache slotted by the
+// text's address finds their list without hashing it; the text is still compared, so any
+// other text (a temporary at a reused address) is looked up properly. Types are never
+// removed from the map except by Init, which empties the cache.
 Events::SharedList* Events::Find(std::string_view eventType) {
+    constexpr int kAlignmentBits = 3;
+    LookupSlot& slot =
+        lookupCache[(reinterpret_cast<std::uintptr_t>(eventType.data()) >> kAlignmentBits) % lookupCache.size()];
+    if (slot.list != nullptr && slot.type == eventType) return slot.list;
     auto it = actions.find(eventType);
-    return it == actions.end() ? nullptr : &it->second;
+    if (it == actions.end()) return nullptr;
+    slot = {it->first, &it->second};
+    return &it->second;
 }
 
 void Events::Listen(std::string_view eventType, const Action& handler, bool autoCleanup) {
@@ -71,7 +86,7 @@ void Events::Listen(std::string_view eventType, const Action& handler, const Pay
         std::erase_if(*updated, [&](const EventAction& a) { return a.action == handler; });
     }
     updated->emplace_back(handler, payloadHandler, autoCleanup);
-    *list = std::move(updated);
+    Replace(*list, std::move(updated));
 }
 
 void Events::Forget(std::string_view eventType, const Action& handler) { Forget(eventType, handler, PayloadAction{}); }
@@ -88,7 +103,7 @@ void Events::Forget(std::string_view eventType, const Action& handler, const Pay
     std::erase_if(*updated, [&](const EventAction& a) {
         return (handler && a.action == handler) || (payloadHandler && a.payloadAction == payloadHandler);
     });
-    *list = std::move(updated);
+    Replace(*list, std::move(updated));
 }
 
 void Events::ForgetAll(std::string_view eventType) {
@@ -97,7 +112,7 @@ void Events::ForgetAll(std::string_view eventType) {
     if (list == nullptr) return;
     auto updated = std::make_shared<List>(**list);
     std::erase_if(*updated, [](const EventAction& a) { return a.autoCleanup; });
-    *list = std::move(updated);
+    Replace(*list, std::move(updated));
 }
 
 void Events::ForgetAll() {
@@ -107,7 +122,7 @@ void Events::ForgetAll() {
 
 void Events::ForceForgetAll(std::string_view eventType) {
     EnsureInit();
-    if (SharedList* list = Find(eventType)) *list = std::make_shared<const List>();
+    if (SharedList* list = Find(eventType)) Replace(*list, std::make_shared<const List>());
 }
 
 void Events::ForceForgetAll() { Init(); }
@@ -118,12 +133,25 @@ void Events::Send(std::string_view eventType, const std::any& payload) {
     EnsureInit();
     SharedList* list = Find(eventType);
     if (list == nullptr) return;
-    // Holding the list keeps this send's snapshot alive while handlers change the bus.
-    const SharedList snapshot = *list;
-    for (const EventAction& registration : *snapshot) {
+    // The list as it stands is this send's snapshot: changes made by handlers replace the
+    // type's list, and the replaced one is kept (retired) until the outermost send is over.
+    const List& snapshot = **list;
+    const SendScope scope;
+    for (const EventAction& registration : snapshot) {
         if (registration.action) registration.action();
         if (registration.payloadAction) registration.payloadAction(payload);
     }
+}
+
+Events::SendScope::SendScope() { ++sendDepth; }
+
+Events::SendScope::~SendScope() {
+    if (--sendDepth == 0) retired.clear();
+}
+
+void Events::Replace(SharedList& list, SharedList updated) {
+    if (sendDepth > 0) retired.push_back(std::move(list));
+    list = std::move(updated);
 }
 
 void Events::Report() { Report(false); }
@@ -181,7 +209,10 @@ EventsComponent* Events::component() {
 
 void Events::Reset() {
     initialised = false;
+    sendDepth = 0;
+    retired.clear();
     actions.clear();
+    lookupCache = {};
     typeOrder.clear();
     runtime_ = nullptr;
     component_ = nullptr;

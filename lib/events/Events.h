@@ -8,13 +8,15 @@
 // A send walks a snapshot of the type's registrations: handlers added during the walk wait
 // for the next send, handlers removed during it are still called by this one. Handlers may
 // listen, forget and send (also the same type) while a send runs. Each type's list is shared
-// copy-on-write, so a send costs one lookup and no copy of the list.
+// copy-on-write, so a send costs one lookup and no copy of the list: a list replaced while a
+// send walks it is kept until the outermost send ends.
 //
 // Registrations made with autoCleanup belong to the current scene: ForgetAll(), which the
 // scene transitions call before loading a scene, removes them and keeps the others.
 #pragma once
 
 #include <any>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -112,9 +114,24 @@ private:
     // The type's list, or nullptr when nobody ever listened to it.
     static SharedList* Find(std::string_view eventType);
     static void ReportHandlers(const EventAction& registration);
+    // Puts a new list in place, keeping the old one while a send may still walk it.
+    static void Replace(SharedList& list, SharedList updated);
+    struct SendScope {
+        SendScope();
+        ~SendScope();
+        SendScope(const SendScope&) = delete;
+        SendScope& operator=(const SendScope&) = delete;
+    };
 
     static inline std::unordered_map<std::string, SharedList, StringHash, std::equal_to<>> actions;
     static inline std::vector<std::string> typeOrder;  // types in order of first listening
+    struct LookupSlot {
+        std::string_view type;  // the map's own key
+        SharedList* list = nullptr;
+    };
+    static std::array<LookupSlot, 16> lookupCache;  // recent types by the address of their text
+    static inline int sendDepth = 0;                    // sends under way (handlers may send)
+    static inline std::vector<SharedList> retired;      // lists replaced during a send
     static inline engine::Ref<engine::GameObject> runtime_;
     static inline engine::Ref<EventsComponent> component_;
 };
