@@ -23,7 +23,6 @@ Window::Window(Engine& engine) : engine_(engine) {
     if (!Display::Current()) {
         Console::LogError("Window: cannot open a window: " + error + "; run with --headless to play without one");
         started_ = false;
-        Application::Quit();
     }
 }
 

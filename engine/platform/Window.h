@@ -16,8 +16,8 @@ public:
     explicit Window(Engine& engine);
 
     void BeginFrame() override;
-    // False when a window was wanted and could not be opened; the application is then asked
-    // to quit and the reason is on the console.
+    // False when a window was wanted and could not be opened (the reason is on the console);
+    // the program then stops with a failing status.
     bool started() const { return started_; }
 
 private:
