@@ -45,31 +45,37 @@ TEST_F(PrefStoreTest, DamagedFileIsReportedAndReadAsEmpty) {
     EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
 }
 
-// A child process saves a growing store over and over and is killed at a random moment;
-// whatever it left must read as a whole store, old or new.
+// A child process saves a growing store over and over and is killed at a varying moment
+// after its first save; whatever it left must read as a whole store, old or new.
 TEST_F(PrefStoreTest, KilledInTheMiddleOfSavingLeavesAWholeStore) {
     const std::string file = dataDir() + "/crash-prefs.json";
     for (int round = 0; round < 25; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(ready[0]);
             engine::PrefStore store(file);
             for (int i = 0;; ++i) {
                 store.Set("key" + std::to_string(i % 200), std::string(200, static_cast<char>('a' + i % 26)));
                 store.Set("count", i);
                 store.Save();
+                if (i == 0 && write(ready[1], "s", 1) != 1) _exit(1);
             }
         }
-        usleep(2000 + round * 700);
+        close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1) << "the child saved once";
+        close(ready[0]);
+        usleep(500 + round * 400);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         engine::ConsoleCapture capture;
         engine::PrefStore reread(file);
         EXPECT_FALSE(capture.Contains("damaged")) << "round " << round;
-        if (round > 2) {
-            EXPECT_NE(reread.Find("count"), nullptr) << "round " << round;
-        }
+        EXPECT_NE(reread.Find("count"), nullptr) << "round " << round;
     }
 }
 
