@@ -25,7 +25,7 @@ inline void PutU32(std::string& s, std::uint32_t v) {
     PutU16(s, static_cast<std::uint16_t>(v >> 16));
 }
 
-// One stored sample of `value` (-1..1) in the spec's format.
+// One stored sample of `value` (-1..1) in the format the WavSpec describes.
 inline void PutSample(std::string& s, const WavSpec& spec, float value) {
     if (spec.floats && spec.bitsPerSample == 32) {
         char b[4];
