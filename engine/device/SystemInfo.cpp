@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
@@ -147,9 +148,13 @@ void SystemInfo::SetGraphicsSource(std::function<GraphicsFacts()> source) {
     State().graphics.reset();
 }
 
-// The machine's own facts stay; the graphics hook stays too (the renderer set it once).
+void SystemInfo::SetDeviceModel(std::string model) { State().model = std::move(model); }
+
+// The machine's own facts stay, except a stood-in model; the graphics hook stays too (the
+// renderer set it once).
 void SystemInfo::Reset() {
     Facts& facts = State();
+    facts.model.reset();
     facts.deviceId.reset();
     facts.graphics.reset();
 }

@@ -33,6 +33,10 @@ public:
     static bool supportsAccelerometer() { return false; }
     static bool supportsGyroscope() { return false; }
     static bool supportsVibration() { return false; }
+    // A desktop has no location service either.
+    static bool supportsLocationService() { return false; }
+    // Stands in for another device's model text (tests, demos); Reset goes back to the machine's.
+    static void SetDeviceModel(std::string model);
 
     // Set by the module owning the GL context; asked at the first graphics question.
     static void SetGraphicsSource(std::function<GraphicsFacts()> source);
