@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/device/SystemInfo.h"
+
 namespace engine {
 
 namespace {
@@ -31,6 +33,19 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool headless, std::string* dri
     return nullptr;
 }
 
+// The GL renderer's own name for the device reports, read while its context is current.
+GraphicsFacts ReadGraphicsFacts() {
+    constexpr unsigned kGlVendor = 0x1F00;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    auto text = [getString](unsigned name) {
+        const unsigned char* value = getString ? getString(name) : nullptr;
+        return value ? std::string(reinterpret_cast<const char*>(value)) : std::string("Unknown");
+    };
+    return {text(kGlRenderer), text(kGlVendor)};
+}
+
 }  // namespace
 
 Display* Display::Current() { return instance; }
@@ -42,7 +57,10 @@ bool Display::DisplayServerReachable() {
 }
 
 Display* Display::Open(bool headless, int width, int height, std::string* error) {
-    if (instance) return instance;
+    if (instance) {
+        SystemInfo::SetGraphicsSource([graphics = instance->graphics_] { return graphics; });
+        return instance;
+    }
     auto fail = [error](std::string reason) -> Display* {
         if (error) *error = std::move(reason);
         return nullptr;
@@ -72,6 +90,8 @@ Display* Display::Open(bool headless, int width, int height, std::string* error)
         return fail(reason);
     }
     instance = new Display(window, renderer, headless, driverName);
+    instance->graphics_ = ReadGraphicsFacts();
+    SystemInfo::SetGraphicsSource([graphics = instance->graphics_] { return graphics; });
     return instance;
 }
 

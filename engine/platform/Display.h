@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "engine/device/SystemInfo.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -15,8 +17,9 @@ namespace engine {
 
 class Display {
 public:
-    // Opens video, the window and the renderer, or returns the one already open. Null, with
-    // the reason in `error`, when they cannot be opened; a later call tries again.
+    // Opens video, the window and the renderer, or returns the one already open, and names
+    // the graphics device for SystemInfo. Null, with the reason in `error`, when they cannot
+    // be opened; a later call tries again.
     static Display* Open(bool headless, int width, int height, std::string* error = nullptr);
     // The open display, or null.
     static Display* Current();
@@ -36,6 +39,7 @@ private:
     SDL_Renderer* renderer_;
     bool headless_;
     std::string driverName_;
+    GraphicsFacts graphics_;  // the GL renderer's device name and vendor, for reports
 };
 
 }  // namespace engine

@@ -42,6 +42,7 @@ TEST_F(SystemInfoTest, DeviceIdIsRandomKeptAndNotTheMachines) {
 }
 
 TEST_F(SystemInfoTest, GraphicsDeviceComesFromTheRenderersSource) {
+    SystemInfo::SetGraphicsSource({});
     EXPECT_EQ(SystemInfo::graphicsDeviceName(), "Unknown");
     SystemInfo::SetGraphicsSource([] { return engine::GraphicsFacts{"llvmpipe", "Mesa"}; });
     EXPECT_EQ(SystemInfo::graphicsDeviceName(), "llvmpipe");
