@@ -27,6 +27,7 @@ engine::EngineOptions EngineFixture::Options() {
     options.runtimeDir = runtimeDir_;
     options.fixedDeltaTime = 0.02f;
     options.seed = 12345;
+    options.arguments = arguments_;
     return options;
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Console.h"
@@ -32,6 +33,9 @@ protected:
 
     virtual engine::EngineOptions Options();
     static constexpr float kFrame = 1.0f / 60.0f;
+
+    // Command-line options the next engine made (by SetUp or Restart) passes to its modules.
+    std::vector<std::string> arguments_;
 
     engine::ConsoleCapture console_;
 

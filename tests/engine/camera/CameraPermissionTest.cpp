@@ -10,11 +10,6 @@ namespace {
 
 class CameraPermissionTest : public wooltest::EngineFixture {
 protected:
-    engine::EngineOptions Options() override {
-        engine::EngineOptions options = EngineFixture::Options();
-        options.arguments = arguments_;
-        return options;
-    }
     std::optional<bool> Ask() {
         std::optional<bool> answer;
         engine::CameraPermission::Request([&](bool granted) { answer = granted; });
@@ -22,7 +17,6 @@ protected:
         Step();
         return answer;
     }
-    std::vector<std::string> arguments_;
 };
 
 TEST_F(CameraPermissionTest, HelloTheDesktopGrantsTheCamera) { EXPECT_EQ(Ask(), true); }

@@ -11,16 +11,7 @@ namespace {
 
 using engine::WebCamTexture;
 
-class WebCamTextureTest : public wooltest::EngineFixture {
-protected:
-    engine::EngineOptions Options() override {
-        engine::EngineOptions options = EngineFixture::Options();
-        options.headless = true;
-        options.arguments = arguments_;
-        return options;
-    }
-    std::vector<std::string> arguments_;
-};
+class WebCamTextureTest : public wooltest::EngineFixture {};
 
 TEST_F(WebCamTextureTest, HelloTheVirtualCameraShowsTheFriendlyFace) {
     const auto devices = WebCamTexture::devices();

@@ -9,15 +9,7 @@ namespace {
 using engine::PluginClass;
 using engine::PluginValue;
 
-class KestrelpineNativeTest : public wooltest::EngineFixture {
-protected:
-    engine::EngineOptions Options() override {
-        engine::EngineOptions options = EngineFixture::Options();
-        options.arguments = arguments_;
-        return options;
-    }
-    std::vector<std::string> arguments_;
-};
+class KestrelpineNativeTest : public wooltest::EngineFixture {};
 
 TEST_F(KestrelpineNativeTest, HelloTheDesktopPluginAnswersThroughTheBridge) {
     setenv("LC_ALL", "en_US.UTF-8", 1);

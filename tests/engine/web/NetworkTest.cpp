@@ -9,15 +9,7 @@ namespace {
 using engine::Network;
 using engine::NetworkReachability;
 
-class NetworkTest : public wooltest::EngineFixture {
-protected:
-    engine::EngineOptions Options() override {
-        engine::EngineOptions options = EngineFixture::Options();
-        options.arguments = arguments_;
-        return options;
-    }
-    std::vector<std::string> arguments_;
-};
+class NetworkTest : public wooltest::EngineFixture {};
 
 TEST_F(NetworkTest, HelloTheAnswerFollowsTheMachinesInterfaces) {
     EXPECT_EQ(Network::internetReachability(), Network::FromInterfaces());
