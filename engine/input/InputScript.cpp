@@ -132,7 +132,11 @@ std::optional<InputScript::Entry> InputScript::ParseLine(std::string_view line, 
     }
     if (!ok) {
         std::string action;
-        for (std::size_t i = 1; i < w.size(); ++i) action += (i > 1 ? " " : "") + std::string(w[i]);
+        // Appended piece by piece: no temporary string is built per word.
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            if (i > 1) action += ' ';
+            action += w[i];
+        }
         error = "cannot read the action '" + action + "' (see InputScript.h for the forms)";
     }
     return ok ? std::optional<Entry>(e) : std::nullopt;

@@ -11,7 +11,13 @@ namespace lib {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built by appending: GCC 12 at -O3 misreads "literal" + std::string as an overlapping copy.
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
 
 void Say(bool silent, const std::string& message) {
     if (!silent) engine::Console::Log(message);

@@ -72,11 +72,16 @@ std::optional<std::vector<std::string>> SplitRow(std::string_view line) {
     }
 }
 
-std::string WithLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-        text.replace(at, 2, "\n");
+// Builds a new text rather than replacing in place: no copy within one buffer.
+std::string WithLineBreaks(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool escapedBreak = text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n';
+        result += escapedBreak ? '\n' : text[at];
+        if (escapedBreak) ++at;
     }
-    return text;
+    return result;
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
