@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Writes the grooming scene (assets/scenes/grooming.json): a woolly head to groom with every
+tool, its hairpiece of follicles laid out over the skull, the tool tray and the sound slots.
+
+It also writes the program's default scene, assets/scenes/woolgame.json, as the same grooming
+scene until the full game's scene (title, pages, heads) takes its place.
+
+The follicles sit in the band between the face window and the head's outline, upper half
+and a little down the sides, each turned to point away from the head's centre. Their places
+come from a fixed seed, so the file only changes when this script does.
+
+    tools/scenes/grooming_scene.py [--follicles N] [--out FILE ...]
+"""
+import argparse
+import json
+import math
+import random
+
+HEAD = (0.0, -0.1)          # world position of the head sprite's pivot (the face window's centre)
+HEAD_RADII = (0.96, 1.03)   # the head's outline, world units (192 x 206 px at 200 px per unit)
+FACE_RADII = (0.70, 0.75)   # just outside the face window (132 x 142 px)
+BAND_ANGLES = (-12.0, 192.0)  # degrees from +x, counter-clockwise: the wool's reach down the sides
+HAIRPIECE_SCALE = 0.01      # a size-1 tuft (48 chain units) spans 0.48 world units
+OUTWARD_TURN = 0.6          # share of the turn from upright to pointing straight away from the head
+UI_LAYER = 5
+HEAD_LAYER = 9
+DYE_COLOURS = ["#e8473f", "#f5922f", "#f7d23e", "#6cc551", "#3fa7e8", "#8c5bd6", "#f27bb8", "#8a5a3b"]
+TOOL_BUTTONS = ["Clippers", "Scissors", "Comb", "Grower", "Shampoo"]
+TOOL_SPRITES = ["clippers", "scissors", "comb", "grower", "shampoo", "dye"]  # by eTools
+SFX = ["menu_select", "menu_cancel", "tool_select", "capture", "scissors_snip_01", "scissors_snip_02",
+       "scissors_snip_03", "clippers_idle", "clippers_cutting", "hairspray", "combing", "ahhhs_01", "ahhhs_02",
+       "ahhhs_03", "ahhhs_04", "tool_swipe", "bubbles", "towel_dry", "bell_on_door", "hairdryer", "hairdryer_off",
+       "grower_01", "grower_02", "grower_03", "clip_01", "clip_02", "clip_03", "clip_04", "bubbling_01",
+       "bubbling_02", "bubbling_03", "combing_01", "combing_02", "combing_03"]
+LOOPING = {"clippers_idle", "hairspray", "hairdryer"}
+
+
+def obj(name, components=(), children=(), **extra):
+    o = {"name": name}
+    o.update(extra)
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def follicle_places(count, seed=6):
+    """Stratified over the band: rings from the face outward, evenly spread round each ring."""
+    rng = random.Random(seed)
+    rings = 7
+    weights = [0.8 + 0.4 * r / (rings - 1) for r in range(rings)]  # outer rings are longer
+    per_ring = [round(count * w / sum(weights)) for w in weights]
+    per_ring[-1] += count - sum(per_ring)
+    places = []
+    for ring, n in enumerate(per_ring):
+        t = (ring + 0.5) / rings
+        for k in range(n):
+            a = math.radians(BAND_ANGLES[0] + (BAND_ANGLES[1] - BAND_ANGLES[0]) * (k + rng.uniform(0.2, 0.8)) / n)
+            rx = FACE_RADII[0] + (HEAD_RADII[0] - FACE_RADII[0]) * (t + rng.uniform(-0.06, 0.06))
+            ry = FACE_RADII[1] + (HEAD_RADII[1] - FACE_RADII[1]) * (t + rng.uniform(-0.06, 0.06))
+            x, y = rx * math.cos(a), ry * math.sin(a)
+            places.append((round(HEAD[0] + x, 4), round(HEAD[1] + y, 4), round(OUTWARD_TURN * (math.degrees(a) - 90.0), 2)))
+    return places
+
+
+def hairpiece(count):
+    follicles = []
+    for i, (x, y, turn) in enumerate(follicle_places(count)):
+        local = [round((x - HEAD[0]) / HAIRPIECE_SCALE, 2), round((y - HEAD[1]) / HAIRPIECE_SCALE, 2), 0]
+        follicles.append(obj(f"Folicle{i:03d}", position=local, rotation=[0, 0, turn], components=[
+            {"type": "Folicle", "hair_Shape": [[0, 0.64, 0, -0.4], [1, 0.3, -0.4, 0]], "lengthScale": 0.85,
+             "base_Colour": "#fffaf0", "cutFXRate": 50},
+            {"type": "CircleCollider2D", "isTrigger": False, "radius": 9}]))
+    return obj("Hairpiece", active=False, position=[HEAD[0], HEAD[1], -0.1],
+               scale=[HAIRPIECE_SCALE] * 3, children=follicles)
+
+
+def sfx_slots():
+    slots = [obj(f"SFX_{name.upper()}", components=[
+        {"type": "AudioSource", "clip": f"Audio/sfx_{name}", "playOnAwake": False, "loop": name in LOOPING}])
+        for name in SFX]
+    music = [obj(name, components=[{"type": "AudioSource", "clip": f"Audio/{clip}", "playOnAwake": False,
+                                    "loop": True, "volume": 0.7}])
+             for name, clip in (("MUSIC_MAIN_MENU", "music_main_menu"), ("MUSIC_BARBER", "music_barber"))]
+    sfx_paths = [f"SoundManager/{s['name']}" for s in slots]
+    music_paths = [f"SoundManager/{m['name']}" for m in music]
+    return obj("SoundManager", components=[{"type": "SoundManager", "sfx": sfx_paths, "music": music_paths}],
+               children=slots + music)
+
+
+def particles(name, sprite, **fields):
+    system = {"type": "ParticleSystem", "sprite": sprite}
+    system.update(fields)
+    return obj(name, components=[system])
+
+
+def tool_contact():
+    sprites = [obj(f"Tool_{s}", active=False, components=[
+        {"type": "SpriteRenderer", "sprite": f"Tools/{s}", "sortingOrder": 60}]) for s in TOOL_SPRITES]
+    return obj("ToolCollider", position=[0, 0, -1.5], components=[
+        {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.15, "enabled": False},
+        {"type": "HairTool"}], children=sprites + [
+        particles("PuffFX", "Particles/droplet", emissionEnabled=False, emissionRate=90, startLifetime=0.5,
+                  startSpeed=0.9, startSize=0.07, spreadAngle=50, sortingOrder=70),
+        particles("CutFX", "Particles/fluff_1", emissionRate=0, startLifetime=0.9, startSpeed=1.1, startSize=0.14,
+                  gravityModifier=0.12, spreadAngle=360, shapeRadius=0.08, sortingOrder=65)])
+
+
+def tray():
+    """The tool tray across the bottom of a 1080 x 1920 page: tools on top, colours below."""
+    def button(name, sprite, x, y, colour="#ffffff"):
+        glow = obj("Glow", layer=UI_LAYER, active=False, components=[
+            {"type": "UISprite", "sprite": "UI/tool_glow", "width": 160, "height": 160, "depth": 2}])
+        return obj(name, layer=UI_LAYER, position=[x, y, 0], components=[
+            {"type": "UISprite", "sprite": sprite, "width": 120, "height": 120, "depth": 3, "color": colour},
+            {"type": "BoxCollider2D", "size": [120, 120]},
+            {"type": "UIButton"},
+            {"type": "ToolButton", "glowSprite": f"UI Root/Tray/{name}/Glow"}], children=[glow])
+    buttons = [button(n, f"Tools/button_{n.lower()}", -400 + 200 * i, -700) for i, n in enumerate(TOOL_BUTTONS)]
+    buttons += [button(f"Colour{i}", "UI/colour_button", -455 + 130 * i, -860, DYE_COLOURS[i]) for i in range(8)]
+    shelf = obj("Shelf", layer=UI_LAYER, position=[0, -780, 0], components=[
+        {"type": "UISprite", "sprite": "UI/tool_tray", "width": 1080, "height": 330, "depth": 1}])
+    selected = obj("SelectedFX", layer=UI_LAYER, components=[
+        {"type": "ParticleSystem", "sprite": "Particles/sparkle", "emissionRate": 14, "startLifetime": 0.8,
+         "startSpeed": 60, "startSize": 36, "spreadAngle": 360, "shapeRadius": 40, "sortingOrder": 5}])
+    return obj("Tray", layer=UI_LAYER, components=[{"type": "UIPanel", "depth": 1}],
+               children=[shelf] + buttons + [selected])
+
+
+def wash_clip():
+    """Suds pop up over the wool, bubble, a towel rubs them off, and the frame fades away."""
+    return {"name": "BubbleSquirt", "length": 3.2, "wrapMode": "Once",
+            "curves": [
+                {"path": "", "property": "Transform.localScale.x", "curve": [[0, 0.05], [0.35, 0.34], [0.5, 0.3]]},
+                {"path": "", "property": "Transform.localScale.y", "curve": [[0, 0.05], [0.35, 0.34], [0.5, 0.3]]},
+                {"path": "", "property": "SpriteRenderer.color.a", "curve": [[0, 1], [2.3, 1], [3.0, 0]]},
+                {"path": "Towel", "property": "GameObject.active", "curve": [[0, 0], [1.79, 0], [1.8, 1], [2.9, 1], [2.91, 0]]},
+                {"path": "Towel", "property": "Transform.localPosition.x", "curve": [[1.8, -120], [2.1, 120], [2.4, -120], [2.7, 120], [2.9, 0]]}],
+            "events": [{"time": 0.1, "function": "BubbleSoundTrigger"}, {"time": 0.9, "function": "BubbleSoundTrigger"},
+                       {"time": 1.8, "function": "TowelSoundTrigger"}, {"time": 2.2, "function": "WashTriggerAction"},
+                       {"time": 3.1, "function": "ShampooFinished"}]}
+
+
+def scene(count):
+    head = obj("Head", layer=HEAD_LAYER, position=[HEAD[0], HEAD[1], 0], components=[
+        {"type": "SpriteRenderer", "sprite": "Heads/head_1", "sortingOrder": -5},
+        {"type": "SphereCollider", "radius": 1.35, "center": [0, 0.1, 0]}], children=[
+        obj("Face", position=[0, 0, 0.01], scale=[1.02, 1.02, 1], components=[
+            {"type": "SpriteRenderer", "sprite": "Heads/face_mask", "color": "#ffdcbf", "sortingOrder": -6}])])
+    frame = obj("ShampooFrame", active=False, position=[HEAD[0], HEAD[1] + 0.75, -2], scale=[0.3, 0.3, 1],
+                components=[{"type": "SpriteRenderer", "sprite": "Shampoo/suds_frame", "sortingOrder": 80},
+                            {"type": "Animator", "states": [{"name": "BubbleSquirt", "clip": wash_clip()}]},
+                            {"type": "WashTrigger"}],
+                children=[obj("Towel", active=False, position=[0, -150, 0], scale=[1.4, 1.4, 1], components=[
+                              {"type": "SpriteRenderer", "sprite": "Shampoo/towel", "sortingOrder": 81}]),
+                          particles("Bubbles", "Particles/bubble", emissionRate=24, startLifetime=1.6,
+                                    startSpeed=0.5, startSize=0.16, gravityModifier=-0.02, spreadAngle=70,
+                                    shapeRadius=2.5, sortingOrder=82)])
+    tools = [{"type": "ToolManager", "toolColliderObj": "ToolCollider", "toolCollider": "ToolCollider",
+              "toolSprites": [f"UI Root/Tray/{n}" for n in TOOL_BUTTONS] + [f"UI Root/Tray/Colour{i}" for i in range(8)],
+              "selectedFX": "UI Root/Tray/SelectedFX", "dyeColours": DYE_COLOURS,
+              "shampooFrame": "ShampooFrame", "shampooAnim": "ShampooFrame", "shampooFX": "ShampooFrame/Bubbles",
+              "puffFX": "ToolCollider/PuffFX",
+              # by eTools: clippers, scissors, comb, grower, shampoo, colour
+              "toolApplyRate": [0.04, 0.12, 0.0, 0.15, 1.0, 0.0],
+              "toolRadius": [0.16, 0.08, 0.2, 0.14, 0.2, 0.22],
+              "barbersFloor": "Floor", "tuftCutFX": "ToolCollider/CutFX"},
+             {"type": "ToolVisualiser", "toolSprites": [f"ToolCollider/Tool_{s}" for s in TOOL_SPRITES]}]
+    objects = [
+        obj("WorldCamera", position=[0, 0, -10], components=[
+            {"type": "Camera", "orthographic": True, "orthographicSize": 2.4, "cullingMask": -33,
+             "clearFlags": "SolidColor", "backgroundColor": "#f6e7d8", "depth": 0}]),
+        obj("Backdrop", position=[0, 0.2, 5], scale=[0.28, 0.28, 1], components=[
+            {"type": "SpriteRenderer", "sprite": "Backdrop/salon", "sortingOrder": -20}]),
+        obj("Floor", position=[0, -2.0, 4], scale=[0.28, 0.28, 1], components=[
+            {"type": "SpriteRenderer", "sprite": "Backdrop/floor", "sortingOrder": -19}]),
+        head,
+        hairpiece(count),
+        tool_contact(),
+        frame,
+        obj("UI Root", layer=UI_LAYER, components=[
+            {"type": "UIRoot", "manualWidth": 1080, "manualHeight": 1920, "uiCamera": "UI Root/UI Camera"}],
+            children=[obj("UI Camera", layer=UI_LAYER, position=[0, 0, -100], components=[
+                {"type": "Camera", "orthographic": True, "cullingMask": 1 << UI_LAYER, "clearFlags": "Depth",
+                 "depth": 10}]), tray()]),
+        sfx_slots(),
+        obj("GameManager", components=[{"type": "GameManager"}]),
+        obj("NavigationManager", components=[{"type": "NavigationManager"}]),
+        obj("InputManager", components=[{"type": "InputManager"}]),
+        obj("CameraManager", components=[{"type": "CameraManager", "camera3D": "WorldCamera",
+                                          "cameraUI": "UI Root/UI Camera"}]),
+        obj("HairManager", components=[{"type": "HairManager", "hairpiece": "Hairpiece",
+                                        "tuftBlueprint": {"template": "Prefabs/Tuft"},
+                                        "wool": [{"woolVariants": [f"Wool/tuft_{s}_{v}" for v in (1, 2, 3)]}
+                                                 for s in ("tiny", "small", "medium", "large")]}]),
+        obj("ToolManager", components=tools),
+        obj("GroomingStage", components=[{"type": "GroomingStage"}]),
+    ]
+    return {"objects": objects}
+
+
+def strip_none(value):
+    if isinstance(value, dict):
+        return {k: strip_none(v) for k, v in value.items() if v is not None}
+    if isinstance(value, list):
+        return [strip_none(v) for v in value]
+    return value
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--follicles", type=int, default=300)
+    parser.add_argument("--out", nargs="+", default=["assets/scenes/grooming.json", "assets/scenes/woolgame.json"])
+    args = parser.parse_args()
+    text = json.dumps(strip_none(scene(args.follicles)), indent=1) + "\n"
+    for out in args.out:
+        with open(out, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()
