@@ -2,38 +2,48 @@
 // the two lists finds the pairs that are new (enter), in both (stay) and gone (exit).
 #include "engine/physics/ContactTracker2D.h"
 
+#include <algorithm>
+
 namespace engine {
 
 using Kind = ContactEvent2D::Kind;
 
+namespace {
+
+bool ByKey(const ContactPair2D& x, const ContactPair2D& y) { return x.Key() < y.Key(); }
+
+}  // namespace
+
 std::vector<ContactEvent2D> ContactTracker2D::Update(std::vector<ContactPair2D> touching) {
-    std::map<Key, ContactPair2D> now;
-    for (ContactPair2D& pair : touching) now.emplace(pair.Key(), std::move(pair));
+    // The physics scene hands them over sorted already; then this costs one pass.
+    if (!std::is_sorted(touching.begin(), touching.end(), ByKey)) std::sort(touching.begin(), touching.end(), ByKey);
 
     std::vector<ContactEvent2D> events;
+    events.reserve(std::max(known_.size(), touching.size()));
     auto before = known_.begin();
-    auto current = now.begin();
-    while (before != known_.end() || current != now.end()) {
-        const bool takeBefore = current == now.end() || (before != known_.end() && before->first < current->first);
-        const bool takeCurrent = before == known_.end() || (current != now.end() && current->first < before->first);
+    auto current = touching.begin();
+    while (before != known_.end() || current != touching.end()) {
+        const bool takeBefore = current == touching.end() || (before != known_.end() && ByKey(*before, *current));
+        const bool takeCurrent = before == known_.end() || (current != touching.end() && ByKey(*current, *before));
         if (takeBefore) {
-            if (before->second.trigger) events.push_back({Kind::TriggerExit, before->second});
+            if (before->trigger) events.push_back({Kind::TriggerExit, std::move(*before)});
             ++before;
         } else if (takeCurrent) {
-            const bool trigger = current->second.trigger;
-            events.push_back({trigger ? Kind::TriggerEnter : Kind::CollisionEnter, current->second});
+            events.push_back({current->trigger ? Kind::TriggerEnter : Kind::CollisionEnter, *current});
             ++current;
         } else {
-            const bool trigger = current->second.trigger;
-            events.push_back({trigger ? Kind::TriggerStay : Kind::CollisionStay, current->second});
+            events.push_back({current->trigger ? Kind::TriggerStay : Kind::CollisionStay, *current});
             ++before;
             ++current;
         }
     }
-    known_ = std::move(now);
+    known_ = std::move(touching);
     return events;
 }
 
-void ContactTracker2D::Forget(const ContactPair2D& pair) { known_.erase(pair.Key()); }
+void ContactTracker2D::Forget(const ContactPair2D& pair) {
+    const auto it = std::lower_bound(known_.begin(), known_.end(), pair, ByKey);
+    if (it != known_.end() && it->Key() == pair.Key()) known_.erase(it);
+}
 
 }  // namespace engine

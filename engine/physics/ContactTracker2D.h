@@ -4,7 +4,6 @@
 // solid pairs simply end (there is no collision-exit callback).
 #pragma once
 
-#include <map>
 #include <tuple>
 #include <vector>
 
@@ -27,8 +26,7 @@ public:
     void Clear() { known_.clear(); }
 
 private:
-    using Key = std::tuple<int, int, bool>;
-    std::map<Key, ContactPair2D> known_;  // touching at the last step
+    std::vector<ContactPair2D> known_;  // touching at the last step, in key order
 };
 
 }  // namespace engine

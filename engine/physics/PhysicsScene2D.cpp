@@ -30,6 +30,8 @@ namespace {
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
+bool ByKey(const ContactPair2D& x, const ContactPair2D& y) { return x.Key() < y.Key(); }
+
 // The rotation about the view axis: where the object's x axis points in the plane.
 float PlanarAngle(const Quaternion& rotation) {
     const Vector3 x = rotation * Vector3::Right();
@@ -83,10 +85,13 @@ std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
     world_->Step(seconds, VelocityIterations, PositionIterations);
     for (auto& [id, body] : bodies_) WriteBack(body);
 
+    // Each list comes out in key order; a solid and a trigger pair never share a key (it holds
+    // the trigger flag), so merging the two gives the whole list in order.
     std::vector<ContactPair2D> pairs;
     FindCollisions(pairs);
+    const auto solids = static_cast<std::ptrdiff_t>(pairs.size());
     FindTriggers(pairs);
-    std::sort(pairs.begin(), pairs.end(), [](const ContactPair2D& x, const ContactPair2D& y) { return x.Key() < y.Key(); });
+    std::inplace_merge(pairs.begin(), pairs.begin() + solids, pairs.end(), ByKey);
     return pairs;
 }
 
@@ -199,11 +204,13 @@ void PhysicsScene2D::SyncBody(Body& body) {
 void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     Collider2D& collider = *entry.collider.GetEvenIfDestroying();
     Body& body = bodies_.at(entry.ownerId);
-    const Transform& t = *collider.transform();
-    const Vector3 position = t.position();
-    const Vector3 scale = t.lossyScale();
-    const Vector2 inBody = Rotate(Vector2{position.x, position.y} - body.applied.position, -body.applied.angle);
-    const ShapeFrame frame(inBody, PlanarAngle(t.rotation()) - body.applied.angle, {scale.x, scale.y});
+    // The body pass has just read the owner's pose, so a collider on the owner itself (the
+    // usual case) need not walk its parents for it again.
+    const bool onOwner = collider.gameObject() == body.owner.GetEvenIfDestroying();
+    const Pose pose = onOwner ? body.applied : PoseOf(*collider.gameObject());
+    const Vector3 scale = collider.transform()->lossyScale();
+    const Vector2 inBody = Rotate(pose.position - body.applied.position, -body.applied.angle);
+    const ShapeFrame frame(inBody, pose.angle - body.applied.angle, {scale.x, scale.y});
 
     std::vector<Shape2D> shapes = collider.ShapesIn(frame);
     const bool same = shapes == entry.shapes && collider.isTrigger == entry.trigger &&
@@ -330,6 +337,7 @@ void PhysicsScene2D::FindCollisions(std::vector<ContactPair2D>& pairs) const {
         }
         pairs.push_back(std::move(pair));
     }
+    std::sort(pairs.begin(), pairs.end(), ByKey);
 }
 
 void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
@@ -337,10 +345,14 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
     // test then measures the shapes' distance.
     class Candidates final : public b2QueryCallback {
     public:
-        explicit Candidates(const b2Fixture& trigger) : trigger_(trigger) {}
+        // One list reused for every trigger fixture, so the walk does not allocate each time.
+        void Reset(const b2Fixture& trigger) {
+            trigger_ = &trigger;
+            found.clear();
+        }
         bool ReportFixture(b2Fixture* other) override {
-            if (other->GetBody() != trigger_.GetBody() &&
-                b2TestOverlap(trigger_.GetShape(), 0, other->GetShape(), 0, trigger_.GetBody()->GetTransform(),
+            if (other->GetBody() != trigger_->GetBody() &&
+                b2TestOverlap(trigger_->GetShape(), 0, other->GetShape(), 0, trigger_->GetBody()->GetTransform(),
                               other->GetBody()->GetTransform())) {
                 found.push_back(other);
             }
@@ -349,22 +361,36 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
         std::vector<b2Fixture*> found;
 
     private:
-        const b2Fixture& trigger_;
+        const b2Fixture* trigger_ = nullptr;
     };
 
-    std::set<std::pair<int, int>> seen;
+    // Two overlapping triggers find each other, and a collider of several fixtures is found
+    // once per fixture: the duplicates go after one sort of small id pairs rather than a set.
+    struct Found {
+        int low, high;
+        const ColliderEntry* trigger;
+        const ColliderEntry* other;
+        auto Ids() const { return std::make_pair(low, high); }
+    };
+    std::vector<Found> found;
+    Candidates candidates;
     for (const auto& [id, entry] : colliders_) {
         if (!entry.trigger) continue;
         for (const b2Fixture* fixture : entry.fixtures) {
-            Candidates candidates(*fixture);
+            candidates.Reset(*fixture);
             world_->QueryAABB(&candidates, fixture->GetAABB(0));
             for (b2Fixture* other : candidates.found) {
                 auto* otherEntry = reinterpret_cast<const ColliderEntry*>(other->GetUserData().pointer);
-                if (!seen.insert({std::min(id, otherEntry->id), std::max(id, otherEntry->id)}).second) continue;
-                pairs.push_back(MakePair(entry.collider.GetEvenIfDestroying(), id,
-                                         otherEntry->collider.GetEvenIfDestroying(), otherEntry->id, true));
+                found.push_back({std::min(id, otherEntry->id), std::max(id, otherEntry->id), &entry, otherEntry});
             }
         }
+    }
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.Ids() < y.Ids(); });
+    found.erase(std::unique(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.Ids() == y.Ids(); }),
+                found.end());
+    for (const Found& f : found) {
+        pairs.push_back(MakePair(f.trigger->collider.GetEvenIfDestroying(), f.trigger->id,
+                                 f.other->collider.GetEvenIfDestroying(), f.other->id, true));
     }
 }
 
