@@ -46,7 +46,7 @@ void BM_EventsSendUpdateTo20Listeners(benchmark::State& state) {
     engine::Engine engine(options);
     std::vector<Listener> listeners(kListeners);
     for (Listener& l : listeners) {
-        lib::Events::Listen(lib::Events::EVENT_UPDATE, lib::Action::Of(&l, &Listener::OnUpdate, "OnUpdate"), false);
+        lib::Events::Listen(lib::Events::EVENT_UPDATE, lib::Action::Of<&Listener::OnUpdate>(&l, "OnUpdate"), false);
     }
     for (auto _ : state) lib::Events::Send(lib::Events::EVENT_UPDATE);
     const auto start = std::chrono::steady_clock::now();

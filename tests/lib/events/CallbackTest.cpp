@@ -45,6 +45,50 @@ TEST(CallbackTest, EqualWhenTheSameOperationRunsOnTheSameReceiver) {
     EXPECT_NE(Callback<>::Of(&FreeTick, "FreeTick"), aTick);
 }
 
+// Each row: a callback made one way or the other, and whether it is aTick's handler.
+struct IdentityCase {
+    const char* name;
+    Callback<> (*make)(Counter& a, Counter& b);
+    bool sameAsATick;
+};
+
+class CallbackIdentityTest : public ::testing::TestWithParam<IdentityCase> {};
+
+TEST_P(CallbackIdentityTest, EitherMemberFormOfTheSameOperationOnTheSameReceiverIsOneHandler) {
+    Counter a;
+    Counter b;
+    const auto aTick = Callback<>::Of<&Counter::Tick>(&a, "Tick");
+    const Callback<> other = GetParam().make(a, b);
+    EXPECT_EQ(aTick == other, GetParam().sameAsATick);
+    EXPECT_EQ(other == aTick, GetParam().sameAsATick);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CallbackIdentityTest,
+    ::testing::Values(
+        IdentityCase{"FixedSame", [](Counter& a, Counter&) { return Callback<>::Of<&Counter::Tick>(&a, "Tick"); }, true},
+        IdentityCase{"PointerSame", [](Counter& a, Counter&) { return Callback<>::Of(&a, &Counter::Tick, "Tick"); },
+                     true},
+        IdentityCase{"FixedOtherReceiver",
+                     [](Counter&, Counter& b) { return Callback<>::Of<&Counter::Tick>(&b, "Tick"); }, false},
+        IdentityCase{"FixedOtherOperation",
+                     [](Counter& a, Counter&) { return Callback<>::Of<&Counter::Other>(&a, "Other"); }, false},
+        IdentityCase{"PointerOtherOperation",
+                     [](Counter& a, Counter&) { return Callback<>::Of(&a, &Counter::Other, "Other"); }, false},
+        IdentityCase{"Free", [](Counter&, Counter&) { return Callback<>::Of(&FreeTick, "FreeTick"); }, false}),
+    [](const ::testing::TestParamInfo<IdentityCase>& info) { return std::string(info.param.name); });
+
+TEST(CallbackTest, AFixedOperationCallsItsReceiverAndTellsItsName) {
+    Counter counter;
+    const auto tick = Callback<>::Of<&Counter::Tick>(&counter, "Tick");
+    tick();
+    tick();
+    EXPECT_EQ(counter.count, 2);
+    EXPECT_EQ(tick.OperationName(), "Tick");
+    EXPECT_TRUE(tick.HasReceiver());
+    EXPECT_FALSE(Callback<>::Of<&Counter::Tick>(static_cast<Counter*>(nullptr), "Tick"));
+}
+
 TEST(CallbackTest, ALambdaEqualsOnlyItsCopies) {
     const auto lambda = Callback<>::Of([] {});
     const auto copy = lambda;
@@ -80,6 +124,18 @@ TEST_F(CallbackOnComponentsTest, AComponentReceiverIsDescribedAndNotCalledOnceDe
     EXPECT_NE(ping.ReceiverText().find("Bell"), std::string::npos);
     engine::Object::DestroyImmediate(object);
     ping();  // the receiver is gone: nothing happens, and nothing touches freed memory
+}
+
+TEST_F(CallbackOnComponentsTest, AFixedOperationOnADeletedComponentIsNotCalled) {
+    engine::GameObject* object = engine::GameObject::Create("Bell");
+    Pinger* pinger = object->AddComponent<Pinger>();
+    const auto ping = Callback<>::Of<&Pinger::Ping>(pinger, "Ping");
+    ping();
+    EXPECT_EQ(pinger->pings, 1);
+    EXPECT_EQ(ping, Callback<>::Of(pinger, &Pinger::Ping, "Ping"));
+    EXPECT_NE(ping.ReceiverText().find("Bell"), std::string::npos);
+    engine::Object::DestroyImmediate(object);
+    ping();  // under ASan a call into the freed component would fail the test
 }
 
 }  // namespace

@@ -72,6 +72,18 @@ TEST_F(EventsTest, ListeningTwiceWithAPayloadHandlerCallsItTwiceAndOneForgetRemo
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(EventsTest, AHandlerListenedWithTheOperationFixedIsForgottenThroughEitherForm) {
+    Listener a = Make("a");
+    Events::Listen(kType, Action::Of<&Listener::Plain>(&a, "Plain"), false);
+    Events::Listen(kType, a.plain(), false);  // the same handler: still one registration
+    Events::Send(kType);
+    EXPECT_EQ(journal, std::vector<std::string>{"a"});
+    Events::Forget(kType, a.plain());
+    journal.clear();
+    Events::Send(kType);
+    EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(EventsTest, AHandlerForgottenDuringASendIsStillCalledByThatSendOnly) {
     Listener later = Make("later");
     struct Forgetter {
