@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "lib/diagnostics/DevPanel.h"
 #include "lib/platform/Maths.h"
 
 namespace lib {
@@ -55,6 +58,16 @@ engine::Color Colours::RandomWithAlpha(float min, float max) {
     const float b = Maths::RandomFloat(min, max);
     const float a = Maths::RandomFloat(min, max);
     return {r, g, b, a};
+}
+
+void Colours::change(engine::GameObject* item, engine::Color colour) {
+    if (item == nullptr) {
+        DevPanel::Log("Colours.change: Missing item");
+        return;
+    }
+    for (engine::Renderer* renderer : item->GetComponentsInChildren<engine::Renderer>()) {
+        renderer->material().color = colour;
+    }
 }
 
 }  // namespace lib

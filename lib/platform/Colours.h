@@ -1,9 +1,14 @@
-// Colours from hex text and 8-bit channels, and random colours from the engine's generator.
+// Colours from hex text and 8-bit channels, random colours from the engine's generator, and
+// tinting an object with its visible descendants.
 #pragma once
 
 #include <string_view>
 
 #include "engine/math/Color.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace lib {
 
@@ -19,6 +24,8 @@ public:
     // All four channels random in [0, 1] or [min, max].
     static engine::Color RandomWithAlpha();
     static engine::Color RandomWithAlpha(float min, float max);
+    // Sets the colour of each renderer's own material on the item and its active descendants.
+    static void change(engine::GameObject* item, engine::Color colour);
 };
 
 }  // namespace lib

@@ -1,5 +1,10 @@
 #include "lib/platform/CubicBezier.h"
 
+#include <algorithm>
+
+#include "engine/render/LineRenderer.h"
+#include "lib/diagnostics/DevPanel.h"
+
 namespace lib {
 
 engine::Vector3 CubicBezier::Interpolate(float t) const {
@@ -17,14 +22,36 @@ engine::Vector3 CubicBezier::Velocity(float t) const {
            (p0 * -3.0f + p1 * 9.0f - p2 * 9.0f + p3 * 3.0f) * (t * t);
 }
 
+namespace {
+// Point i of pointCount as a fraction of the way along, in [0, 1]. With one point the spacing
+// is undefined; the point then sits at the start.
+float Spacing(int i, int pointCount) {
+    const float last = pointCount > 1 ? static_cast<float>(pointCount - 1) : 1.0f;
+    return std::clamp(static_cast<float>(i) / last, 0.0f, 1.0f);
+}
+}  // namespace
+
 std::vector<engine::Vector3> CubicBezier::LinePoints(int pointCount) const {
     std::vector<engine::Vector3> points;
     if (pointCount <= 0) return points;
     points.reserve(static_cast<std::size_t>(pointCount));
-    // With one point the spacing is undefined; the point then sits at the start.
-    const float last = pointCount > 1 ? static_cast<float>(pointCount - 1) : 1.0f;
-    for (int i = 0; i < pointCount; ++i) points.push_back(Interpolate(static_cast<float>(i) / last));
+    for (int i = 0; i < pointCount; ++i) points.push_back(Interpolate(Spacing(i, pointCount)));
     return points;
+}
+
+void CubicBezier::ApplyToStrokeline(engine::LineRenderer* line, int pointCount) const {
+    ApplyToStrokeline(line, pointCount, 0.0f, 1.0f);
+}
+
+void CubicBezier::ApplyToStrokeline(engine::LineRenderer* line, int pointCount, float fromFrac, float toFrac) const {
+    if (line == nullptr) {
+        DevPanel::Log("CubicBezier.ApplyToStrokeline: Missing line");
+        return;
+    }
+    line->SetPositionCount(pointCount);
+    for (int i = 0; i < pointCount; ++i) {
+        line->SetPosition(i, Interpolate(fromFrac + (toFrac - fromFrac) * Spacing(i, pointCount)));
+    }
 }
 
 }  // namespace lib

@@ -1,10 +1,15 @@
 // A cubic Bezier curve through 3D points: start P0, control points P1 and P2, end P3.
-// Points and velocities along it for t in [0, 1], and point lists for drawing.
+// Points and velocities along it for t in [0, 1], point lists for drawing, and laying the
+// curve (or the part of it between two fractions of t) onto a line renderer.
 #pragma once
 
 #include <vector>
 
 #include "engine/math/Vector3.h"
+
+namespace engine {
+class LineRenderer;
+}
 
 namespace lib {
 
@@ -19,6 +24,10 @@ public:
     engine::Vector3 Velocity(float t) const;
     // pointCount points evenly spaced in t from start to end; a single point is the start.
     std::vector<engine::Vector3> LinePoints(int pointCount) const;
+    // Gives the line pointCount vertices along the curve from t = fromFrac to t = toFrac
+    // (the whole curve by default); a single vertex sits at fromFrac.
+    void ApplyToStrokeline(engine::LineRenderer* line, int pointCount) const;
+    void ApplyToStrokeline(engine::LineRenderer* line, int pointCount, float fromFrac, float toFrac) const;
 
     engine::Vector3 startPoint;     // P0
     engine::Vector3 endPoint;       // P3

@@ -2,6 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/QuadRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/DevPanelComponent.h"
+#include "tests/support/EngineFixture.h"
+
 namespace {
 
 using lib::Colours;
@@ -42,6 +53,44 @@ TEST(ColoursTest, RandomColoursStayInTheirRange) {
         EXPECT_GE(channel, 0.2f);
         EXPECT_LE(channel, 0.4f);
     }
+}
+
+class ColoursChangeTest : public wooltest::EngineFixture {};
+
+TEST_F(ColoursChangeTest, EveryRendererOnTheItemAndItsActiveDescendantsGetsItsOwnColour) {
+    const auto shared = std::make_shared<engine::Material>();
+    const engine::Color grey{0.5f, 0.5f, 0.5f, 1.0f};
+    shared->color = grey;
+    auto* item = engine::GameObject::Create("Item");
+    auto* child = engine::GameObject::Create("Child", item->transform());
+    auto* grandchild = engine::GameObject::Create("Grandchild", child->transform());
+    auto* hidden = engine::GameObject::Create("Hidden", item->transform());
+    auto* outside = engine::GameObject::Create("Outside");
+    hidden->SetActive(false);
+    struct Row {
+        engine::Renderer* renderer;
+        bool tinted;
+    };
+    const Row rows[] = {
+        {item->AddComponent<engine::QuadRenderer>(), true},
+        {child->AddComponent<engine::SpriteRenderer>(), true},
+        {grandchild->AddComponent<engine::QuadRenderer>(), true},
+        {hidden->AddComponent<engine::QuadRenderer>(), false},
+        {outside->AddComponent<engine::QuadRenderer>(), false},
+    };
+    for (const Row& row : rows) row.renderer->sharedMaterial = shared;
+    const engine::Color pink{1.0f, 0.4f, 0.7f, 0.5f};
+    Colours::change(item, pink);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.renderer->gameObject()->name());
+        EXPECT_EQ(row.renderer->drawingMaterial().color, row.tinted ? pink : grey);
+    }
+    EXPECT_EQ(shared->color, grey) << "each renderer tints its own copy";
+}
+
+TEST_F(ColoursChangeTest, AMissingItemIsReported) {
+    Colours::change(nullptr, engine::Color::Red());
+    EXPECT_EQ(lib::DevPanel::component()->messages, "0000 Colours.change: Missing item\n");
 }
 
 }  // namespace
