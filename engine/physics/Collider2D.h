@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class PhysicsScene2D;
 class Rigidbody2D;
 
 class Collider2D : public Component {
@@ -51,7 +52,9 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class PhysicsScene2D;
     std::string reportedProblem_;
+    const PhysicsScene2D* scene_ = nullptr;  // the scene it takes part in: a membership test without a lookup
 };
 
 }  // namespace engine

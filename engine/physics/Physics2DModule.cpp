@@ -23,6 +23,7 @@ void Notify(Collider2D& self, Collider2D& other, const ContactEvent2D& event) {
     GameObject& object = *self.gameObject();
     if (!object.activeInHierarchy()) return;
     std::vector<Ref<Component>> receivers;
+    receivers.reserve(object.components().size());
     for (const auto& c : object.components()) receivers.emplace_back(c.get());
     const bool collision = event.kind == Kind::CollisionEnter || event.kind == Kind::CollisionStay;
     const Collision2D seen = collision ? event.pair.SeenBy(self) : Collision2D{};

@@ -52,7 +52,11 @@ b2BodyType TypeFor(const Rigidbody2D* rigidbody) {
 
 PhysicsScene2D::PhysicsScene2D(Vector2 gravity) : world_(std::make_unique<b2World>(ToB2(gravity))) {}
 
-PhysicsScene2D::~PhysicsScene2D() = default;
+PhysicsScene2D::~PhysicsScene2D() {
+    for (auto& [id, entry] : colliders_) {
+        if (Collider2D* collider = entry.collider.GetEvenIfDestroying()) collider->scene_ = nullptr;
+    }
+}
 
 Vector2 PhysicsScene2D::gravity() const { return FromB2(world_->GetGravity()); }
 void PhysicsScene2D::SetGravity(Vector2 gravity) { world_->SetGravity(ToB2(gravity)); }
@@ -61,11 +65,13 @@ void PhysicsScene2D::Add(Collider2D& collider) {
     ColliderEntry& entry = colliders_[collider.GetInstanceID()];
     entry.collider = &collider;
     entry.id = collider.GetInstanceID();
+    collider.scene_ = this;
 }
 
 void PhysicsScene2D::Remove(Collider2D& collider) {
     auto it = colliders_.find(collider.GetInstanceID());
     if (it == colliders_.end()) return;
+    collider.scene_ = nullptr;
     DestroyFixtures(it->second);
     colliders_.erase(it);
 }
@@ -74,7 +80,7 @@ void PhysicsScene2D::Add(Rigidbody2D& body) { rigidbodies_[body.GetInstanceID()]
 void PhysicsScene2D::Remove(Rigidbody2D& body) { rigidbodies_.erase(body.GetInstanceID()); }
 
 bool PhysicsScene2D::Contains(const Collider2D& collider) const {
-    return colliders_.contains(collider.GetInstanceID());
+    return collider.scene_ == this;
 }
 
 std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
@@ -341,56 +347,72 @@ void PhysicsScene2D::FindCollisions(std::vector<ContactPair2D>& pairs) const {
 }
 
 void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
-    // Box2D's broad phase names every fixture whose box overlaps the trigger's box; the exact
-    // test then measures the shapes' distance.
+    // Box2D's broad phase names every fixture whose box overlaps the trigger fixture's box.
     class Candidates final : public b2QueryCallback {
     public:
-        // One list reused for every trigger fixture, so the walk does not allocate each time.
-        void Reset(const b2Fixture& trigger) {
-            trigger_ = &trigger;
-            found.clear();
-        }
         bool ReportFixture(b2Fixture* other) override {
-            if (other->GetBody() != trigger_->GetBody() &&
-                b2TestOverlap(trigger_->GetShape(), 0, other->GetShape(), 0, trigger_->GetBody()->GetTransform(),
-                              other->GetBody()->GetTransform())) {
-                found.push_back(other);
-            }
+            found.push_back(other);
             return true;
         }
-        std::vector<b2Fixture*> found;
-
-    private:
-        const b2Fixture* trigger_ = nullptr;
+        std::vector<b2Fixture*> found;  // reused for every trigger fixture, so it seldom allocates
     };
-
-    // Two overlapping triggers find each other, and a collider of several fixtures is found
-    // once per fixture: the duplicates go after one sort of small id pairs rather than a set.
     struct Found {
-        int low, high;
-        const ColliderEntry* trigger;
-        const ColliderEntry* other;
-        auto Ids() const { return std::make_pair(low, high); }
+        const ColliderEntry* low;
+        const ColliderEntry* high;
     };
-    std::vector<Found> found;
+    auto byIds = [](const Found& x, const Found& y) { return std::pair(x.low->id, x.high->id) < std::pair(y.low->id, y.high->id); };
+
+    // Triggers go in id order, each listing the colliders it overlaps. A pair found by its
+    // lower trigger lands in `upward` already in order; the pair's higher trigger then skips
+    // the exact test for it. Pairs that only the higher side found go in `downward`.
+    std::vector<Found> upward, downward;
+    std::vector<std::pair<int, std::size_t>> upwardStart;  // trigger id, its first pair in `upward`
+    auto foundEarlier = [&](const ColliderEntry& low, const ColliderEntry& high) {
+        auto first = std::lower_bound(upwardStart.begin(), upwardStart.end(), std::pair(low.id, std::size_t{0}));
+        if (first == upwardStart.end() || first->first != low.id) return false;
+        const auto last = first + 1 == upwardStart.end() ? upward.size() : (first + 1)->second;
+        return std::binary_search(upward.begin() + static_cast<std::ptrdiff_t>(first->second),
+                                  upward.begin() + static_cast<std::ptrdiff_t>(last), Found{&low, &high}, byIds);
+    };
     Candidates candidates;
+    std::vector<const ColliderEntry*> mine;
     for (const auto& [id, entry] : colliders_) {
         if (!entry.trigger) continue;
-        for (const b2Fixture* fixture : entry.fixtures) {
-            candidates.Reset(*fixture);
+        mine.clear();
+        for (b2Fixture* fixture : entry.fixtures) {
+            candidates.found.clear();
             world_->QueryAABB(&candidates, fixture->GetAABB(0));
+            const b2Body* body = fixture->GetBody();
             for (b2Fixture* other : candidates.found) {
                 auto* otherEntry = reinterpret_cast<const ColliderEntry*>(other->GetUserData().pointer);
-                found.push_back({std::min(id, otherEntry->id), std::max(id, otherEntry->id), &entry, otherEntry});
+                if (other->GetBody() == body) continue;
+                if (otherEntry->id < id && otherEntry->trigger && foundEarlier(*otherEntry, entry)) continue;
+                // The exact test measures the shapes' distance.
+                if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
+                                  other->GetBody()->GetTransform())) {
+                    mine.push_back(otherEntry);
+                }
+            }
+        }
+        // A collider of several fixtures can be found once per fixture.
+        std::sort(mine.begin(), mine.end(), [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
+        mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
+        upwardStart.emplace_back(id, upward.size());
+        for (const ColliderEntry* other : mine) {
+            if (other->id > id) {
+                upward.push_back({&entry, other});
+            } else {
+                downward.push_back({other, &entry});
             }
         }
     }
-    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.Ids() < y.Ids(); });
-    found.erase(std::unique(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.Ids() == y.Ids(); }),
-                found.end());
-    for (const Found& f : found) {
-        pairs.push_back(MakePair(f.trigger->collider.GetEvenIfDestroying(), f.trigger->id,
-                                 f.other->collider.GetEvenIfDestroying(), f.other->id, true));
+    std::sort(downward.begin(), downward.end(), byIds);
+    std::vector<Found> all(upward.size() + downward.size());
+    std::merge(upward.begin(), upward.end(), downward.begin(), downward.end(), all.begin(), byIds);
+    pairs.reserve(pairs.size() + all.size());
+    for (const Found& f : all) {
+        pairs.push_back(MakePair(f.low->collider.GetEvenIfDestroying(), f.low->id, f.high->collider.GetEvenIfDestroying(),
+                                 f.high->id, true));
     }
 }
 
