@@ -145,7 +145,7 @@ def wash_clip():
 def scene(count):
     head = obj("Head", layer=HEAD_LAYER, position=[HEAD[0], HEAD[1], 0], components=[
         {"type": "SpriteRenderer", "sprite": "Heads/head_1", "sortingOrder": -5},
-        {"type": "SphereCollider", "radius": 1.35, "center": [0, 0.1, 0]}], children=[
+        {"type": "SphereCollider", "radius": 1.75, "center": [0, 0.15, 0]}], children=[
         obj("Face", position=[0, 0, 0.01], scale=[1.02, 1.02, 1], components=[
             {"type": "SpriteRenderer", "sprite": "Heads/face_mask", "color": "#ffdcbf", "sortingOrder": -6}])])
     frame = obj("ShampooFrame", active=False, position=[HEAD[0], HEAD[1] + 0.75, -2], scale=[0.3, 0.3, 1],
