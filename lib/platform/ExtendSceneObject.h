@@ -33,6 +33,7 @@ public:
         return SceneObjects::FindAllChildren(sceneobject);
     }
     static void SetLayer(engine::GameObject* go, int layerNumber) { SceneObjects::SetLayer(go, layerNumber); }
+    static void SetLayer(engine::GameObject* go, std::string_view layerName) { SceneObjects::SetLayer(go, layerName); }
     static void DestroyAllChildren(const engine::GameObject* sceneobject, std::string_view nameStartsWith = {}) {
         SceneObjects::DestroyAllChildren(sceneobject, nameStartsWith);
     }

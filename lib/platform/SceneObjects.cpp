@@ -4,6 +4,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
@@ -177,6 +178,15 @@ void SceneObjects::SetLayer(engine::GameObject* object, int layerNumber) {
     if (object == nullptr) return;
     object->SetLayer(layerNumber);
     for (engine::GameObject* descendant : FindAllChildren(object)) descendant->SetLayer(layerNumber);
+}
+
+void SceneObjects::SetLayer(engine::GameObject* object, std::string_view layerName) {
+    const int layerNumber = engine::LayerMask::NameToLayer(layerName);
+    if (layerNumber < 0) {
+        engine::Console::LogWarning("SceneObjects.SetLayer: No layer is named " + Quoted(layerName));
+        return;
+    }
+    SetLayer(object, layerNumber);
 }
 
 std::vector<engine::GameObject*> SceneObjects::FindChildren(const engine::GameObject* start,

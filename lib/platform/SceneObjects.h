@@ -55,6 +55,8 @@ public:
 
     // The layer of the object and of every descendant, active or not.
     static void SetLayer(engine::GameObject* object, int layerNumber);
+    // The same with the layer of that name; an unknown name is reported and changes nothing.
+    static void SetLayer(engine::GameObject* object, std::string_view layerName);
 
     static std::vector<engine::GameObject*> FindChildren(const engine::GameObject* start,
                                                          std::string_view nameStartsWith);

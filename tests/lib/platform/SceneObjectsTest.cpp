@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "lib/platform/ExtendSceneObject.h"
 #include "tests/support/EngineFixture.h"
@@ -126,6 +127,29 @@ TEST_F(SceneObjectsTest, SetLayerReachesEveryDescendantActiveOrNot) {
     for (GameObject* o : {body, secondPanel, nestedButton, bodyButton}) EXPECT_EQ(o->layer(), 9);
     EXPECT_EQ(page->layer(), 0);
 }
+
+struct LayerNameCase {
+    const char* name;
+    int layer;  // what the objects end on; 0 (as made) when the name is unknown
+};
+
+class SceneObjectsLayerNameTest : public SceneObjectsTest, public ::testing::WithParamInterface<LayerNameCase> {};
+
+TEST_P(SceneObjectsLayerNameTest, SetLayerByNameUsesTheEnginesLayerOfThatName) {
+    engine::LayerMask::SetLayerName(8, "Wool");
+    secondPanel->SetActive(false);
+    ExtendSceneObject::SetLayer(body, GetParam().name);
+    for (GameObject* o : {body, secondPanel, nestedButton, bodyButton}) EXPECT_EQ(o->layer(), GetParam().layer);
+    EXPECT_EQ(page->layer(), 0);
+    const bool known = engine::LayerMask::NameToLayer(GetParam().name) >= 0;
+    EXPECT_EQ(console_.Count("SceneObjects.SetLayer: No layer is named \"" + std::string(GetParam().name) + "\""),
+              known ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SceneObjectsLayerNameTest,
+                         ::testing::Values(LayerNameCase{"UI", 5}, LayerNameCase{"Ignore Raycast", 2},
+                                           LayerNameCase{"Wool", 8}, LayerNameCase{"ui", 0},
+                                           LayerNameCase{"Nowhere", 0}, LayerNameCase{"", 0}));
 
 TEST_F(SceneObjectsTest, DestroyAllChildrenByPrefixOrAll) {
     ExtendSceneObject::DestroyAllChildren(header, "My");
