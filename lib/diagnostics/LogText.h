@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <concepts>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -40,13 +41,24 @@ std::string LogText(T value) {
     return std::string(buffer, result.ptr);
 }
 
-inline std::string LogText(engine::Vector2 v) { return "(" + LogText(v.x) + ", " + LogText(v.y) + ")"; }
-inline std::string LogText(engine::Vector3 v) {
-    return "(" + LogText(v.x) + ", " + LogText(v.y) + ", " + LogText(v.z) + ")";
+// "prefix(a, b, ...)" of the components. Appended piece by piece: GCC 12 at -O3 misreads
+// "literal" + std::string as an overlapping copy (-Wrestrict).
+inline std::string Components(std::string_view prefix, std::initializer_list<float> components) {
+    std::string text(prefix);
+    text += '(';
+    const char* separator = "";
+    for (float component : components) {
+        text += separator;
+        text += LogText(component);
+        separator = ", ";
+    }
+    text += ')';
+    return text;
 }
-inline std::string LogText(const engine::Color& c) {
-    return "RGBA(" + LogText(c.r) + ", " + LogText(c.g) + ", " + LogText(c.b) + ", " + LogText(c.a) + ")";
-}
+
+inline std::string LogText(engine::Vector2 v) { return Components("", {v.x, v.y}); }
+inline std::string LogText(engine::Vector3 v) { return Components("", {v.x, v.y, v.z}); }
+inline std::string LogText(const engine::Color& c) { return Components("RGBA", {c.r, c.g, c.b, c.a}); }
 
 template <class T>
     requires std::is_base_of_v<engine::Object, T>
