@@ -347,72 +347,62 @@ void PhysicsScene2D::FindCollisions(std::vector<ContactPair2D>& pairs) const {
 }
 
 void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
-    // Box2D's broad phase names every fixture whose box overlaps the trigger fixture's box.
-    class Candidates final : public b2QueryCallback {
-    public:
-        bool ReportFixture(b2Fixture* other) override {
-            found.push_back(other);
-            return true;
-        }
-        std::vector<b2Fixture*> found;  // reused for every trigger fixture, so it seldom allocates
+    // One sweep over the fixtures' boxes along x finds the candidate pairs (at least one
+    // trigger, two bodies); a query of Box2D's tree per trigger would name every fixture in
+    // its fat boxes, and each pair of triggers twice. Boxes apart by more than the slop cannot
+    // hold shapes that pass the exact test, which allows far less than that.
+    struct Box {
+        b2AABB aabb;
+        b2Fixture* fixture;
+        const ColliderEntry* entry;
     };
-    struct Found {
-        const ColliderEntry* low;
-        const ColliderEntry* high;
-    };
-    auto byIds = [](const Found& x, const Found& y) { return std::pair(x.low->id, x.high->id) < std::pair(y.low->id, y.high->id); };
-
-    // Triggers go in id order, each listing the colliders it overlaps. A pair found by its
-    // lower trigger lands in `upward` already in order; the pair's higher trigger then skips
-    // the exact test for it. Pairs that only the higher side found go in `downward`.
-    std::vector<Found> upward, downward;
-    std::vector<std::pair<int, std::size_t>> upwardStart;  // trigger id, its first pair in `upward`
-    auto foundEarlier = [&](const ColliderEntry& low, const ColliderEntry& high) {
-        auto first = std::lower_bound(upwardStart.begin(), upwardStart.end(), std::pair(low.id, std::size_t{0}));
-        if (first == upwardStart.end() || first->first != low.id) return false;
-        const auto last = first + 1 == upwardStart.end() ? upward.size() : (first + 1)->second;
-        return std::binary_search(upward.begin() + static_cast<std::ptrdiff_t>(first->second),
-                                  upward.begin() + static_cast<std::ptrdiff_t>(last), Found{&low, &high}, byIds);
-    };
-    Candidates candidates;
-    std::vector<const ColliderEntry*> mine;
+    std::vector<Box> boxes;
+    boxes.reserve(colliders_.size());
     for (const auto& [id, entry] : colliders_) {
-        if (!entry.trigger) continue;
-        mine.clear();
         for (b2Fixture* fixture : entry.fixtures) {
-            candidates.found.clear();
-            world_->QueryAABB(&candidates, fixture->GetAABB(0));
-            const b2Body* body = fixture->GetBody();
-            for (b2Fixture* other : candidates.found) {
-                auto* otherEntry = reinterpret_cast<const ColliderEntry*>(other->GetUserData().pointer);
-                if (other->GetBody() == body) continue;
-                if (otherEntry->id < id && otherEntry->trigger && foundEarlier(*otherEntry, entry)) continue;
-                // The exact test measures the shapes' distance.
-                if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
-                                  other->GetBody()->GetTransform())) {
-                    mine.push_back(otherEntry);
-                }
-            }
-        }
-        // A collider of several fixtures can be found once per fixture.
-        std::sort(mine.begin(), mine.end(), [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
-        mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
-        upwardStart.emplace_back(id, upward.size());
-        for (const ColliderEntry* other : mine) {
-            if (other->id > id) {
-                upward.push_back({&entry, other});
-            } else {
-                downward.push_back({other, &entry});
-            }
+            b2AABB aabb = fixture->GetAABB(0);
+            aabb.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
+            boxes.push_back({aabb, fixture, &entry});
         }
     }
-    std::sort(downward.begin(), downward.end(), byIds);
-    std::vector<Found> all(upward.size() + downward.size());
-    std::merge(upward.begin(), upward.end(), downward.begin(), downward.end(), all.begin(), byIds);
-    pairs.reserve(pairs.size() + all.size());
-    for (const Found& f : all) {
-        pairs.push_back(MakePair(f.low->collider.GetEvenIfDestroying(), f.low->id, f.high->collider.GetEvenIfDestroying(),
-                                 f.high->id, true));
+    std::sort(boxes.begin(), boxes.end(),
+              [](const Box& x, const Box& y) { return x.aabb.lowerBound.x < y.aabb.lowerBound.x; });
+
+    // The exact test, run from the trigger's side as Box2D's own trigger queries would.
+    auto overlap = [](const b2Fixture& trigger, const b2Fixture& other) {
+        return b2TestOverlap(trigger.GetShape(), 0, other.GetShape(), 0, trigger.GetBody()->GetTransform(),
+                             other.GetBody()->GetTransform());
+    };
+    struct Found {
+        int low, high;
+        const ColliderEntry* a;
+        const ColliderEntry* b;
+        auto Ids() const { return std::pair(low, high); }
+    };
+    std::vector<Found> found;
+    for (auto x = boxes.begin(); x != boxes.end(); ++x) {
+        for (auto y = x + 1; y != boxes.end() && y->aabb.lowerBound.x <= x->aabb.upperBound.x; ++y) {
+            if (!x->entry->trigger && !y->entry->trigger) continue;
+            if (y->aabb.lowerBound.y > x->aabb.upperBound.y || x->aabb.lowerBound.y > y->aabb.upperBound.y) continue;
+            b2Fixture& fx = *x->fixture;
+            b2Fixture& fy = *y->fixture;
+            if (fx.GetBody() == fy.GetBody()) continue;
+            // Two triggers each test the other: the pair counts if either says so.
+            const bool touching = (x->entry->trigger && overlap(fx, fy)) || (y->entry->trigger && overlap(fy, fx));
+            if (!touching) continue;
+            const bool xFirst = x->entry->id < y->entry->id;
+            const ColliderEntry* low = xFirst ? x->entry : y->entry;
+            const ColliderEntry* high = xFirst ? y->entry : x->entry;
+            found.push_back({low->id, high->id, low, high});
+        }
+    }
+    // A collider of several fixtures can be found once per fixture.
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.Ids() < y.Ids(); });
+    found.erase(std::unique(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.Ids() == y.Ids(); }),
+                found.end());
+    pairs.reserve(pairs.size() + found.size());
+    for (const Found& f : found) {
+        pairs.push_back(MakePair(f.a->collider.GetEvenIfDestroying(), f.low, f.b->collider.GetEvenIfDestroying(), f.high, true));
     }
 }
 
