@@ -12,11 +12,18 @@ namespace {
 // The heads' row sits 380 virtual pixels below the centre; its heads are 400 apart, head 0
 // in the middle. A finger on head 0 drags the row 300 to the left, holds still a third of a
 // second (so the release carries little speed) and lifts.
+// Built by appending: GCC 12 at -O3 misreads "literal" + std::string as an overlapping copy.
 std::string DragLeft() {
-    std::string script = "@3 touch down 0 ";  // appended: GCC 12 -O3 misreads "literal" + string (-Wrestrict)
-    script += UITestPage::ScreenOf(0, -380) + "\n";
-    for (int i = 1; i <= 3; ++i) script += "@" + std::to_string(3 + i) + " touch move 0 " + UITestPage::ScreenOf(-100.0f * i, -380) + "\n";
-    return script + "@26 touch up 0\n";
+    std::string script = "@3 touch down 0 ";
+    script += UITestPage::ScreenOf(0, -380);
+    for (int i = 1; i <= 3; ++i) {
+        script += "\n@";
+        script += std::to_string(3 + i);
+        script += " touch move 0 ";
+        script += UITestPage::ScreenOf(-100.0f * i, -380);
+    }
+    script += "\n@26 touch up 0\n";
+    return script;
 }
 
 class UICenterOnChildTest : public UITestPage {};
