@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/math/Random.h"
 #include "lib/platform/Arrays.h"
+#include "lib/platform/Maths.h"
 
 namespace {
 
@@ -37,6 +40,45 @@ TEST(ListsTest, ShufflesKeepTheElementsAndRepeatWithTheSeed) {
     std::sort(first.begin(), first.end());
     EXPECT_EQ(first, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
+
+struct ShuffleCase {
+    std::uint32_t seed;
+    int size;
+};
+
+class ListsShuffleTest : public ::testing::TestWithParam<ShuffleCase> {};
+
+// The swaps a shuffle makes: element i with element RandomInt(0, i), i from the last index
+// down to 1, drawn from the same seeded generator.
+std::vector<int> SwappedBySeed(std::uint32_t seed, int size) {
+    std::vector<int> expected(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i) expected[static_cast<std::size_t>(i)] = i;
+    engine::Random::Seed(seed);
+    for (int i = size - 1; i >= 1; --i) {
+        std::swap(expected[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(lib::Maths::RandomInt(0, i))]);
+    }
+    return expected;
+}
+
+TEST_P(ListsShuffleTest, EachIndexFromTheLastDownSwapsWithARandomIndexUpToItself) {
+    const auto [seed, size] = GetParam();
+    const std::vector<int> expected = SwappedBySeed(seed, size);
+    const int nextDraw = lib::Maths::RandomInt(0, 1000);
+    std::vector<int> list(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i) list[static_cast<std::size_t>(i)] = i;
+    std::vector<int> array = list;
+    engine::Random::Seed(seed);
+    Lists::Shuffle(list);
+    EXPECT_EQ(list, expected);
+    EXPECT_EQ(lib::Maths::RandomInt(0, 1000), nextDraw) << "one draw per swap, none for short lists";
+    engine::Random::Seed(seed);
+    Arrays::Shuffle<int>(array);
+    EXPECT_EQ(array, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListsShuffleTest,
+                         ::testing::Values(ShuffleCase{1, 0}, ShuffleCase{1, 1}, ShuffleCase{2, 2}, ShuffleCase{3, 2},
+                                           ShuffleCase{5, 6}, ShuffleCase{11, 9}));
 
 TEST(ListsTest, RandomElementsAndTheirEmptyDefault) {
     EXPECT_EQ(Lists::RandomElement(std::vector<int>{}), 0);
