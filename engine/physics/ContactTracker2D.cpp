@@ -32,7 +32,11 @@ std::vector<ContactEvent2D> ContactTracker2D::Update(std::vector<ContactPair2D> 
             events.push_back({current->trigger ? Kind::TriggerEnter : Kind::CollisionEnter, *current});
             ++current;
         } else {
-            events.push_back({current->trigger ? Kind::TriggerStay : Kind::CollisionStay, *current});
+            // The same two colliders as last step, taken from the old list that is let go
+            // anyway; only the contact points are this step's.
+            ContactPair2D pair = std::move(*before);
+            pair.points = current->points;
+            events.push_back({current->trigger ? Kind::TriggerStay : Kind::CollisionStay, std::move(pair)});
             ++before;
             ++current;
         }

@@ -8,7 +8,7 @@
 //      fixtures are rebuilt only when it, the trigger flag or the material changed.
 //   4. Box2D steps; dynamic and kinematic bodies write their pose back into the transform.
 //   5. contacts: solid pairs from Box2D's touching contacts, trigger pairs from our own
-//      overlap test of every trigger fixture against the broad phase; both are copied out.
+//      overlap test on one sweep over the fixtures' boxes; both are copied out.
 #include "engine/physics/PhysicsScene2D.h"
 
 #include <box2d/box2d.h>
@@ -108,7 +108,6 @@ void PhysicsScene2D::SyncOwners() {
     std::erase_if(rigidbodies_, [](const auto& item) { return !item.second.GetEvenIfDestroying(); });
     for (const auto& [id, ref] : rigidbodies_) movers.emplace(ref.GetEvenIfDestroying()->gameObject(), ref.GetEvenIfDestroying());
 
-    std::set<int> used;
     for (auto it = colliders_.begin(); it != colliders_.end();) {
         Collider2D* collider = it->second.collider.GetEvenIfDestroying();
         if (!collider) {  // deleted without being disabled: its body went with it
@@ -121,16 +120,15 @@ void PhysicsScene2D::SyncOwners() {
             it->second.ownerId = owner->GetInstanceID();
         }
         auto mover = movers.find(owner);
-        BodyFor(*owner, mover == movers.end() ? nullptr : mover->second);
-        used.insert(owner->GetInstanceID());
+        BodyFor(*owner, mover == movers.end() ? nullptr : mover->second).used = true;
         ++it;
     }
     for (const auto& [object, rigidbody] : movers) {
-        BodyFor(*rigidbody->gameObject(), rigidbody);
-        used.insert(object->GetInstanceID());
+        BodyFor(*rigidbody->gameObject(), rigidbody).used = true;
     }
     for (auto it = bodies_.begin(); it != bodies_.end();) {
-        if (used.contains(it->first)) {
+        if (it->second.used) {
+            it->second.used = false;
             ++it;
             continue;
         }
@@ -355,6 +353,8 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
         b2AABB aabb;
         b2Fixture* fixture;
         const ColliderEntry* entry;
+        const b2Body* body;  // these two copied here keep the sweep's reads together
+        bool trigger;
     };
     std::vector<Box> boxes;
     boxes.reserve(colliders_.size());
@@ -362,7 +362,7 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
         for (b2Fixture* fixture : entry.fixtures) {
             b2AABB aabb = fixture->GetAABB(0);
             aabb.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
-            boxes.push_back({aabb, fixture, &entry});
+            boxes.push_back({aabb, fixture, &entry, fixture->GetBody(), entry.trigger});
         }
     }
     std::sort(boxes.begin(), boxes.end(),
@@ -382,13 +382,12 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
     std::vector<Found> found;
     for (auto x = boxes.begin(); x != boxes.end(); ++x) {
         for (auto y = x + 1; y != boxes.end() && y->aabb.lowerBound.x <= x->aabb.upperBound.x; ++y) {
-            if (!x->entry->trigger && !y->entry->trigger) continue;
+            if ((!x->trigger && !y->trigger) || x->body == y->body) continue;
             if (y->aabb.lowerBound.y > x->aabb.upperBound.y || x->aabb.lowerBound.y > y->aabb.upperBound.y) continue;
             b2Fixture& fx = *x->fixture;
             b2Fixture& fy = *y->fixture;
-            if (fx.GetBody() == fy.GetBody()) continue;
             // Two triggers each test the other: the pair counts if either says so.
-            const bool touching = (x->entry->trigger && overlap(fx, fy)) || (y->entry->trigger && overlap(fy, fx));
+            const bool touching = (x->trigger && overlap(fx, fy)) || (y->trigger && overlap(fy, fx));
             if (!touching) continue;
             const bool xFirst = x->entry->id < y->entry->id;
             const ColliderEntry* low = xFirst ? x->entry : y->entry;

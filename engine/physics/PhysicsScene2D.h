@@ -4,7 +4,7 @@
 // settings into Box2D, steps it, writes moving bodies back into their transforms, and lists
 // the pairs of colliders touching now, copied out of Box2D at once.
 //
-// Triggers are found by our own overlap test on Box2D's broad phase rather than by Box2D's
+// Triggers are found by our own overlap test on the fixtures' boxes rather than by Box2D's
 // contacts, which exist only where a dynamic body takes part: a trigger here meets any other
 // collider, static or kinematic included (the tool's contact area meets the wool's static
 // colliders). Solid collisions come from Box2D's contacts, so they need a dynamic body.
@@ -68,6 +68,7 @@ private:
         b2Body* body = nullptr;
         Pose applied;  // the transform's pose as Box2D last knew it
         bool massChanged = false;
+        bool used = false;  // marked while the owners pass runs: unmarked bodies go
     };
     struct ColliderEntry {
         Ref<Collider2D> collider;
