@@ -14,20 +14,17 @@ void Physics2DModule::FixedStep() {
     for (const ContactEvent2D& event : tracker_.Update(scene_.Step(engine_.time().fixedDeltaTime))) Deliver(event);
 }
 
-namespace {
-
 using Kind = ContactEvent2D::Kind;
 
 // Calls one side's components; the list is taken first, as a callback may add components.
-void Notify(Collider2D& self, Collider2D& other, const ContactEvent2D& event) {
+void Physics2DModule::Notify(Collider2D& self, Collider2D& other, const ContactEvent2D& event) {
     GameObject& object = *self.gameObject();
     if (!object.activeInHierarchy()) return;
-    std::vector<Ref<Component>> receivers;
-    receivers.reserve(object.components().size());
-    for (const auto& c : object.components()) receivers.emplace_back(c.get());
+    receivers_.clear();
+    for (const auto& c : object.components()) receivers_.emplace_back(c.get());
     const bool collision = event.kind == Kind::CollisionEnter || event.kind == Kind::CollisionStay;
     const Collision2D seen = collision ? event.pair.SeenBy(self) : Collision2D{};
-    for (const Ref<Component>& ref : receivers) {
+    for (const Ref<Component>& ref : receivers_) {
         Component* c = ref.Get();
         if (!c || !c->enabled()) continue;
         switch (event.kind) {
@@ -39,8 +36,6 @@ void Notify(Collider2D& self, Collider2D& other, const ContactEvent2D& event) {
         }
     }
 }
-
-}  // namespace
 
 void Physics2DModule::Deliver(const ContactEvent2D& event) {
     Collider2D* a = event.pair.a.GetEvenIfDestroying();

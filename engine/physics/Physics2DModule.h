@@ -23,10 +23,14 @@ public:
 
 private:
     void Deliver(const ContactEvent2D& event);
+    void Notify(Collider2D& self, Collider2D& other, const ContactEvent2D& event);
 
     Engine& engine_;
     PhysicsScene2D scene_;
     ContactTracker2D tracker_;
+    // The components one side's callbacks go to, kept between calls so that delivering
+    // thousands of events does not allocate for each (callbacks never deliver contacts).
+    std::vector<Ref<Component>> receivers_;
 };
 
 }  // namespace engine
