@@ -8,7 +8,8 @@
 //      fixtures are rebuilt only when it, the trigger flag or the material changed.
 //   4. Box2D steps; dynamic and kinematic bodies write their pose back into the transform.
 //   5. contacts: solid pairs from Box2D's touching contacts, trigger pairs from our own
-//      overlap test on one sweep over the fixtures' boxes; both are copied out.
+//      overlap test of each moving body's fixtures against Box2D's tree (a pair without a
+//      rigid body on either side never meets); both are copied out.
 #include "engine/physics/PhysicsScene2D.h"
 
 #include <box2d/box2d.h>
@@ -345,30 +346,10 @@ void PhysicsScene2D::FindCollisions(std::vector<ContactPair2D>& pairs) const {
 }
 
 void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
-    // One sweep over the fixtures' boxes along x finds the candidate pairs (at least one
-    // trigger, two bodies); a query of Box2D's tree per trigger would name every fixture in
-    // its fat boxes, and each pair of triggers twice. Boxes apart by more than the slop cannot
-    // hold shapes that pass the exact test, which allows far less than that.
-    struct Box {
-        b2AABB aabb;
-        b2Fixture* fixture;
-        const ColliderEntry* entry;
-        const b2Body* body;  // these two copied here keep the sweep's reads together
-        bool trigger;
-    };
-    std::vector<Box> boxes;
-    boxes.reserve(colliders_.size());
-    for (const auto& [id, entry] : colliders_) {
-        for (b2Fixture* fixture : entry.fixtures) {
-            b2AABB aabb = fixture->GetAABB(0);
-            aabb.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
-            boxes.push_back({aabb, fixture, &entry, fixture->GetBody(), entry.trigger});
-        }
-    }
-    std::sort(boxes.begin(), boxes.end(),
-              [](const Box& x, const Box& y) { return x.aabb.lowerBound.x < y.aabb.lowerBound.x; });
-
-    // The exact test, run from the trigger's side as Box2D's own trigger queries would.
+    // A trigger pair needs a rigid body on at least one side: colliders without one never
+    // meet, however they overlap (a head full of wool triggers stays quiet until the tool's
+    // kinematic contact area touches it). So only fixtures of moving bodies ask Box2D's tree
+    // what their boxes touch, and the exact test, run from the trigger's side, decides.
     auto overlap = [](const b2Fixture& trigger, const b2Fixture& other) {
         return b2TestOverlap(trigger.GetShape(), 0, other.GetShape(), 0, trigger.GetBody()->GetTransform(),
                              other.GetBody()->GetTransform());
@@ -380,22 +361,39 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
         auto Ids() const { return std::pair(low, high); }
     };
     std::vector<Found> found;
-    for (auto x = boxes.begin(); x != boxes.end(); ++x) {
-        for (auto y = x + 1; y != boxes.end() && y->aabb.lowerBound.x <= x->aabb.upperBound.x; ++y) {
-            if ((!x->trigger && !y->trigger) || x->body == y->body) continue;
-            if (y->aabb.lowerBound.y > x->aabb.upperBound.y || x->aabb.lowerBound.y > y->aabb.upperBound.y) continue;
-            b2Fixture& fx = *x->fixture;
-            b2Fixture& fy = *y->fixture;
-            // Two triggers each test the other: the pair counts if either says so.
-            const bool touching = (x->trigger && overlap(fx, fy)) || (y->trigger && overlap(fy, fx));
-            if (!touching) continue;
-            const bool xFirst = x->entry->id < y->entry->id;
-            const ColliderEntry* low = xFirst ? x->entry : y->entry;
-            const ColliderEntry* high = xFirst ? y->entry : x->entry;
-            found.push_back({low->id, high->id, low, high});
+    struct Query final : b2QueryCallback {
+        const b2Fixture* mover = nullptr;
+        std::vector<b2Fixture*> touched;
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (fixture->GetBody() != mover->GetBody()) touched.push_back(fixture);
+            return true;
+        }
+    } query;
+    for (const auto& [id, entry] : colliders_) {
+        for (b2Fixture* mover : entry.fixtures) {
+            if (mover->GetBody()->GetType() == b2_staticBody) continue;
+            query.mover = mover;
+            query.touched.clear();
+            b2AABB box = mover->GetAABB(0);
+            box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
+            box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
+            world_->QueryAABB(&query, box);
+            for (b2Fixture* other : query.touched) {
+                auto* otherEntry = reinterpret_cast<const ColliderEntry*>(other->GetUserData().pointer);
+                if (!entry.trigger && !otherEntry->trigger) continue;
+                // Two triggers each test the other: the pair counts if either says so.
+                const bool touching =
+                    (entry.trigger && overlap(*mover, *other)) || (otherEntry->trigger && overlap(*other, *mover));
+                if (!touching) continue;
+                const bool moverFirst = entry.id < otherEntry->id;
+                const ColliderEntry* low = moverFirst ? &entry : otherEntry;
+                const ColliderEntry* high = moverFirst ? otherEntry : &entry;
+                found.push_back({low->id, high->id, low, high});
+            }
         }
     }
-    // A collider of several fixtures can be found once per fixture.
+    // Two moving triggers find each other twice, and a collider of several fixtures once per
+    // fixture.
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.Ids() < y.Ids(); });
     found.erase(std::unique(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.Ids() == y.Ids(); }),
                 found.end());

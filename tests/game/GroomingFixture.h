@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -100,6 +101,7 @@ protected:
         auto* collider = contact->AddComponent<engine::CircleCollider2D>();
         collider->isTrigger = true;
         collider->SetEnabled(false);
+        contact->AddComponent<engine::Rigidbody2D>()->isKinematic = true;  // lets it meet the wool
         hairTool = contact->AddComponent<game::HairTool>();
         tools->toolColliderObj = contact;
         tools->toolCollider = collider;

@@ -71,7 +71,7 @@ def hairpiece(count):
         follicles.append(obj(f"Folicle{i:03d}", position=local, rotation=[0, 0, turn], components=[
             {"type": "Folicle", "hair_Shape": [[0, 0.64, 0, -0.4], [1, 0.3, -0.4, 0]], "lengthScale": 0.85,
              "base_Colour": "#fffaf0", "cutFXRate": 50},
-            {"type": "CircleCollider2D", "isTrigger": False, "radius": 9}]))
+            {"type": "CircleCollider2D", "isTrigger": True, "radius": 9}]))
     return obj("Hairpiece", active=False, position=[HEAD[0], HEAD[1], -0.1],
                scale=[HAIRPIECE_SCALE] * 3, children=follicles)
 
@@ -100,6 +100,8 @@ def tool_contact():
         {"type": "SpriteRenderer", "sprite": f"Tools/{s}", "sortingOrder": 60}]) for s in TOOL_SPRITES]
     return obj("ToolCollider", position=[0, 0, -1.5], components=[
         {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.15, "enabled": False},
+        # The wool's triggers carry no rigid body: this one lets the contact area meet them.
+        {"type": "Rigidbody2D", "isKinematic": True},
         {"type": "HairTool"}], children=sprites + [
         particles("PuffFX", "Particles/droplet", emissionEnabled=False, emissionRate=90, startLifetime=0.5,
                   startSpeed=0.9, startSize=0.07, spreadAngle=50, sortingOrder=70),

@@ -2,6 +2,8 @@
 // into a shared log, as "Receiver event Other" lines tagged with the physics step.
 #pragma once
 
+#include "engine/physics/Rigidbody2D.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -46,6 +48,14 @@ C* MakeCollider(const std::string& name, float x, float y, std::vector<std::stri
     C* collider = o->AddComponent<C>();
     collider->isTrigger = trigger;
     o->AddComponent<ContactRecorder>()->log = &log;
+    return collider;
+}
+
+// Gives the collider's object a kinematic rigid body, as the tool's contact area has: trigger
+// contacts need a rigid body on at least one side.
+template <class C>
+C* Kinematic(C* collider) {
+    collider->gameObject()->template AddComponent<engine::Rigidbody2D>()->isKinematic = true;
     return collider;
 }
 

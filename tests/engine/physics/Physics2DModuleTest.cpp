@@ -52,6 +52,7 @@ TEST_F(Physics2DModuleTest, HelloABallDroppedOnTheGroundLandsAndBothSidesHearIt)
 }
 
 // The tool's contact area sweeps right across two static trigger tufts, 0.35 units a step.
+// Without a rigid body on the tool, no pair has one and nothing meets at all.
 struct SweepCase {
     const char* name;
     bool toolHasKinematicBody;
@@ -83,7 +84,7 @@ TEST_P(TriggerSweepTest, EnterStayAndExitReachBothObjectsInPairOrder) {
         "15 Tool stay TuftB", "15 TuftB stay Tool",                     // x 4.9
         "16 Tool exit TuftB", "16 TuftB exit Tool",                     // x 5.25
     };
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(log, GetParam().toolHasKinematicBody ? expected : Log{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, TriggerSweepTest,
@@ -107,7 +108,7 @@ TEST_F(Physics2DModuleTest, ADisabledColliderExitsOnceAndThenMeetsNothingUntilEn
 }
 
 TEST_F(Physics2DModuleTest, ADeactivatedObjectIsLeftAndOnlyTheOtherSideHearsTheExit) {
-    MakeCollider<CircleCollider2D>("Tool", 0, 0, log);
+    Kinematic(MakeCollider<CircleCollider2D>("Tool", 0, 0, log));
     CircleCollider2D* tuft = MakeCollider<CircleCollider2D>("Tuft", 0.5f, 0, log);
     PhysicsSteps(1);
     log.clear();
@@ -125,7 +126,7 @@ public:
 };
 
 TEST_F(Physics2DModuleTest, ACallbackSwitchingAColliderOffDropsItsLaterEventsForGood) {
-    CircleCollider2D* tool = MakeCollider<CircleCollider2D>("Tool", 0, 0, log);
+    CircleCollider2D* tool = Kinematic(MakeCollider<CircleCollider2D>("Tool", 0, 0, log));
     CircleCollider2D* first = MakeCollider<CircleCollider2D>("First", 0.3f, 0, log);
     CircleCollider2D* second = MakeCollider<CircleCollider2D>("Second", -0.3f, 0, log);
     first->gameObject()->AddComponent<SwitchOffOnEnter>()->victim = second;
@@ -141,7 +142,7 @@ TEST_F(Physics2DModuleTest, ACallbackSwitchingAColliderOffDropsItsLaterEventsFor
 }
 
 TEST_F(Physics2DModuleTest, DisabledComponentsHearNothing) {
-    MakeCollider<CircleCollider2D>("Tool", 0, 0, log);
+    Kinematic(MakeCollider<CircleCollider2D>("Tool", 0, 0, log));
     CircleCollider2D* tuft = MakeCollider<CircleCollider2D>("Tuft", 0.5f, 0, log);
     tuft->GetComponent<ContactRecorder>()->SetEnabled(false);
 
@@ -151,7 +152,7 @@ TEST_F(Physics2DModuleTest, DisabledComponentsHearNothing) {
 }
 
 TEST_F(Physics2DModuleTest, ATriggerMeetsASolidColliderToo) {
-    MakeCollider<CircleCollider2D>("Tool", 0, 0, log);
+    Kinematic(MakeCollider<CircleCollider2D>("Tool", 0, 0, log));
     MakeCollider<BoxCollider2D>("Head", 0.8f, 0, log, /*trigger=*/false);
 
     PhysicsSteps(1);

@@ -30,7 +30,7 @@ protected:
     // Whether a small trigger probe at (x, y) overlaps anything after one step.
     bool ProbeTouches(float x, float y) {
         Log probeLog;
-        CircleCollider2D* probe = MakeCollider<CircleCollider2D>("Probe", x, y, probeLog);
+        CircleCollider2D* probe = Kinematic(MakeCollider<CircleCollider2D>("Probe", x, y, probeLog));
         probe->radius = 0.05f;
         PhysicsSteps(1);
         Object::DestroyImmediate(probe->gameObject());
@@ -217,7 +217,7 @@ struct BadSizeCase {
 class BadSizeTest : public PhysicsScene2DTest, public ::testing::WithParamInterface<BadSizeCase> {};
 
 TEST_P(BadSizeTest, SaysSoOnceAndStaysInert) {
-    MakeCollider<CircleCollider2D>("Tool", 0, 0, log);
+    Kinematic(MakeCollider<CircleCollider2D>("Tool", 0, 0, log));
     GameObject* o = GameObject::Create("Broken");
     Collider2D* collider = GetParam().make(*o);
 
