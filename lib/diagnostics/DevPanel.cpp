@@ -93,6 +93,7 @@ void DevPanel::Init() {
 }
 
 void DevPanel::DevPanelOnSceneChanged() {
+    EnsureInit();  // called first, it starts the service (Init sets the flag before calling it)
     engine::GameObject* object = SceneObjects::FindAnywhere(RUNTIME_NAME, true);
     if (object == nullptr) object = engine::GameObject::Create(std::string(RUNTIME_NAME));
     runtime_ = object;

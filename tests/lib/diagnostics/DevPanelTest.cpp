@@ -85,6 +85,13 @@ TEST_F(DevPanelTest, TheRuntimeObjectSurvivesAndIsFoundAgainAfterASceneChange) {
     EXPECT_EQ(DevPanel::runtime(), runtime);
 }
 
+TEST_F(DevPanelTest, FindingTheRuntimeObjectFirstStartsTheService) {
+    DevPanel::DevPanelOnSceneChanged();
+    EXPECT_TRUE(DevPanel::initialised);
+    lib::Events::Report(false);  // the panel's own scene-change handler is on the bus
+    EXPECT_EQ(panel().messages, "0000 2 active listeners:\n0001   2x events_scene_changed\n");
+}
+
 struct HoldCase {
     const char* name;
     float seconds;
