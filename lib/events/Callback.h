@@ -100,7 +100,13 @@ public:
     }
 
     bool HasReceiver() const { return target_ && target_->receiver != nullptr; }
-    const std::string& ReceiverText() const { return target_ ? target_->receiverText : Empty(); }
+    // An engine object is described as it is now (it may have been renamed since), a deleted one
+    // as it was when the callback was made.
+    std::string ReceiverText() const {
+        if (!target_) return {};
+        if (target_->object != nullptr && *target_->alive) return detail::DescribeReceiver(*target_->object);
+        return target_->receiverText;
+    }
     const std::string& OperationName() const { return target_ ? target_->operationName : Empty(); }
 
 private:
@@ -118,6 +124,7 @@ private:
         const bool* alive = &kAlwaysAlive;  // the receiver's life flag, read before each call
         std::array<unsigned char, kOperationBytes> operationBytes{};  // the member or free operation
         std::shared_ptr<engine::Object::Life> life;  // set when the receiver is an engine object
+        const engine::Object* object = nullptr;      // that object, described while it lives
         Function function;                           // the callable of an anonymous callback
         std::type_index operationType = typeid(void);
         bool anonymous = false;
@@ -156,7 +163,10 @@ private:
         if constexpr (std::is_base_of_v<engine::Object, R>) {
             target->receiverText = detail::DescribeReceiver(*receiver);
             target->life = receiver->LifeToken();
-            if (target->life) target->alive = &target->life->alive;
+            if (target->life) {
+                target->alive = &target->life->alive;
+                target->object = receiver;
+            }
         } else {
             target->receiverText = detail::DescribeType(typeid(R));
         }

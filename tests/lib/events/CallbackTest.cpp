@@ -138,4 +138,13 @@ TEST_F(CallbackOnComponentsTest, AFixedOperationOnADeletedComponentIsNotCalled) 
     ping();  // under ASan a call into the freed component would fail the test
 }
 
+TEST_F(CallbackOnComponentsTest, AComponentReceiverIsDescribedAsItIsNow) {
+    engine::GameObject* object = engine::GameObject::Create("Bell");
+    const auto ping = Callback<>::Of(object->AddComponent<Pinger>(), &Pinger::Ping, "Ping");
+    object->SetName("Gong");
+    EXPECT_EQ(ping.ReceiverText().find("Gong ("), 0u) << ping.ReceiverText();
+    engine::Object::DestroyImmediate(object);
+    EXPECT_EQ(ping.ReceiverText().find("Bell ("), 0u) << ping.ReceiverText();  // gone: as it was when made
+}
+
 }  // namespace
