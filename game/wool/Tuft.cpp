@@ -30,6 +30,7 @@ constexpr float kRestAngleSpread = 10.0f;      // degrees either way of upright 
 constexpr float kSortingPerSize = 20.0f;       // drawing order per unit of tuft size
 constexpr float kMinCombDragSquared = 0.0003f;  // squared world units per frame
 constexpr float kCombBendPerDrag = 10.0f;      // share of the full bend per world unit of drag
+constexpr float kCombDegreesPerRadian = 57.29578f;  // the comb's own factor, a hair off 180 / pi in float
 constexpr float kCombWobble = 10.0f;           // wobble added per second of combing
 constexpr float kDyeWobble = 4.0f;             // wobble added per second of dyeing
 constexpr float kMinFallSpeed = 0.5f, kMaxFallSpeed = 1.5f;   // world units per second
@@ -155,7 +156,7 @@ void Tuft::Comb() {
     const engine::Vector3 dir = ToolManager::sInst->lastDragDir;
     const float lengthSquared = dir.x * dir.x + dir.y * dir.y + dir.z * dir.z;
     if (lengthSquared < kMinCombDragSquared) return;
-    const float a = std::atan2(dir.y, dir.x) * engine::Mathf::Rad2Deg - 90.0f;
+    const float a = std::atan2(dir.y, dir.x) * kCombDegreesPerRadian - 90.0f;
     targetAngle = engine::Mathf::LerpAngle(targetAngle, a, std::min(std::sqrt(lengthSquared) * kCombBendPerDrag, 1.0f));
     if (Folicle* folicle = parentFolicle) {
         folicle->AddWobble(kCombWobble);

@@ -195,6 +195,23 @@ TEST_F(FolicleTest, CombingFollowsTheDragOnlyAboveTheThreshold) {
     EXPECT_GT(f->folicleWobble, 0.0f);
 }
 
+TEST_F(FolicleTest, AFullCombTurnsTheTargetToTheDragAngleExactly) {
+    Folicle* f = Ready();
+    Tuft* tip = f->GetTuft(5);
+    // The drag angle is atan2 x 57.29578 - 90; 180 / pi in float is one step off it for these.
+    struct Case {
+        float x, y;
+    };
+    for (const Case c : {Case{-0.1f, -0.097f}, Case{-0.1f, -0.095f}, Case{0.1f, 0.0f}, Case{-0.07f, 0.12f}}) {
+        const float expected = engine::Mathf::LerpAngle(0.0f, std::atan2(c.y, c.x) * 57.29578f - 90.0f, 1.0f);
+        tip->targetAngle = 0.0f;
+        f->GetTuft(0)->targetAngle = expected;  // the ends stay together, so ClampAngles leaves the tip
+        tools->lastDragDir = {c.x, c.y, 0.0f};
+        f->CombHair(5);
+        EXPECT_EQ(tip->targetAngle, expected) << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(FolicleTest, ClampAnglesPullsEndsSixtyApartAndSpreadsTheInnerTufts) {
     Folicle* f = Ready();
     f->GetTuft(0)->targetAngle = 10.0f;
