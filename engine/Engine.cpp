@@ -45,14 +45,19 @@ std::string FindRuntimeDir(const std::string& given) {
     return (exe / "runtime").string();
 }
 
+// The preference file lives beside the data folder, not in it, so that wiping the saved
+// files (which empties the data folder) leaves the preferences alone.
 void SetUpFolders(const EngineOptions& options, ApplicationState& app) {
     if (!options.dataDir.empty()) {
         app.persistentDataPath = (fs::path(options.dataDir) / "data").string();
         app.temporaryCachePath = (fs::path(options.dataDir) / "cache").string();
+        app.preferencesFile = (fs::path(options.dataDir) / "prefs.json").string();
     } else {
         app.persistentDataPath =
             (fs::path(EnvOr("XDG_DATA_HOME", HomeDir() + "/.local/share")) / "woolgame").string();
         app.temporaryCachePath = (fs::path(EnvOr("XDG_CACHE_HOME", HomeDir() + "/.cache")) / "woolgame").string();
+        app.preferencesFile =
+            (fs::path(EnvOr("XDG_CONFIG_HOME", HomeDir() + "/.config")) / "woolgame" / "prefs.json").string();
     }
     std::error_code error;
     fs::create_directories(app.persistentDataPath, error);
@@ -87,7 +92,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     world_ = std::make_unique<World>(*routines_);
     resources_ = std::make_unique<ResourceCache>();
     scenes_ = std::make_unique<SceneState>();
-    prefs_ = std::make_unique<PrefStore>((fs::path(application_.persistentDataPath) / "prefs.json").string());
+    prefs_ = std::make_unique<PrefStore>(application_.preferencesFile);
     for (const EngineModuleFactory& factory : EngineModuleRegistry::All()) modules_.push_back(factory.create(*this));
 }
 

@@ -24,6 +24,7 @@ struct ApplicationState {
     bool headless = false;
     std::string persistentDataPath;   // the app's own folder for saved files
     std::string temporaryCachePath;   // a folder the system may clear
+    std::string preferencesFile;      // the preference store, outside the data folder
     std::string runtimePath;          // holds resources/, streaming/ and scenes/
     std::string version = "1.0.0";
     std::string productName = "Woolly Barber";

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "EngineFixture.h"
+#include "engine/application/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -31,6 +33,14 @@ TEST_F(PrefStoreTest, HelloValuesSurviveARestart) {
     EXPECT_FALSE(PlayerPrefs::HasKey("audioMute"));
     PlayerPrefs::DeleteAll();
     EXPECT_FALSE(PlayerPrefs::HasKey("musicVolume"));
+}
+
+TEST_F(PrefStoreTest, WipingTheSavedFilesLeavesThePreferences) {
+    PlayerPrefs::SetInt("musicMute", 1);
+    PlayerPrefs::Save();
+    std::filesystem::remove_all(engine::Application::persistentDataPath());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("musicMute"), 1);
 }
 
 TEST_F(PrefStoreTest, DamagedFileIsReportedAndReadAsEmpty) {
