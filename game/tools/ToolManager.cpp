@@ -159,7 +159,7 @@ void ToolManager::Update() {
     if (tuftCutFX) tuftCutFX->emissionRate = flowRate;
     if (inp && inp->keyHeld && toolColliderObj) {
         const engine::Vector3 position = toolColliderObj->transform()->position();
-        lastDragDir = (position - lastDragPos) * (engine::Time::deltaTime() * kDragFrameRate);
+        lastDragDir = (position - lastDragPos) * engine::Time::deltaTime() * kDragFrameRate;
         lastDragPos = position;
     }
 }

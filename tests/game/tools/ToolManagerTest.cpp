@@ -130,6 +130,24 @@ TEST_F(ToolManagerTest, TheDragVectorAtThirtyFramesASecondIsFourTimesThatAtSixty
     EXPECT_NEAR(at30 / at60, 4.0f, 0.05f);
 }
 
+TEST_F(ToolManagerTest, TheDragVectorIsTheMoveTimesFrameTimeThenTimesSixty) {
+    // Scaled step by step: the move times the frame time, and that times 60. At 1/60 s a
+    // frame the two factors together are exactly 1, the steps one after the other are not.
+    for (const float dt : {1.0f / 60.0f, 1.0f / 30.0f, 1.0f / 45.0f}) {
+        PressAt({-0.2f, 0.1f, 0});
+        Step(1, dt);
+        const engine::Vector3 from = tools->toolColliderObj->transform()->position();
+        MoveTo({0.13f, -0.07f, 0});
+        Step(1, dt);
+        const engine::Vector3 to = tools->toolColliderObj->transform()->position();
+        const engine::Vector3 expected = (to - from) * dt * 60.0f;
+        EXPECT_EQ(tools->lastDragDir, expected) << "frame time " << dt;
+        EXPECT_EQ(tools->lastDragPos, to);
+        Lift();
+        Step(1, dt);
+    }
+}
+
 TEST_F(ToolManagerTest, TheCutParticleFlowFallsToNothingInASecond) {
     tools->tuftCutFX = engine::GameObject::Create("CutFX")->AddComponent<engine::ParticleSystem>();
     tools->flowRate = tools->flowFXMax;
