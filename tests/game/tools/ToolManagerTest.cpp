@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../GroomingFixture.h"
+#include "ui/input/UIButton.h"
+#include "ui/widgets/UISprite.h"
 
 namespace wooltest {
 namespace {
@@ -38,6 +40,36 @@ TEST_F(ToolManagerTest, HelloTheScissorsAreChosenAtStartAndTheAreaIsOff) {
     EXPECT_FALSE(tools->ToolIsActive());
     EXPECT_EQ(tools->inp.Get(), game::InputManager::sInst.Get());
     EXPECT_TRUE(Playing(game::SoundManager::SFX_TOOL_SEELCT));
+}
+
+// The set-up itself, watched from before the first frame.
+class ToolManagerSetUpTest : public GroomingFixture {};
+
+TEST_F(ToolManagerSetUpTest, ColourButtonsShowTheirDyeAndTheScissorsAreChosenAndLogged) {
+    MakeTools();
+    MakeSounds();
+    game::Global::debugLogging = true;
+    tools->selectedFX = engine::GameObject::Create("Selected")->AddComponent<engine::ParticleSystem>();
+    tools->puffFX = engine::GameObject::Create("Puff")->AddComponent<engine::ParticleSystem>();
+    for (const auto& button : tools->toolSprites) {
+        button->AddComponent<ui::UISprite>();
+        button->AddComponent<ui::UIButton>();
+    }
+    Step();
+    EXPECT_EQ(tools->selectedFX->material().renderQueue, ToolManager::kSelectedFXRenderQueue);
+    for (int i = 0; i < static_cast<int>(tools->toolSprites.size()); ++i) {
+        const auto* widget = tools->toolSprites[i]->GetComponent<ui::UISprite>();
+        const auto* button = tools->toolSprites[i]->GetComponent<ui::UIButton>();
+        const engine::Color shown = i < 5 ? engine::Color::White() : tools->dyeColours[i - 5];
+        EXPECT_EQ(widget->color, shown) << i;
+        if (i < 5) continue;  // the tool buttons keep their own look
+        for (const engine::Color c : {button->defaultColor, button->hover, button->pressed, button->disabledColor}) {
+            EXPECT_EQ(c, shown) << i;
+        }
+    }
+    EXPECT_EQ(tools->currentTool, ToolManager::ET_SCISSORS);
+    EXPECT_EQ(console_.Count("ToolSelect: Scissors"), 1) << console_.All();
+    EXPECT_FALSE(tools->puffFX->emissionEnabled);
 }
 
 TEST_F(ToolManagerTest, ToolsAreChosenByTheirButtonsExactName) {
