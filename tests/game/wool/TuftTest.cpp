@@ -70,6 +70,16 @@ TEST_F(TuftTest, TheSpriteKeepsItsRandomSpinAsAnOffset) {
     auto* flat = t->tuftSprite->GetComponent<game::FlatSprite>();
     ASSERT_NE(flat, nullptr);
     EXPECT_FALSE(flat->enabled()) << "it acts once";
+    // From then on the sprite turns with its tuft: the spin stays as the same offset.
+    FolicleAt(0)->folicleWobble = 0.0f;
+    const engine::Quaternion tuftBefore = t->transform()->rotation();
+    const engine::Quaternion spriteBefore = t->tuftSprite->transform()->rotation();
+    t->targetAngle = t->currentAngle + 50.0f;
+    Step(30);
+    const engine::Quaternion tuftAfter = t->transform()->rotation();
+    ASSERT_GT(engine::Quaternion::Angle(tuftBefore, tuftAfter), 40.0f);
+    const engine::Quaternion expected = tuftAfter * tuftBefore.Inverse() * spriteBefore;
+    EXPECT_NEAR(engine::Quaternion::Angle(t->tuftSprite->transform()->rotation(), expected), 0.0f, 0.01f);
 }
 
 TEST_F(TuftTest, MarkCutSwitchesTheTriggerOff) {
