@@ -10,9 +10,10 @@ namespace engine {
 class Random {
 public:
     static void Seed(std::uint32_t seed) { Generator().seed(seed); }
-    // Uniform in [min, max] for floats.
+    // Uniform in [min, max] for floats: both ends can come up.
     static float Range(float min, float max) {
-        return min + (max - min) * std::uniform_real_distribution<float>(0.0f, 1.0f)(Generator());
+        const double unit = static_cast<double>(Generator()()) / static_cast<double>(std::mt19937::max());
+        return static_cast<float>(min + (static_cast<double>(max) - min) * unit);
     }
     // Uniform in [min, max) for ints; min when the range is empty.
     static int Range(int min, int max) {
