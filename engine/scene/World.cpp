@@ -92,12 +92,12 @@ void World::EnabledChanged(Component& c) {
     }
 }
 
-template <class Fn> void World::Tick(Fn&& fn) {
-    // Components woken during the pass wait for their Start, next pass.
+// Components woken during a pass wait for the next one (and for their Start).
+template <class Fn> void World::Visit(bool startedOnly, Fn&& fn) {
     const std::size_t count = awake_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = awake_[i];
-        if (c && c->started_ && c->IsAlive() && c->isActiveAndEnabled()) fn(*c);
+        if (c && (c->started_ || !startedOnly) && c->IsAlive() && c->isActiveAndEnabled()) fn(*c);
     }
 }
 
@@ -111,17 +111,11 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates() { Tick([](Component& c) { c.Update(); }); }
-void World::RunLateUpdates() { Tick([](Component& c) { c.LateUpdate(); }); }
-void World::RunFixedUpdates() { Tick([](Component& c) { c.FixedUpdate(); }); }
+void World::RunUpdates() { Visit(true, [](Component& c) { c.Update(); }); }
+void World::RunLateUpdates() { Visit(true, [](Component& c) { c.LateUpdate(); }); }
+void World::RunFixedUpdates() { Visit(true, [](Component& c) { c.FixedUpdate(); }); }
 
-void World::ForEachActive(const std::function<void(Component&)>& fn) {
-    const std::size_t count = awake_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = awake_[i];
-        if (c && c->IsAlive() && c->isActiveAndEnabled()) fn(*c);
-    }
-}
+void World::ForEachActive(const std::function<void(Component&)>& fn) { Visit(false, fn); }
 
 void World::RequestDestroy(GameObject& object, float delaySeconds, double now) {
     if (delaySeconds <= 0.0f) object.destroyRequested_ = true;

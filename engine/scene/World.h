@@ -56,7 +56,7 @@ public:
 private:
     void Wake(Component& c);
     void Teardown(Component& c);
-    template <class Fn> void Tick(Fn&& fn);
+    template <class Fn> void Visit(bool startedOnly, Fn&& fn);
 
     RoutineScheduler& routines_;
     int suspended_ = 0;
