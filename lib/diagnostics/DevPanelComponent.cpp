@@ -19,6 +19,8 @@
 #include "lib/levels/Levels.h"
 #include "lib/platform/Native.h"
 #include "lib/platform/ScreenSize.h"
+#include "lib/sounds/Sounds.h"
+#include "lib/translation/Translator.h"
 
 namespace lib {
 
@@ -32,6 +34,7 @@ constexpr int kCloseColumn = 110;
 constexpr int kColumn1 = 240;
 constexpr int kColumn2 = 350;
 constexpr int kColumn3 = 460;
+constexpr int kColumn5 = 680;
 constexpr int kColumn6 = 790;
 constexpr int kBytesPerMegabyte = 1048576;
 
@@ -80,7 +83,19 @@ void DevPanelComponent::AppendLine(std::string_view message) {
     ++line;
 }
 
-void DevPanelComponent::Update() { ReadGestures(); }
+void DevPanelComponent::Update() {
+    ReadShortcuts();
+    ReadGestures();
+}
+
+// Language testing from a keyboard, whatever the panel shows: Control with back-quote turns
+// reverse mode over, with "[" and "]" it steps to the previous and the next language.
+void DevPanelComponent::ReadShortcuts() {
+    if (!ControlHeld()) return;
+    if (engine::Input::GetKeyDown(KeyCode::BackQuote)) Translator::SetReverseMode(!Translator::reversed());
+    if (engine::Input::GetKeyDown(KeyCode::LeftBracket)) Translator::PrevLanguage();
+    if (engine::Input::GetKeyDown(KeyCode::RightBracket)) Translator::NextLanguage();
+}
 
 void DevPanelComponent::ReadGestures() {
     const float now = engine::Time::time();
@@ -184,8 +199,7 @@ DevPanelComponent::Button DevPanelComponent::CloseOrBackButton() {
             }};
 }
 
-// Buttons of services that are not part of this build (translator, performance, sounds) are
-// not shown: each joins its page with its service.
+// The performance service's buttons are not part of this build: they join the page with it.
 std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
     const int w = PanelWidth();
     std::vector<Button> buttons;
@@ -197,7 +211,9 @@ std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
             break;
         case GUIState::report:
             if (Levels::TotalLevels() > 0) buttons.push_back({"Levels", w - kColumn6, [] { Levels::Report(); }});
+            buttons.push_back({"Translator", w - kColumn5, [] { Translator::Report(); }});
             buttons.push_back({"Device info", w - kColumn3, [this] { WriteDeviceReport(); }});
+            buttons.push_back({"Sounds", w - kColumn2, [] { Sounds::ReportUsage(); }});
             buttons.push_back({"Events", w - kColumn1, [] { Events::Report(true); }});
             break;
         case GUIState::wipe:

@@ -73,6 +73,7 @@ public:
     void WriteDeviceReport();
 
 private:
+    void ReadShortcuts();
     void ReadGestures();
     void MakeStyle();
     void Draw(const Button& button);
