@@ -254,7 +254,7 @@ TEST_F(LevelsTest, TheDeveloperPanelReportsLevelsAndItsCheatUnlocksThemAll) {
         ADD_FAILURE() << "no button " << label;
     };
     panel.guiState = Panel::GUIState::report;
-    EXPECT_EQ(labels().front(), "Device info");  // no levels: no button
+    EXPECT_EQ(labels().front(), "Translator");  // no levels: no button
     panel.guiState = Panel::GUIState::cheats;
     EXPECT_TRUE(labels().empty());
 
