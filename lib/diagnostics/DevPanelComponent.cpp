@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/events/Events.h"
+#include "lib/performance/Performance.h"
 #include "lib/platform/Native.h"
 #include "lib/platform/ScreenSize.h"
 
@@ -31,6 +32,7 @@ constexpr int kCloseColumn = 110;
 constexpr int kColumn1 = 240;
 constexpr int kColumn2 = 350;
 constexpr int kColumn3 = 460;
+constexpr int kColumn4 = 570;
 constexpr int kBytesPerMegabyte = 1048576;
 
 // The panel's layout, in screen pixels from the top left.
@@ -78,7 +80,17 @@ void DevPanelComponent::AppendLine(std::string_view message) {
     ++line;
 }
 
-void DevPanelComponent::Update() { ReadGestures(); }
+void DevPanelComponent::Update() {
+    ReadShortcuts();
+    ReadGestures();
+}
+
+// Testers' shortcuts, whatever the panel shows, while a Control key is held.
+void DevPanelComponent::ReadShortcuts() {
+    if (!ControlHeld()) return;
+    if (engine::Input::GetKeyDown(KeyCode::KeypadMinus)) Performance::ReduceQuality();
+    if (engine::Input::GetKeyDown(KeyCode::KeypadPlus)) Performance::IncreaseQuality();
+}
 
 void DevPanelComponent::ReadGestures() {
     const float now = engine::Time::time();
@@ -182,8 +194,8 @@ DevPanelComponent::Button DevPanelComponent::CloseOrBackButton() {
             }};
 }
 
-// Buttons of services that are not part of this build (levels, translator, performance,
-// sounds) are not shown: each joins its page with its service.
+// Buttons of services that are not part of this build (levels, translator, sounds)
+// are not shown: each joins its page with its service.
 std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
     const int w = PanelWidth();
     std::vector<Button> buttons;
@@ -194,6 +206,7 @@ std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
             buttons.push_back({"Reset...", w - kColumn1, [this] { guiState = GUIState::wipe; }});
             break;
         case GUIState::report:
+            buttons.push_back({"Performance", w - kColumn4, [] { Performance::Report(); }});
             buttons.push_back({"Device info", w - kColumn3, [this] { WriteDeviceReport(); }});
             buttons.push_back({"Events", w - kColumn1, [] { Events::Report(true); }});
             break;
