@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/events/Events.h"
+#include "lib/levels/Levels.h"
 #include "lib/performance/Performance.h"
 #include "lib/platform/Native.h"
 #include "lib/platform/ScreenSize.h"
@@ -33,6 +34,7 @@ constexpr int kColumn1 = 240;
 constexpr int kColumn2 = 350;
 constexpr int kColumn3 = 460;
 constexpr int kColumn4 = 570;
+constexpr int kColumn6 = 790;
 constexpr int kBytesPerMegabyte = 1048576;
 
 // The panel's layout, in screen pixels from the top left.
@@ -194,8 +196,8 @@ DevPanelComponent::Button DevPanelComponent::CloseOrBackButton() {
             }};
 }
 
-// Buttons of services that are not part of this build (levels, translator, sounds)
-// are not shown: each joins its page with its service.
+// Buttons of services that are not part of this build (translator, sounds) are not shown:
+// each joins its page with its service.
 std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
     const int w = PanelWidth();
     std::vector<Button> buttons;
@@ -206,6 +208,7 @@ std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
             buttons.push_back({"Reset...", w - kColumn1, [this] { guiState = GUIState::wipe; }});
             break;
         case GUIState::report:
+            if (Levels::TotalLevels() > 0) buttons.push_back({"Levels", w - kColumn6, [] { Levels::Report(); }});
             buttons.push_back({"Performance", w - kColumn4, [] { Performance::Report(); }});
             buttons.push_back({"Device info", w - kColumn3, [this] { WriteDeviceReport(); }});
             buttons.push_back({"Events", w - kColumn1, [] { Events::Report(true); }});
@@ -216,6 +219,9 @@ std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
             buttons.push_back({"Wipe prefs", w - kColumn1, [this] { WipePrefs(); }});
             break;
         case GUIState::cheats:
+            if (Levels::TotalLevels() >= 1) {
+                buttons.push_back({"Unlock all\nlevels", w - kColumn1, [] { Levels::UnlockAll(); }});
+            }
             break;
     }
     return buttons;
