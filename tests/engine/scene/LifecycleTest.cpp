@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "UITestPage.h"
+#include "tests/ui/UITestPage.h"
 #include "engine/scene/Transform.h"
 #include "ui/scroll/UIScrollView.h"
 

@@ -1,7 +1,7 @@
 // Clips reach widget colours and panel alphas through named property setters.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/animation/AnimatedProperties.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIPanel.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
