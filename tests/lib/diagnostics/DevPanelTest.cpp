@@ -174,10 +174,13 @@ TEST_F(DevPanelTest, PagesShowTheirButtonsAtTheirColumns) {
     EXPECT_EQ(xs, (std::vector<int>{540, 650, 760}));
     EXPECT_EQ(panel().CloseOrBackButton().x, 890);
     PressButton("Reports...");
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"Translator", "Device info", "Sounds", "Events", "Back"}));
+    EXPECT_EQ(Labels(),
+              (std::vector<std::string>{"Translator", "Performance", "Device info", "Sounds", "Events", "Back"}));
     xs.clear();
     for (const auto& button : panel().PageButtons()) xs.push_back(button.x);
-    EXPECT_EQ(xs, (std::vector<int>{320, 540, 650, 760}));
+    EXPECT_EQ(xs, (std::vector<int>{320, 430, 540, 650, 760}));
+    PressButton("Performance");
+    EXPECT_NE(panel().messages.find(" Summary quality=1\n"), std::string::npos);
     PressButton("Back");
     PressButton("Reset...");
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Clear", "Wipe save files", "Wipe prefs", "Back"}));
