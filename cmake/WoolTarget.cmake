@@ -1,6 +1,10 @@
-# Settings every target of our own code shares: warnings as errors, sanitizers when asked.
+# Settings every target of our own code shares: warnings on (as errors in the developers'
+# test build), sanitizers when asked.
 function(wool_target target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(WOOL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(WOOL_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
                                             -fno-sanitize-recover=undefined)

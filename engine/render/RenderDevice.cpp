@@ -141,7 +141,7 @@ bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {
 
 void RenderDevice::Present() {
     Display* display = Display::Current();
-    if (!display || display->headless() || !screen_) return;
+    if (!display || !screen_) return;
     SDL_SetRenderTarget(Sdl(), nullptr);
     SDL_RenderSetViewport(Sdl(), nullptr);
     SDL_RenderCopy(Sdl(), screen_->handle(), nullptr, nullptr);

@@ -1,7 +1,9 @@
 // The drawing end of the renderer: SDL2's renderer on the display, opened on first need.
 // Every frame is drawn into the screen, an offscreen target of the screen's size; with a
-// window, Present shows it there. Geometry is triangles of textured, coloured vertices in
-// target pixels (origin top left, as SDL counts), submitted with SDL_RenderGeometry.
+// window, Present shows it there; headless, Present hands the frame to the offscreen window
+// the same way, which makes OpenGL carry out the frame's drawing instead of queueing it.
+// Geometry is triangles of textured, coloured vertices in target pixels (origin top left, as
+// SDL counts), submitted with SDL_RenderGeometry.
 // Reads of pixels take rectangles with the origin at the bottom left, as the engine counts.
 #pragma once
 
@@ -50,7 +52,7 @@ public:
     // into `dest` with its corner at (destX, destY). False when nothing could be read.
     bool ReadPixels(Rect source, Image& dest, int destX, int destY);
 
-    // Shows the screen in the window (headless: nothing to show).
+    // Shows the screen in the window (headless: in the offscreen window nobody sees).
     void Present();
 
 private:

@@ -167,7 +167,9 @@ void Events::Report(bool verbose) {
 namespace {
 template <class Handler>
 std::string HandlerText(const Handler& handler, const char* parameters, bool autoCleanup) {
-    std::string text = handler.HasReceiver() ? "(" + handler.ReceiverText() + ")." : "(static/anonymous).";
+    std::string text = "(";
+    text += handler.HasReceiver() ? handler.ReceiverText() : "static/anonymous";
+    text += ").";
     if (!handler.OperationName().empty()) text += handler.OperationName() + parameters;
     if (autoCleanup) text += " [autoCleanup]";
     return text;
