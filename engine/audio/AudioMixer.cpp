@@ -92,7 +92,15 @@ void AudioMixer::Mix(float* out, int frames) {
         // An ended voice is forgotten: asking about it afterwards reads "not playing".
         std::erase_if(voices_, [](const Voice& v) { return v.ended; });
     }
-    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (int i = 0; i < 2 * frames; ++i) out[i] = Limit(out[i]);
+}
+
+float AudioMixer::Limit(float sample) {
+    const float magnitude = std::fabs(sample);
+    if (magnitude <= kLimiterKnee) return sample;
+    constexpr float range = kLimiterCeiling - kLimiterKnee;
+    const float bent = kLimiterKnee + range * std::tanh((magnitude - kLimiterKnee) / range);
+    return std::copysign(std::min(bent, kLimiterCeiling), sample);
 }
 
 // The voice's clip is read with linear interpolation between neighbouring frames; a looping

@@ -3,6 +3,8 @@
 // pitch x clip rate / output rate frames per output frame, so one linear resampler serves
 // both pitch and clips recorded at other rates. A voice may wait a number of output frames
 // before it sounds (a delayed start), loop, pause, and ends by itself when its clip runs out.
+// The sum passes a soft limiter: untouched up to a knee, then bent smoothly towards a ceiling
+// below full scale, so loud moments (many sounds at once) never reach +-1.0 or clip hard.
 //
 // Threads: the voice table sits behind one mutex. The audio device's callback holds it
 // only while it mixes one buffer; the main thread holds it to start, change or ask about a
@@ -55,6 +57,12 @@ public:
 
     // Writes `frames` stereo frames (2 x frames floats) and advances every voice.
     void Mix(float* out, int frames);
+
+    static constexpr float kLimiterKnee = 0.7f;      // sums up to this pass unchanged
+    static constexpr float kLimiterCeiling = 0.98f;  // no output sample goes beyond this
+    // The limiter's curve: the identity up to the knee, then a tanh bend that meets the
+    // ceiling only at infinity (and in float precision for very loud sums).
+    static float Limit(float sample);
 
 private:
     struct Voice {

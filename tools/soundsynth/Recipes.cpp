@@ -17,7 +17,8 @@ using Filter = Biquad::Type;
 constexpr float kEffectPeak = 0.63f;   // about -4 dBFS: clear, never clipping
 constexpr float kQuietPeak = 0.5f;     // about -6 dBFS: soft textures (swishes, rubs)
 constexpr float kLoopPeak = 0.32f;     // about -10 dBFS: sounds that run while the finger is down
-constexpr float kBuzzPeak = 0.36f;     // about -9 dBFS: the dense clipper buzz, as loud as a snip
+constexpr float kBuzzPeak = 0.3f;      // about -10 dBFS: the clipper buzz is dense, so it sounds loud at a low peak
+constexpr float kClickPeak = 0.85f;    // about -1.4 dBFS: clicks too short to sound loud at a lower peak
 constexpr float kVoiceRms = 0.14f;     // about -17 dBFS: the happy voices
 constexpr double kEdgeFade = 0.004;    // seconds: the click-free start and end of every one-shot
 
@@ -65,7 +66,7 @@ Sound Capture() {
     s.Mix(NoiseBurst(11, 0.0, Envelope(0.0005, 0.0, 1.0, 0.03), Filter::BandPass, 2600, 2200, 1.4), 0.0);
     s.Mix(Tone(Wave::Sine, 160, 0.0, Envelope(0.001, 0.0, 1.0, 0.05)), 0.0, 0.5);
     s.Mix(NoiseBurst(12, 0.0, Envelope(0.0005, 0.0, 1.0, 0.04), Filter::BandPass, 1900, 1500, 1.4), 0.085, 0.8);
-    return Finish(s, kEffectPeak);
+    return Finish(s, kClickPeak);
 }
 
 // --- scissors and clippers ---------------------------------------------------------------
@@ -80,7 +81,7 @@ Sound Snip(double metalHz, double closeAt, std::uint32_t seed) {
     s.Mix(NoiseBurst(seed + 2, 0.0, Envelope(0.0005, 0.0, 1.0, 0.02), Filter::BandPass, metalHz * 0.6,
                      metalHz * 0.6, 2.0),
           closeAt, 0.5);
-    return Finish(s, kEffectPeak * 1.15f);
+    return Finish(s, kClickPeak);
 }
 
 // The clippers' motor: a hum at `hz` (sagging by `sag` of itself over the sound, as a blade

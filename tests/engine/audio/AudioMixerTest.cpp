@@ -139,15 +139,46 @@ TEST(AudioMixer, TheListenersGainAndPauseActOnTheWholeMix) {
     EXPECT_EQ(FramesUntilEnd(mixer, voice, 100), 9);
 }
 
-TEST(AudioMixer, VoicesAddUpAndTheSumIsClipped) {
+TEST(AudioMixer, VoicesAddUpAndALoudSumIsLimitedBelowFullScale) {
     AudioMixer mixer(kRate);
     VoiceSettings quiet;
     quiet.gain = 0.5f;
     mixer.Start(Constant(10, 0.5f), quiet);
     mixer.Start(Constant(10, 0.3f, kRate, 2), {});
     EXPECT_FLOAT_EQ(MixFrames(mixer, 1)[0], 0.55f);
-    mixer.Start(Constant(10, 0.9f), {});
-    EXPECT_FLOAT_EQ(MixFrames(mixer, 1)[1], 1.0f);
+    mixer.Start(Constant(10, -0.9f), {});
+    const float limited = MixFrames(mixer, 1)[1];  // 0.55 - 0.9 = -0.35: under the knee
+    EXPECT_FLOAT_EQ(limited, -0.35f);
+    mixer.Start(Constant(10, 1.0f), {});
+    mixer.Start(Constant(10, 1.0f), {});
+    const float loud = MixFrames(mixer, 1)[0];  // 0.55 - 0.9 + 2 = 1.65
+    EXPECT_GT(loud, AudioMixer::kLimiterKnee);
+    EXPECT_LT(loud, 1.0f);
+}
+
+// The limiter leaves quiet sums alone, bends loud ones smoothly (always rising, never past
+// the ceiling, the same for both signs) and keeps even absurd sums off full scale.
+TEST(AudioMixer, TheLimiterBendsOnlyAboveItsKneeAndStaysUnderItsCeiling) {
+    struct Case {
+        float in;
+        float low, high;  // the output lies within [low, high]
+    };
+    const float knee = AudioMixer::kLimiterKnee, ceiling = AudioMixer::kLimiterCeiling;
+    for (const Case& c : {Case{0.0f, 0.0f, 0.0f}, Case{0.3f, 0.3f, 0.3f}, Case{knee, knee, knee},
+                          Case{0.8f, 0.78f, 0.8f}, Case{1.0f, 0.9f, 0.97f}, Case{2.0f, 0.97f, ceiling},
+                          Case{1e6f, 0.979f, ceiling}}) {
+        SCOPED_TRACE(c.in);
+        EXPECT_GE(AudioMixer::Limit(c.in), c.low);
+        EXPECT_LE(AudioMixer::Limit(c.in), c.high);
+        EXPECT_FLOAT_EQ(AudioMixer::Limit(-c.in), -AudioMixer::Limit(c.in));
+    }
+    float previous = 0.0f;
+    for (float in = 0.0f; in < 4.0f; in += 0.01f) {
+        const float out = AudioMixer::Limit(in);
+        EXPECT_GE(out, previous) << in;
+        EXPECT_LE(out - previous, 0.0101f) << "no steeper than the identity, at " << in;
+        previous = out;
+    }
 }
 
 TEST(AudioMixer, AStoppedVoiceIsGoneAndAnEmptyClipNeverStarts) {

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "tests/game/GroomingFixture.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/scene/SceneManager.h"
 
 namespace wooltest {
 namespace {
@@ -111,6 +119,93 @@ TEST_F(SoundManagerTest, ADelayedEffectWaitsBeforeItPlays) {
     EXPECT_FLOAT_EQ(sounds->sfx[SoundManager::SFX_BUBBLES]->time(), 0.0f);
     Step(18);
     EXPECT_GT(sounds->sfx[SoundManager::SFX_BUBBLES]->time(), 0.0f);
+}
+
+// The game's own sounds, as the grooming scene sets them up, heard through the mixer.
+class GameSoundsTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("grooming"));
+        sounds = SoundManager::sInst;
+        ASSERT_NE(sounds, nullptr);
+    }
+
+    // Every slot that holds a clip, effects first, then the music tracks.
+    std::vector<engine::AudioSource*> Sources() const {
+        std::vector<engine::AudioSource*> all;
+        for (const auto& list : {&sounds->sfx, &sounds->music}) {
+            for (const auto& source : *list) {
+                if (source && source->clip) all.push_back(source.Get());
+            }
+        }
+        return all;
+    }
+
+    SoundManager* sounds = nullptr;
+};
+
+// The RMS of the loudest stretch of `window` frames of a mono signal (the whole signal, taken
+// as silence beyond its end, when it is shorter): how loud a sound seems at its loudest.
+double LoudestRms(const std::vector<float>& samples, std::size_t window) {
+    double sum = 0.0, best = 0.0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        sum += double(samples[i]) * samples[i];
+        if (i >= window) sum -= double(samples[i - window]) * samples[i - window];
+        best = std::max(best, sum);
+    }
+    return std::sqrt(best / static_cast<double>(window));
+}
+
+// Each sound played alone through the mixer at its slot's volume: the loudest is less than
+// three times as loud as the quietest, over their loudest tenth of a second.
+TEST_F(GameSoundsTest, NoSoundIsThreeTimesLouderThanAnother) {
+    constexpr int kRate = engine::AudioModule::kOutputFrequency;
+    constexpr std::size_t kWindow = kRate / 10;   // frames: a tenth of a second
+    constexpr int kMostFrames = 2 * kRate;        // long sounds and loops are heard for 2 s
+    std::string loudest, quietest;
+    double most = 0.0, least = 1e9;
+    for (engine::AudioSource* source : Sources()) {
+        engine::AudioMixer mixer(kRate);
+        engine::VoiceSettings settings;
+        settings.gain = source->volume;
+        auto clip = source->clip->Data();
+        ASSERT_NE(clip, nullptr) << source->clip->name();
+        mixer.Start(clip, settings);
+        std::vector<float> stereo(2 * static_cast<std::size_t>(kMostFrames));
+        mixer.Mix(stereo.data(), kMostFrames);
+        std::vector<float> mono(kMostFrames);
+        for (int i = 0; i < kMostFrames; ++i) mono[i] = 0.5f * (stereo[2 * i] + stereo[2 * i + 1]);
+        const double rms = LoudestRms(mono, kWindow);
+        if (rms > most) most = rms, loudest = source->clip->name();
+        if (rms < least) least = rms, quietest = source->clip->name();
+    }
+    ASSERT_GT(least, 0.0) << quietest << " is silent";
+    EXPECT_LT(most / least, 3.0) << loudest << " (" << most << ") against " << quietest << " (" << least << ")";
+}
+
+// The loudest moment of play: the clippers humming and cutting, the spray, the music and a
+// handful of effects at once. The mixer's output stays off full scale in every sample.
+TEST_F(GameSoundsTest, TheLoudestMomentOfPlayNeverReachesFullScale) {
+    sounds->PlayMusic(SoundManager::MUSIC_BARBER);
+    for (SoundManager::eSfx effect :
+         {SoundManager::SFX_CLIPPERS_IDLE, SoundManager::SFX_CLIPPERS_CUTTING, SoundManager::SFX_HAIRSPRAY,
+          SoundManager::SFX_SCISSORS_SNIP_01, SoundManager::SFX_CLIP_04, SoundManager::SFX_GROWER_02,
+          SoundManager::SFX_AHHHS_03, SoundManager::SFX_BELL_ON_DOOR, SoundManager::SFX_BUBBLES,
+          SoundManager::SFX_TOOL_SEELCT}) {
+        sounds->PlaySound(effect);
+    }
+    constexpr int kFrames = 30;  // half a second, the effects' loudest part
+    float peak = 0.0f;
+    std::size_t heard = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        Step();
+        for (float sample : engine::AudioModule::Current()->lastSilentMix()) peak = std::max(peak, std::fabs(sample));
+        heard += engine::AudioModule::Current()->lastSilentMix().size();
+    }
+    EXPECT_GT(heard, 0u);
+    EXPECT_GT(peak, 0.5f) << "the moment is loud";
+    EXPECT_LT(peak, 1.0f);
 }
 
 }  // namespace
