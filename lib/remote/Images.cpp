@@ -152,6 +152,7 @@ void Images::ReplaceImage(ImageInfo& info) {
     }
     placeholder->SetEnabled(false);
     engine::GameObject* replacement = engine::GameObject::Create(ReplacementName(info.id));
+    replacement->SetLayer(placeholder->gameObject()->layer());  // drawn by the placeholder's camera
     replacement->transform()->SetParent(placeholder->transform(), false);
     replacement->transform()->SetLocalScale({1, 1, 1});
     replacement->transform()->SetLocalPosition({0, 0, 0});

@@ -190,7 +190,9 @@ TEST_F(ImagesTest, ReplaceShowsTheImageFittedInThePlaceholderOnceStored) {
         server_.HoldUntilReleased();
         res.set_content(Png(20, 40), "image/png");
     });
-    auto* placeholder = engine::GameObject::Create("Placeholder")->AddComponent<ui::UITexture>();
+    engine::GameObject* holder = engine::GameObject::Create("Placeholder");
+    holder->SetLayer(5);
+    auto* placeholder = holder->AddComponent<ui::UITexture>();
     placeholder->SetDimensions(100, 100);
     Images::Replace(placeholder, "nobody.png");
     EXPECT_EQ(LogLines(), std::vector<std::string>{"Images.Replace: Image nobody.png not registered"});
@@ -203,6 +205,7 @@ TEST_F(ImagesTest, ReplaceShowsTheImageFittedInThePlaceholderOnceStored) {
     EXPECT_FALSE(placeholder->enabled());
     engine::GameObject* shown = lib::SceneObjects::FindNested(placeholder->gameObject(), "ReplacedImage-pics_tall.png", true);
     ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->layer(), 5);
     auto* image = shown->GetComponent<ui::UITexture>();
     EXPECT_EQ(image->width, 50);
     EXPECT_EQ(image->height, 100);
