@@ -17,6 +17,7 @@
 #include "lib/platform/SceneObjects.h"
 #include "lib/remote/Textures.h"
 #include "tests/engine/web/LocalServer.h"
+#include "tests/lib/DevLog.h"
 #include "tests/support/EngineFixture.h"
 #include "ui/widgets/UITexture.h"
 
@@ -63,17 +64,7 @@ protected:
         ASSERT_TRUE(done());
     }
     fs::path DataFolder() { return engine::Application::persistentDataPath(); }
-    // The log lines without their numbers, emptied.
-    std::vector<std::string> LogLines() {
-        std::vector<std::string> lines;
-        std::string& messages = lib::DevPanel::component()->messages;
-        std::size_t start = 0;
-        for (std::size_t end; (end = messages.find('\n', start)) != std::string::npos; start = end + 1) {
-            lines.push_back(messages.substr(start + 5, end - start - 5));
-        }
-        messages.clear();
-        return lines;
-    }
+    std::vector<std::string> LogLines() { return wooltest::TakeDevLogLines(); }
     // Every file below the data folder.
     std::vector<std::string> StoredFiles() {
         std::vector<std::string> files;

@@ -8,11 +8,14 @@
 #include <regex>
 #include <thread>
 
+#include "engine/application/Application.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/web/WebRequest.h"
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/diagnostics/DevPanelComponent.h"
 #include "tests/engine/web/LocalServer.h"
+#include "tests/lib/DevLog.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -67,16 +70,7 @@ protected:
         }
         ASSERT_TRUE(Tracking::requestQueue().empty());
     }
-    std::vector<std::string> LogLines() {
-        std::vector<std::string> lines;
-        std::string& messages = lib::DevPanel::component()->messages;
-        std::size_t start = 0;
-        for (std::size_t end; (end = messages.find('\n', start)) != std::string::npos; start = end + 1) {
-            lines.push_back(messages.substr(start + 5, end - start - 5));
-        }
-        messages.clear();
-        return lines;
-    }
+    std::vector<std::string> LogLines() { return wooltest::TakeDevLogLines(); }
     static std::string Param(const Seen& seen, const std::string& name) {
         const auto found = seen.params.find(name);
         return found == seen.params.end() ? "<absent>" : found->second;
@@ -249,6 +243,32 @@ TEST_F(TrackingTest, TheDomainHashAndEscaping) {
     EXPECT_EQ(Tracking::DomainHash(""), "1");
     EXPECT_EQ(Tracking::DomainHash("abc"), "37651568");
     EXPECT_EQ(Tracking::Escape("a b&c=d/é~"), "a+b%26c%3Dd%2F%C3%A9~");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrackingTest, OnIOSEveryRequestCarriesTheUserAgentItLogged) {
+    engine::Application::SetPlatform(engine::Platform::IPhonePlayer);
+    engine::SystemInfo::SetDeviceModel("iPad4,1");
+    server_.routes().Get("/agent/__utm.gif", [this](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        seen_.push_back({req.get_header_value("User-Agent"), req.target, {}});
+        res.set_content("GIF89a", "image/gif");
+    });
+    Tracking::analyticsURL = server_.Url("/agent");
+    LogLines();
+    Tracking::Init("UA-1", "a.example", false, false, false);
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(Mozilla/5\.0 \(iPad; U; CPU OS [0-9_]+ like Mac OS X; en-en\) )"
+                                                      R"(AppleWebKit/533\.17\.9 \(KHTML, like Gecko\) Mobile)")))
+        << lines[0];
+    Tracking::LogPage("Title");
+    SendAll();
+    ASSERT_EQ(Seen_().size(), 1u);
+    EXPECT_EQ(Seen_()[0].path, lines[0]);  // the header the server saw
 }
 
 }  // namespace
