@@ -20,7 +20,8 @@ protected:
     // A game manager alone, woken on a device with this language, country and platform.
     GameManager* StartOn(SystemLanguage language, const std::string& country,
                          engine::Platform platform = engine::Platform::Desktop) {
-        arguments_ = {"--lang", "xx", "--country", country};
+        device_.languageCode = "xx";
+        device_.countryCode = country;
         Restart();
         engine::Application::SetPlatform(platform);
         engine::Application::SetSystemLanguage(language);

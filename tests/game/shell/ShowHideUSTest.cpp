@@ -15,7 +15,7 @@ TEST_F(ShowHideUSTest, HelloTheUnitedStatesSeeTheirVariantAndEveryOtherCountryTh
         bool us;
     };
     for (const Case& c : {Case{"US", true}, Case{"us", false}, Case{"GB", false}}) {
-        arguments_ = {"--country", c.country};
+        device_.countryCode = c.country;
         Restart();
         auto* holder = engine::GameObject::Create("Prices");
         holder->SetActive(false);
