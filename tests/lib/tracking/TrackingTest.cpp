@@ -11,6 +11,7 @@
 #include "engine/application/Application.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/web/Network.h"
 #include "engine/web/WebRequest.h"
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/diagnostics/DevPanelComponent.h"
@@ -34,7 +35,7 @@ struct Seen {
 class TrackingTest : public wooltest::EngineFixture {
 protected:
     void SetUp() override {
-        arguments_ = {"--network", "lan"};
+        device_.network = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
         EngineFixture::SetUp();
         const auto note = [this](const httplib::Request& req, httplib::Response& res) {
             const int now = ++inFlight_;
@@ -195,12 +196,13 @@ TEST_F(TrackingTest, NothingIsSentBeforeInitOrWhereTheNetworkForbidsIt) {
     Tracking::LogPage("Title");
     EXPECT_EQ(LogLines(), std::vector<std::string>{"Tracking: No accountID supplied"});
     struct Case {
-        const char* network;
+        engine::NetworkReachability network;
         bool wifiOnly;
         const char* line;
     };
-    for (const Case& c : {Case{"carrier", true, "Tracking: WiFi not available"}, Case{"none", false, "Tracking: Internet not available"}}) {
-        arguments_ = {"--network", c.network};
+    for (const Case& c : {Case{engine::NetworkReachability::ReachableViaCarrierDataNetwork, true, "Tracking: WiFi not available"},
+                        Case{engine::NetworkReachability::NotReachable, false, "Tracking: Internet not available"}}) {
+        device_.network = c.network;
         Restart();
         PointAtServer();
         Tracking::Init("UA-1", "a.example", c.wifiOnly, false, false);
@@ -209,7 +211,7 @@ TEST_F(TrackingTest, NothingIsSentBeforeInitOrWhereTheNetworkForbidsIt) {
         EXPECT_EQ(LogLines(), std::vector<std::string>{c.line});
         EXPECT_TRUE(Tracking::requestQueue().empty());
     }
-    arguments_ = {"--network", "lan"};
+    device_.network = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     Restart();
     Tracking::Init("", "a.example", false, false, false);
     Tracking::LogPage("Title");
