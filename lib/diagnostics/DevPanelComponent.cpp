@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/events/Events.h"
+#include "lib/levels/Levels.h"
 #include "lib/platform/Native.h"
 #include "lib/platform/ScreenSize.h"
 
@@ -31,6 +32,7 @@ constexpr int kCloseColumn = 110;
 constexpr int kColumn1 = 240;
 constexpr int kColumn2 = 350;
 constexpr int kColumn3 = 460;
+constexpr int kColumn6 = 790;
 constexpr int kBytesPerMegabyte = 1048576;
 
 // The panel's layout, in screen pixels from the top left.
@@ -182,8 +184,8 @@ DevPanelComponent::Button DevPanelComponent::CloseOrBackButton() {
             }};
 }
 
-// Buttons of services that are not part of this build (levels, translator, performance,
-// sounds) are not shown: each joins its page with its service.
+// Buttons of services that are not part of this build (translator, performance, sounds) are
+// not shown: each joins its page with its service.
 std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
     const int w = PanelWidth();
     std::vector<Button> buttons;
@@ -194,6 +196,7 @@ std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
             buttons.push_back({"Reset...", w - kColumn1, [this] { guiState = GUIState::wipe; }});
             break;
         case GUIState::report:
+            if (Levels::TotalLevels() > 0) buttons.push_back({"Levels", w - kColumn6, [] { Levels::Report(); }});
             buttons.push_back({"Device info", w - kColumn3, [this] { WriteDeviceReport(); }});
             buttons.push_back({"Events", w - kColumn1, [] { Events::Report(true); }});
             break;
@@ -203,6 +206,9 @@ std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
             buttons.push_back({"Wipe prefs", w - kColumn1, [this] { WipePrefs(); }});
             break;
         case GUIState::cheats:
+            if (Levels::TotalLevels() >= 1) {
+                buttons.push_back({"Unlock all\nlevels", w - kColumn1, [] { Levels::UnlockAll(); }});
+            }
             break;
     }
     return buttons;

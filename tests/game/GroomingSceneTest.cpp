@@ -3,7 +3,7 @@
 // between the steps.
 #include <gtest/gtest.h>
 
-#include "GroomingFixture.h"
+#include "tests/game/GroomingFixture.h"
 #include "engine/scene/SceneManager.h"
 
 namespace wooltest {

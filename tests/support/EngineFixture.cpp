@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <stdlib.h>
 

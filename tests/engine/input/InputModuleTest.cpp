@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/application/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformEvents.h"
