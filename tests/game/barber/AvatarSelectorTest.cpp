@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "HeadRowFixture.h"
+#include "tests/game/barber/HeadRowFixture.h"
 
 namespace wooltest {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "HeadRowFixture.h"
+#include "tests/game/barber/HeadRowFixture.h"
 #include "engine/image/ImageFile.h"
 #include "engine/native/UserFolders.h"
 #include "game/barber/CaptureManager.h"

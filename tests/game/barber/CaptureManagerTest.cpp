@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "../../support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/image/ImageFile.h"
 #include "engine/image/PngCodec.h"
 #include "engine/render/Texture.h"

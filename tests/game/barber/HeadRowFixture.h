@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../GroomingFixture.h"
+#include "tests/game/GroomingFixture.h"
 #include "engine/image/PngCodec.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/Texture.h"

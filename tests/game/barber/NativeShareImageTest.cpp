@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../../support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/application/Application.h"
 #include "engine/image/ImageFile.h"
 #include "engine/native/DesktopOpener.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "../../support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace wooltest {
 namespace {
