@@ -230,7 +230,7 @@ engine::Rect BarberManager::CaptureRect(int screenWidth, int screenHeight, float
 }
 
 std::string BarberManager::DatedFileName(const std::tm& local) {
-    char stamp[32];
+    char stamp[64];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return std::string(KLP_FILENAME) + "_" + stamp + ".png";

@@ -32,6 +32,7 @@ void DeviceCamera::turnOnFrontCamera() {
         if (!self) return;
         if (!granted) {
             engine::Console::Log("User did not grant camera permissions");
+            self->LetThePlayerGoOn();
             return;
         }
         self->_determineFrontRearDeviceNames();
@@ -65,6 +66,7 @@ void DeviceCamera::SetTargetTexture(std::shared_ptr<engine::Texture> newTex) {
 void DeviceCamera::_turnOn(const std::string& camName) {
     if (camName.empty()) {
         engine::Console::Log("no such camera as " + camName);
+        LetThePlayerGoOn();
         return;
     }
     engine::Console::Log("powering up this cam name: " + camName);
@@ -79,6 +81,12 @@ void DeviceCamera::_turnOn(const std::string& camName) {
     StartRoutine(WaitForCameraSize());
     cameraRotation = -static_cast<float>(frontCam_->videoRotationAngle());
     if (targetTex && targetTexFrame) SetCameraRotationIntoFrame(*targetTex, *targetTexFrame);
+    if (CaptureManager::sInst) CaptureManager::sInst->SetCapturedState(false, true);
+}
+
+// Without a camera the take button still shows: it goes on to the heads, which then wear
+// their drawn faces, so a child is never left on a page with nothing to press.
+void DeviceCamera::LetThePlayerGoOn() const {
     if (CaptureManager::sInst) CaptureManager::sInst->SetCapturedState(false, true);
 }
 

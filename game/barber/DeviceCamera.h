@@ -50,6 +50,7 @@ public:
     const std::shared_ptr<engine::WebCamTexture>& frontCam() const { return frontCam_; }
 
 private:
+    void LetThePlayerGoOn() const;
     // Waits, a frame at a time, until the feed reports its real size.
     engine::Routine WaitForCameraSize();
 

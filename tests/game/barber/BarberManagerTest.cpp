@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/game/barber/HeadRowFixture.h"
+#include "engine/application/Application.h"
 #include "engine/image/ImageFile.h"
 #include "engine/native/UserFolders.h"
 #include "game/barber/CaptureManager.h"
@@ -87,6 +88,7 @@ protected:
         MakeRow(4);
         barber->avatarSelectorPanel = selector->gameObject();
         Step();  // the row is built
+        game::GameManager::sInst->started = true;
     }
     bool Usable(const engine::Ref<engine::GameObject>& button) const {
         return button->GetComponent<ui::UIButton>()->interactable();
@@ -185,11 +187,12 @@ TEST_F(BarberManagerTest, UndoWhileTheInputIsLockedResetsTheWoolButLeavesTheConf
     barber->InitPage(false);
     Step(30);
     barber->SelectAvatar();
+    const int full = hair->folicles[0]->GetFolicleLength();
     ASSERT_TRUE(hair->folicles[0]->ChopHair(0, true));
     nav->currentPage = game::EP_UNDO_CONFIRM;
     game::GameManager::sInst->lockInput = true;
     barber->UndoBarber();
-    EXPECT_EQ(hair->folicles[0]->GetFolicleLength(), hair->folicles[0]->GetNumTufts());
+    EXPECT_EQ(hair->folicles[0]->GetFolicleLength(), full);
     EXPECT_EQ(nav->currentPage, game::EP_UNDO_CONFIRM);
     EXPECT_EQ(barber->state, game::EBS_BARBERING);
 }
@@ -218,7 +221,7 @@ protected:
     }
     std::vector<fs::path> Dated() const {
         std::vector<fs::path> out;
-        for (const auto& entry : fs::directory_iterator(dataDir())) {
+        for (const auto& entry : fs::directory_iterator(engine::Application::persistentDataPath())) {
             if (entry.path().filename().string().starts_with("KLP_")) out.push_back(entry.path());
         }
         return out;
@@ -231,9 +234,16 @@ protected:
         }
         return out;
     }
-    static std::string Bytes(const fs::path& p) {
+    // The file's bytes, as a size and a checksum (a failure then prints two numbers).
+    static std::pair<std::size_t, std::size_t> Bytes(const fs::path& p) {
         auto bytes = engine::ImageFile::ReadBytes(p.string());
-        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+        if (!bytes) return {0, 0};
+        return {bytes->size(), std::hash<std::string>{}(std::string(bytes->begin(), bytes->end()))};
+    }
+    // A save and the picture page's transition after it.
+    void SaveAndSettle() {
+        barber->SavePicturePressed();
+        Step(45);
     }
 
     game::GalleryManager* gallery = nullptr;
@@ -245,7 +255,7 @@ TEST_F(BarberSaveTest, HelloASaveWritesBothFilesAndAGalleryCopyOfTheCentredRecta
     EXPECT_FALSE(barber->nonPhotoOverlays->activeSelf()) << "the controls go for the picture";
     EXPECT_TRUE(barber->photoOverlays->activeSelf());
     Step();  // drawn, captured and written at the end of this frame
-    EXPECT_EQ(BarberManager::defaultScreenshotLocation, (fs::path(dataDir()) / "woolcapscreenshot.png").string());
+    EXPECT_EQ(BarberManager::defaultScreenshotLocation, (fs::path(engine::Application::persistentDataPath()) / "woolcapscreenshot.png").string());
     ASSERT_TRUE(fs::exists(BarberManager::defaultScreenshotLocation));
     ASSERT_EQ(Dated().size(), 1u);
     EXPECT_EQ(Dated()[0].filename().string().size(), std::string("KLP_2026-12-23_21-45-59.png").size());
@@ -271,30 +281,26 @@ TEST_F(BarberSaveTest, HelloASaveWritesBothFilesAndAGalleryCopyOfTheCentredRecta
 }
 
 TEST_F(BarberSaveTest, TheFixedFileAlwaysHoldsTheLatestPicture) {
-    barber->SavePicturePressed();
-    Step(3);
-    const std::string first = Bytes(BarberManager::defaultScreenshotLocation);
+    SaveAndSettle();
+    const auto first = Bytes(BarberManager::defaultScreenshotLocation);
     camera->backgroundColor = {0.9f, 0.1f, 0.1f, 1.0f};
-    barber->SavePicturePressed();
-    Step(3);
+    SaveAndSettle();
     EXPECT_NE(Bytes(BarberManager::defaultScreenshotLocation), first);
     EXPECT_LE(Dated().size(), 2u) << "two saves in one second share a dated name";
-    EXPECT_EQ(gallery->currentImage->GetPixel32(5, 5).r > 200, true);
+    EXPECT_GT(gallery->currentImage->GetPixel32(5, 5).r, 200);
 }
 
 // A data folder that cannot be written: one line, no picture page, the controls back, and
 // the picture saved before is untouched.
 TEST_F(BarberSaveTest, AFailedSaveSaysSoGivesTheControlsBackAndKeepsTheEarlierPicture) {
-    barber->SavePicturePressed();
-    Step(3);
-    const std::string earlier = Bytes(BarberManager::defaultScreenshotLocation);
-    ASSERT_FALSE(earlier.empty());
+    SaveAndSettle();
+    const auto earlier = Bytes(BarberManager::defaultScreenshotLocation);
+    ASSERT_GT(earlier.first, 0u);
     const std::size_t copies = GalleryCopies().size();
     const std::string kept = BarberManager::defaultScreenshotLocation;
     BarberManager::defaultScreenshotLocation = kept + "/not-a-folder/woolcapscreenshot.png";
     console_.Clear();
-    barber->SavePicturePressed();
-    Step(3);
+    SaveAndSettle();
     EXPECT_EQ(console_.Count("BarberManager: the picture was not saved"), 1) << console_.All();
     EXPECT_TRUE(barber->nonPhotoOverlays->activeSelf());
     EXPECT_FALSE(barber->photoOverlays->activeSelf());

@@ -19,9 +19,9 @@
 
 namespace wooltest {
 
-inline constexpr const char* kTestHeadTemplate = R"({"name": "Head", "scale": [2, 2, 1],
+inline constexpr const char* kTestHeadTemplate = R"({"name": "Head", "scale": [0.5, 0.5, 1],
   "components": [{"type": "UIDragScrollView"}, {"type": "QuadRenderer"}],
-  "children": [{"name": "Picture", "scale": [512, 512, 1],
+  "children": [{"name": "Picture", "scale": [1, 1, 1],
                 "components": [{"type": "QuadRenderer"}, {"type": "TextureManager"}, {"type": "UIDragScrollView"}]},
                {"name": "Ear", "components": [{"type": "UIDragScrollView"}]},
                {"name": "DrawnFace", "components": [{"type": "QuadRenderer"}]}]})";
