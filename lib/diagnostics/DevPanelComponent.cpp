@@ -17,6 +17,7 @@
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/events/Events.h"
 #include "lib/levels/Levels.h"
+#include "lib/performance/Performance.h"
 #include "lib/platform/Native.h"
 #include "lib/platform/ScreenSize.h"
 
@@ -32,6 +33,7 @@ constexpr int kCloseColumn = 110;
 constexpr int kColumn1 = 240;
 constexpr int kColumn2 = 350;
 constexpr int kColumn3 = 460;
+constexpr int kColumn4 = 570;
 constexpr int kColumn6 = 790;
 constexpr int kBytesPerMegabyte = 1048576;
 
@@ -80,7 +82,17 @@ void DevPanelComponent::AppendLine(std::string_view message) {
     ++line;
 }
 
-void DevPanelComponent::Update() { ReadGestures(); }
+void DevPanelComponent::Update() {
+    ReadShortcuts();
+    ReadGestures();
+}
+
+// Testers' shortcuts, whatever the panel shows, while a Control key is held.
+void DevPanelComponent::ReadShortcuts() {
+    if (!ControlHeld()) return;
+    if (engine::Input::GetKeyDown(KeyCode::KeypadMinus)) Performance::ReduceQuality();
+    if (engine::Input::GetKeyDown(KeyCode::KeypadPlus)) Performance::IncreaseQuality();
+}
 
 void DevPanelComponent::ReadGestures() {
     const float now = engine::Time::time();
@@ -184,8 +196,8 @@ DevPanelComponent::Button DevPanelComponent::CloseOrBackButton() {
             }};
 }
 
-// Buttons of services that are not part of this build (translator, performance, sounds) are
-// not shown: each joins its page with its service.
+// Buttons of services that are not part of this build (translator, sounds) are not shown:
+// each joins its page with its service.
 std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
     const int w = PanelWidth();
     std::vector<Button> buttons;
@@ -197,6 +209,7 @@ std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
             break;
         case GUIState::report:
             if (Levels::TotalLevels() > 0) buttons.push_back({"Levels", w - kColumn6, [] { Levels::Report(); }});
+            buttons.push_back({"Performance", w - kColumn4, [] { Performance::Report(); }});
             buttons.push_back({"Device info", w - kColumn3, [this] { WriteDeviceReport(); }});
             buttons.push_back({"Events", w - kColumn1, [] { Events::Report(true); }});
             break;

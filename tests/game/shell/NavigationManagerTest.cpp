@@ -8,7 +8,7 @@
 #include <functional>
 #include <thread>
 
-#include "ShellFixture.h"
+#include "tests/game/shell/ShellFixture.h"
 #include "engine/native/ChildProcesses.h"
 #include "engine/native/DesktopOpener.h"
 #include "ui/localisation/Localization.h"

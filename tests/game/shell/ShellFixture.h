@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "../../support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "game/shell/GameManager.h"

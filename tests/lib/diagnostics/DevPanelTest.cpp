@@ -173,7 +173,10 @@ TEST_F(DevPanelTest, PagesShowTheirButtonsAtTheirColumns) {
     EXPECT_EQ(xs, (std::vector<int>{540, 650, 760}));
     EXPECT_EQ(panel().CloseOrBackButton().x, 890);
     PressButton("Reports...");
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"Device info", "Events", "Back"}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Performance", "Device info", "Events", "Back"}));
+    EXPECT_EQ(panel().PageButtons().front().x, 430);
+    PressButton("Performance");
+    EXPECT_NE(panel().messages.find(" Summary quality=1\n"), std::string::npos);
     PressButton("Back");
     PressButton("Reset...");
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Clear", "Wipe save files", "Wipe prefs", "Back"}));

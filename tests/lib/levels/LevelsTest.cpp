@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -254,7 +256,8 @@ TEST_F(LevelsTest, TheDeveloperPanelReportsLevelsAndItsCheatUnlocksThemAll) {
         ADD_FAILURE() << "no button " << label;
     };
     panel.guiState = Panel::GUIState::report;
-    EXPECT_EQ(labels().front(), "Device info");  // no levels: no button
+    const std::vector<std::string> withoutLevels = labels();
+    EXPECT_EQ(std::find(withoutLevels.begin(), withoutLevels.end(), "Levels"), withoutLevels.end());  // no levels: no button
     panel.guiState = Panel::GUIState::cheats;
     EXPECT_TRUE(labels().empty());
 
