@@ -47,6 +47,7 @@ REGISTER_COMPONENT(BarberManager) {
     d.Field("topClip", &BarberManager::topClip);
     d.Field("bottomClip", &BarberManager::bottomClip);
     d.Field("aspectRatio", &BarberManager::aspectRatio);
+    d.Field("faceWidthShare", &BarberManager::faceWidthShare);
     d.Operation("InitPage", &BarberManager::InitPage);
     d.Operation("SelectAvatar", &BarberManager::SelectAvatar);
     d.Operation("ShowTools", &BarberManager::ShowTools);
@@ -126,10 +127,12 @@ void BarberManager::PutPhotoOnFaces() {
         if (!head) continue;
         head->SetActive(true);
         if (auto* renderer = head->GetComponent<engine::Renderer>()) {
+            // Without a photo the face draws nothing (not a blank quad over the drawn face).
+            renderer->SetEnabled(photo != nullptr);
             engine::Material& material = renderer->material();
             material.mainTexture = photo;
             if (material.mainTexture) {
-                const float x = FaceScaleX(photo->width(), photo->height());
+                const float x = FaceScaleX(photo->width(), photo->height(), faceWidthShare);
                 material.mainTextureScale = {x, 1.0f};
                 material.mainTextureOffset = {x * (1.0f - 1.0f / x) * -0.5f, 0.0f};
             }
@@ -141,8 +144,8 @@ void BarberManager::PutPhotoOnFaces() {
     }
 }
 
-float BarberManager::FaceScaleX(int photoWidth, int photoHeight) {
-    return static_cast<float>(photoHeight) / static_cast<float>(photoWidth) * kFaceWidthShare;
+float BarberManager::FaceScaleX(int photoWidth, int photoHeight, float faceWidthShare) {
+    return static_cast<float>(photoHeight) / static_cast<float>(photoWidth) * faceWidthShare;
 }
 
 void BarberManager::SelectAvatar() {
@@ -157,6 +160,8 @@ void BarberManager::SelectAvatar() {
     if (ToolManager::sInst) ToolManager::sInst->gameObject()->SetActive(true);
     SetButtonUsable(undoAvatarSelectButton, false);
     SetHeadScrolling(false);
+    // The choosing controls (what to do, the slide hint, choose) go while grooming.
+    SetActive(avatarSelectorPage, false);
     if (AvatarSelector::sInst) {
         const engine::GameObject* chosen = AvatarSelector::sInst->activeHead.Get();
         for (const auto& head : AvatarSelector::sInst->faces) {

@@ -25,7 +25,6 @@ enum eBarberState { EBS_AVATAR_SELECTOR = 0, EBS_BARBERING = 1 };
 
 class BarberManager final : public engine::Component {
 public:
-    static constexpr float kFaceWidthShare = 0.56f;  // the face shows this share of a square photo's width
     static constexpr const char* kDrawnFaceName = "DrawnFace";  // a head's child shown while it has no photo
 
     static inline engine::Ref<BarberManager> sInst;
@@ -36,7 +35,7 @@ public:
     engine::Ref<engine::GameObject> toolTable;     // the tray: a sprite and a position tween
     engine::Ref<engine::GameObject> toolSelector;  // the tool buttons' scroll view inside the tray
     engine::Ref<engine::GameObject> avatarSelectorPanel;  // the row of heads' scroll view
-    engine::Ref<engine::GameObject> avatarSelectorPage;   // the part of the page holding the row
+    engine::Ref<engine::GameObject> avatarSelectorPage;   // the choosing controls; shown only while choosing
     engine::Ref<engine::GameObject> undoButton;     // usable only while grooming
     engine::Ref<engine::GameObject> saveButton;     // usable only while grooming
     engine::Ref<engine::GameObject> undoAvatarSelectButton;  // usable only while choosing
@@ -46,6 +45,10 @@ public:
     float topClip = 0.125f;     // the picture's top edge, share of the screen height from the top, 0..1
     float bottomClip = 0.875f;  // its bottom edge, same measure, > topClip
     float aspectRatio = 0.75f;  // the picture's wanted width / height, > 0
+    // Width over height of the part of the photo a face shows (times the photo's height over
+    // its width gives the texture's x scale); the face's own shape: 0.56 for a narrow face,
+    // 1 for a square one. > 0, default 0.56.
+    float faceWidthShare = 0.56f;
 
     void Awake() override;
     void Update() override;
@@ -74,7 +77,7 @@ public:
     // "KLP_yyyy-MM-dd_HH-mm-ss.png" for a local date and time.
     static std::string DatedFileName(const std::tm& local);
     // The texture scale x (and offset ((1 - x) / 2, 0)) that frames a photo on a face.
-    static float FaceScaleX(int photoWidth, int photoHeight);
+    static float FaceScaleX(int photoWidth, int photoHeight, float faceWidthShare);
 
 private:
     static constexpr const char* KLP_FILENAME = "KLP";

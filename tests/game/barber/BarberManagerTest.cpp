@@ -128,6 +128,7 @@ TEST_F(BarberManagerTest, HelloChoosingAHeadThenGroomingIt) {
     EXPECT_TRUE(barber->toolTable->GetComponent<ui::TweenPosition>()->enabled()) << "the tray slides in";
     EXPECT_EQ(barber->toolTable->GetComponent<ui::TweenPosition>()->direction(), 1);
     EXPECT_FALSE(view->enabled()) << "the heads can no longer be dragged";
+    EXPECT_FALSE(barber->avatarSelectorPage->activeSelf()) << "the choosing controls go";
     EXPECT_TRUE(Usable(barber->undoButton));
     EXPECT_TRUE(Usable(barber->saveButton));
     EXPECT_FALSE(Usable(barber->undoAvatarSelectButton));
@@ -169,6 +170,15 @@ TEST_P(BarberFaceTest, EveryHeadWearsThePhoto) {
     }
 }
 
+// A square face shows the photo's centred square: the share is the face's own shape.
+TEST_F(BarberManagerTest, ASquareFaceShowsTheCentredSquareOfThePhoto) {
+    barber->faceWidthShare = 1.0f;
+    capture->lastCapture = std::make_shared<engine::Texture>(640, 480);
+    barber->InitPage(false);
+    EXPECT_FLOAT_EQ(FaceMaterial(0).mainTextureScale.x, 0.75f);
+    EXPECT_FLOAT_EQ(FaceMaterial(0).mainTextureOffset.x, 0.125f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Photos, BarberFaceTest,
                          ::testing::Values(FaceCase{480, 640, 0.746667f, 0.126667f}, FaceCase{300, 300, 0.56f, 0.22f},
                                            FaceCase{640, 480, 0.42f, 0.29f}));
@@ -180,6 +190,7 @@ TEST_F(BarberManagerTest, WithoutAPhotoTheHeadsWearTheirDrawnFaces) {
         EXPECT_FLOAT_EQ(FaceMaterial(i).mainTextureScale.x, 1.0f) << "no scale without a picture";
         EXPECT_FLOAT_EQ(FaceMaterial(i).mainTextureOffset.x, 0.0f);
         EXPECT_TRUE(DrawnFaceShown(i));
+        EXPECT_FALSE(selector->faces[i]->GetComponent<engine::Renderer>()->enabled()) << "no blank quad over it";
     }
 }
 
