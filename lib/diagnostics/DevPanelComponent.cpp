@@ -20,6 +20,8 @@
 #include "lib/performance/Performance.h"
 #include "lib/platform/Native.h"
 #include "lib/platform/ScreenSize.h"
+#include "lib/sounds/Sounds.h"
+#include "lib/translation/Translator.h"
 
 namespace lib {
 
@@ -34,6 +36,7 @@ constexpr int kColumn1 = 240;
 constexpr int kColumn2 = 350;
 constexpr int kColumn3 = 460;
 constexpr int kColumn4 = 570;
+constexpr int kColumn5 = 680;
 constexpr int kColumn6 = 790;
 constexpr int kBytesPerMegabyte = 1048576;
 
@@ -87,11 +90,16 @@ void DevPanelComponent::Update() {
     ReadGestures();
 }
 
-// Testers' shortcuts, whatever the panel shows, while a Control key is held.
+// Testers' shortcuts, whatever the panel shows, while a Control key is held: keypad minus
+// and plus step the quality, back-quote turns reverse mode over, "[" and "]" step to the
+// previous and the next language.
 void DevPanelComponent::ReadShortcuts() {
     if (!ControlHeld()) return;
     if (engine::Input::GetKeyDown(KeyCode::KeypadMinus)) Performance::ReduceQuality();
     if (engine::Input::GetKeyDown(KeyCode::KeypadPlus)) Performance::IncreaseQuality();
+    if (engine::Input::GetKeyDown(KeyCode::BackQuote)) Translator::SetReverseMode(!Translator::reversed());
+    if (engine::Input::GetKeyDown(KeyCode::LeftBracket)) Translator::PrevLanguage();
+    if (engine::Input::GetKeyDown(KeyCode::RightBracket)) Translator::NextLanguage();
 }
 
 void DevPanelComponent::ReadGestures() {
@@ -196,8 +204,6 @@ DevPanelComponent::Button DevPanelComponent::CloseOrBackButton() {
             }};
 }
 
-// Buttons of services that are not part of this build (translator, sounds) are not shown:
-// each joins its page with its service.
 std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
     const int w = PanelWidth();
     std::vector<Button> buttons;
@@ -209,8 +215,10 @@ std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
             break;
         case GUIState::report:
             if (Levels::TotalLevels() > 0) buttons.push_back({"Levels", w - kColumn6, [] { Levels::Report(); }});
+            buttons.push_back({"Translator", w - kColumn5, [] { Translator::Report(); }});
             buttons.push_back({"Performance", w - kColumn4, [] { Performance::Report(); }});
             buttons.push_back({"Device info", w - kColumn3, [this] { WriteDeviceReport(); }});
+            buttons.push_back({"Sounds", w - kColumn2, [] { Sounds::ReportUsage(); }});
             buttons.push_back({"Events", w - kColumn1, [] { Events::Report(true); }});
             break;
         case GUIState::wipe:

@@ -13,7 +13,7 @@ class GroomingSceneTest : public EngineFixture {
 protected:
     engine::EngineOptions Options() override {
         engine::EngineOptions options = EngineFixture::Options();
-        options.arguments = {"--input", std::string(WOOL_SOURCE_DIR) + "/tests/game/data/grooming_run.txt"};
+        options.device.inputScript = std::string(WOOL_SOURCE_DIR) + "/tests/game/data/grooming_run.txt";
         return options;
     }
     void SetUp() override {

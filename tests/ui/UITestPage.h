@@ -28,7 +28,7 @@ public:
 protected:
     engine::EngineOptions Options() override {
         engine::EngineOptions options = EngineFixture::Options();
-        if (!script_.empty()) options.arguments = {"--input", script_};
+        if (!script_.empty()) options.device.inputScript = script_;
         return options;
     }
     // Starts again with this input script, on the page.

@@ -59,23 +59,25 @@ def paged_picture(name, asset, size, page_path, position=(0, 0), depth=1, locali
         position=position)
 
 
-def text(name, key, size, position=(0, 0), font_size=56, depth=5, color=TEXT_BROWN, wrap=True):
+def text(name, key, size, position=(0, 0), font_size=56, depth=5, color=TEXT_BROWN, wrap=True, align="Center"):
     """A label whose words come from the localisation table."""
     return ui(name, [
         {"type": "UILabel", "font": FONT, "fontSize": font_size, "width": size[0], "height": size[1],
-         "depth": depth, "color": color, "wrap": wrap},
+         "depth": depth, "color": color, "wrap": wrap, "alignment": align},
         {"type": "UILocalize", "key": key}], position=position)
 
 
-def button(name, sprite, size, position, operations, depth=4, sound=MENU_SOUND, children=(), extra=()):
-    """A picture button whose touch area is larger than its drawing; a click plays the menu
-    sound and then calls the operations, each a (target path, operation) pair."""
-    touch = [round(size[0] * BUTTON_TOUCH_MARGIN), round(size[1] * BUTTON_TOUCH_MARGIN)]
+def button(name, sprite, size, position, operations, depth=4, sound=MENU_SOUND, children=(), extra=(),
+           touch=None, touch_offset=(0, 0)):
+    """A picture button whose touch area is larger than its drawing (or `touch`, around
+    `touch_offset`); a click plays the menu sound and then calls the operations, each a
+    (target path, operation) pair."""
+    touch = list(touch) if touch else [round(size[0] * BUTTON_TOUCH_MARGIN), round(size[1] * BUTTON_TOUCH_MARGIN)]
     clicks = ([{"target": sound, "operation": "Play"}] if sound else []) + [
         {"target": target, "operation": op} for target, op in operations]
     return ui(name, [
         {"type": "UISprite", "sprite": sprite, "width": size[0], "height": size[1], "depth": depth},
-        {"type": "BoxCollider2D", "size": touch},
+        {"type": "BoxCollider2D", "size": touch, "offset": list(touch_offset)},
         {"type": "UIButton", "onClick": clicks}] + list(extra), children, position=position)
 
 

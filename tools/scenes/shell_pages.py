@@ -56,8 +56,10 @@ def info_page():
     rows = []
     for i, (key, sprite, operation) in enumerate(links):
         y = 300 - 230 * i
-        rows.append(nav_button(f"{key}Button", sprite, (190, 190), (-270, y), operation))
-        rows.append(text(f"{key}Text", f"#Info_{key}", (480, 190), position=(130, y), font_size=50))
+        # The whole row, picture and words, answers the finger.
+        rows.append(nav_button(f"{key}Button", sprite, (190, 190), (-270, y), operation,
+                               touch=(760, 210), touch_offset=(270, 0)))
+        rows.append(text(f"{key}Text", f"#Info_{key}", (500, 190), position=(190, y), font_size=50, align="Left"))
     return page("Info", 40, [
         veil(), card(CARD_SIZE),
         text("Heading", "#Info_Title", (800, 140), position=(0, 500), font_size=72),
@@ -70,8 +72,8 @@ def help_page():
     return page(name, 40, [
         veil(), card(CARD_SIZE),
         paged_picture("Steps", "Help/help_steps", (840, 840), path(name), position=(0, 120), depth=2),
-        text("Words", "#Help_Text", (820, 160), position=(0, -380), font_size=48),
-        nav_button("OkButton", "UI/button_ok", ROUND_BUTTON, (0, -560), "PopHelpPage"),
+        text("Words", "#Help_Text", (820, 160), position=(0, -350), font_size=48),
+        nav_button("OkButton", "UI/button_ok", ROUND_BUTTON, (0, -545), "PopHelpPage"),
     ])
 
 

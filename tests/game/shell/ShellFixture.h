@@ -30,9 +30,10 @@ protected:
     static constexpr float kDt = 0.125f;        // seconds a test frame lasts
     static constexpr int kTransitionFrames = 4;
 
-    void MakeShell() {
+    // With `leadByHand` the game counts as started, so that the test leads the navigator itself.
+    void MakeShell(bool leadByHand = true) {
         game = engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
-        game->started = true;  // the tests lead the navigator themselves
+        game->started = leadByHand;
         static constexpr std::array<const char*, game::kPageCount> names = {
             "NavBar", "Title", "Info", "Capture", "Barber", "Help", "HomeConfirm", "UndoConfirm", "GallerySingle",
             "PopupBox"};
@@ -63,7 +64,7 @@ protected:
         nav->popupBoxBody = engine::GameObject::Create("PopupBody", pages[game::EP_POPUPBOX]->transform())
                                 ->AddComponent<ui::UILabel>();
         navObject->SetActive(true);
-        StepShell();  // every page's first frame: buttons collected
+        if (leadByHand) StepShell();  // every page's first frame: buttons collected
     }
 
     static ui::UIButton* MakeButton(const std::string& name, engine::GameObject* parent) {
