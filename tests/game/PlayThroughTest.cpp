@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         facePicture_ = (fs::temp_directory_path() / "woolgame-playthrough-face.png").string();
         WriteFace(facePicture_);
-        arguments_ = {"--camera", facePicture_};
+        device_.cameraPicture = facePicture_;
         EngineFixture::SetUp();
         pictures_ = (fs::path(dataDir()) / "Pictures").string();
         engine::UserFolders::SetPicturesOverride(pictures_);

@@ -80,7 +80,7 @@ protected:
     void SetUp() override {
         picture_ = (std::filesystem::path(dataDir()) / "face.png").string();
         WritePicture(picture_, 640, 480);
-        arguments_ = {"--camera", picture_};
+        device_.cameraPicture = picture_;
         EngineFixture::SetUp();
         auto* page = engine::GameObject::Create("CapturePage");
         page->SetActive(false);
@@ -210,9 +210,9 @@ class CaptureFaultTest : public EngineFixture {};
 // A picture that cannot be read, or a refused camera: one line, and the take button still
 // lets the player go on (to heads wearing their drawn faces).
 TEST_F(CaptureFaultTest, AnUnreadablePictureOrARefusalLeavesTheWayOnOpen) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--camera", "/no/such/face.png"},
-                                                  std::vector<std::string>{"--deny-camera"}}) {
-        arguments_ = args;
+    for (const bool refused : {false, true}) {
+        device_.cameraPicture = refused ? "" : "/no/such/face.png";
+        device_.denyCamera = refused;
         Restart();
         auto* page = engine::GameObject::Create("CapturePage");
         auto* camera = page->AddComponent<DeviceCamera>();
@@ -222,11 +222,10 @@ TEST_F(CaptureFaultTest, AnUnreadablePictureOrARefusalLeavesTheWayOnOpen) {
         console_.Clear();
         camera->turnOnFrontCamera();
         Step(10);
-        EXPECT_FALSE(capture->isFrontCamReady()) << args[0];
-        EXPECT_TRUE(capture->takePictureButton->activeSelf()) << args[0];
-        EXPECT_LE(console_.Count("not yet ready"), 1) << args[0] << ": no line every frame for a dead feed";
-        EXPECT_TRUE(console_.Contains(args[0] == "--deny-camera" ? "User did not grant camera permissions" : "face.png"))
-            << console_.All();
+        EXPECT_FALSE(capture->isFrontCamReady()) << refused;
+        EXPECT_TRUE(capture->takePictureButton->activeSelf()) << refused;
+        EXPECT_LE(console_.Count("not yet ready"), 1) << refused << ": no line every frame for a dead feed";
+        EXPECT_TRUE(console_.Contains(refused ? "User did not grant camera permissions" : "face.png")) << console_.All();
     }
 }
 
