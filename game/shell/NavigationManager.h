@@ -126,7 +126,9 @@ private:
     static bool Locked();
     // The capture page's manager, or null.
     CaptureManager* Capture() const;
-    // ShowNavBar(show), then a pop; the closing operation of every pushed page.
+    // The bar goes, then the push: every pushed page covers the navigation bar.
+    void PushWithoutNavBar(ePages page);
+    // The bar comes back, then the pop: the closing operation of every pushed page.
     void PopWithNavBar();
     static void OpenLink(const char* key);
 };
