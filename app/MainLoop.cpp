@@ -42,12 +42,14 @@ void WaitForFrameTarget(float frameSeconds) {
 }  // namespace
 
 int RunGame(const CommandLine& options) {
-    engine::Engine engine(options.engine);
+    engine::EngineOptions engineOptions = options.engine;
+    engineOptions.screenWidth = options.screenWidth;
+    engineOptions.screenHeight = options.screenHeight;
+    engine::Engine engine(engineOptions);
     const auto* window = Require<engine::Window>(engine, "window");
     auto* render = Require<engine::RenderSystem>(engine, "rendering");
     if (window == nullptr || render == nullptr) return 1;
     if (!window->started()) return 1;  // the window module said why, in one line
-    if (options.screenWidth > 0) engine::Screen::SetSize(options.screenWidth, options.screenHeight);
     if (options.language) engine::Application::SetSystemLanguage(*options.language);
     if (!engine::SceneManager::LoadSceneNow(options.scene)) {
         engine::Console::LogError("woolgame: cannot start: the scene '" + options.scene + "' did not load");

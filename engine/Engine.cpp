@@ -78,6 +78,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     application_.platform = options_.platform;
     application_.isEditor = options_.platform == Platform::Editor;
     application_.headless = options_.headless;
+    // Before the modules are made, so that the window opens at this size.
+    if (options_.screenWidth > 0 && options_.screenHeight > 0) {
+        application_.screenWidth = options_.screenWidth;
+        application_.screenHeight = options_.screenHeight;
+    }
     application_.runtimePath = FindRuntimeDir(options_.runtimeDir);
     application_.productName = options_.product.name;
     application_.version = options_.product.version;

@@ -38,6 +38,8 @@ struct EngineOptions {
     std::string dataDir;        // empty: the user's XDG folders, under product.folderName
     std::string runtimeDir;     // resources, streaming assets, scenes; empty: beside the program
     bool headless = false;      // no window, no audio device, virtual camera
+    int screenWidth = 0;        // pixels, the window's or the headless frame buffer's; 0: 540
+    int screenHeight = 0;       // pixels; 0: 960
     float fixedDeltaTime = 0.02f;  // seconds per physics step, > 0
     std::uint32_t seed = 12345;    // of the random numbers
     Platform platform = Platform::Desktop;

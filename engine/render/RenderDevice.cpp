@@ -143,7 +143,11 @@ void RenderDevice::Present() {
     Display* display = Display::Current();
     if (!display || !screen_) return;
     SDL_SetRenderTarget(Sdl(), nullptr);
-    SDL_RenderSetViewport(Sdl(), nullptr);
+    // The screen keeps its proportions in a window of any size: scaled to fit, centred,
+    // with black bars beside or above it (SDL maps the mouse back into screen pixels).
+    SDL_RenderSetLogicalSize(Sdl(), screen_->width(), screen_->height());
+    SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 255);
+    SDL_RenderClear(Sdl());
     SDL_RenderCopy(Sdl(), screen_->handle(), nullptr, nullptr);
     SDL_RenderPresent(Sdl());
     SDL_SetRenderTarget(Sdl(), screen_->handle());
