@@ -1,6 +1,8 @@
-// One fixed physics step over the wool: follicles each carrying a chain of six tufts with a
-// static trigger circle, and the tool's kinematic contact area sweeping across them. The
-// swaying variant turns every tuft each step, so every static body is moved in Box2D.
+// The engine's 2D physics alone, one fixed step: chains of six trigger circles (laid out as
+// the wool's follicles lay out their tufts, but without the follicles' and tufts' own code)
+// and a kinematic tool circle sweeping across them. The swaying variant turns every circle
+// each step, so every static body is moved in Box2D. This is not the wool's simulation: the
+// grooming benchmark (bench_game) measures that, with follicles, tufts and a tool.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,7 +20,7 @@ using namespace engine;
 constexpr int kTuftsPerFolicle = 6;
 constexpr float kStep = 0.02f;  // seconds per physics step
 
-void WoolStep(benchmark::State& state) {
+void TriggerChainsStep(benchmark::State& state) {
     const int folicles = static_cast<int>(state.range(0));
     const bool sway = state.range(1) != 0;
     EngineOptions options;
@@ -56,6 +58,6 @@ void WoolStep(benchmark::State& state) {
     state.counters["colliders"] = static_cast<double>(tufts.size() + 1);
 }
 
-BENCHMARK(WoolStep)->Args({100, 0})->Args({100, 1})->Args({300, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(TriggerChainsStep)->Args({100, 0})->Args({100, 1})->Args({300, 1})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

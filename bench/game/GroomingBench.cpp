@@ -1,15 +1,22 @@
 // The grooming scene (300 follicles) with a finger dragging over the wool, first with the
-// clippers and then with the comb, headless at 540 x 960. Three figures a frame:
-//   sim_ms    the frame with both cameras switched off: the wool's simulation, the tool's
-//             tracking and the 2D contacts it meets, input, particles and the UI's logic;
-//   frame_ms  the whole frame, drawing included (waited for by reading one pixel back);
-//   bare_ms   drawing the scene's sprites as they stand, one SDL_RenderGeometry call each.
+// clippers and then with the comb, headless at 540 x 960 and at 1080 x 1920. Figures a frame:
+//   sim_ms     the frame with every camera switched off: the wool's simulation, the tool's
+//              tracking and the 2D contacts it meets, input, particles and the UI's logic;
+//   frame_ms   the whole frame, drawing included (waited for by reading one pixel back);
+//   bare_ms    the same frame's drawing replayed through SDL alone, right after it: the same
+//              targets, viewports, clears and triangles in the same order, with every camera
+//              (it leaves out the engine's own work: scripts, physics, culling, sorting and
+//              batching), waited for the same way;
+//   pixels_blended  the blended triangles' area on screen, a figure that does not depend on
+//              the machine; draw_calls and triangles beside it.
 // The same scripted drag plays for sim_ms and frame_ms (the scene is loaded afresh, same seed).
+// Set WOOL_BENCH_QUICK=1 for a short run (CI checks that the benchmark still runs).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -20,19 +27,18 @@
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Transform.h"
-#include "game/shell/CameraManager.h"
 #include "game/tools/ToolManager.h"
 #include "game/wool/HairManager.h"
 
 namespace {
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
-constexpr int DragFrames = 240;  // 120 with the clippers, then 120 with the comb
-constexpr int Width = 540, Height = 960;
+constexpr int FullDragFrames = 240;  // 120 with the clippers, then 120 with the comb
+constexpr int QuickDragFrames = 12;
+
+int DragFrames() { return std::getenv("WOOL_BENCH_QUICK") ? QuickDragFrames : FullDragFrames; }
 
 // A zigzag over the wool's top and sides, screen pixels.
 engine::Vector2 FingerAt(int frame) {
@@ -42,12 +48,12 @@ engine::Vector2 FingerAt(int frame) {
 
 class Grooming {
 public:
-    explicit Grooming(bool drawing) {
+    Grooming(bool drawing, int width, int height) {
         engine::EngineOptions options;
         options.headless = true;
         options.dataDir = (std::filesystem::temp_directory_path() / "woolgame-bench").string();
         engine_ = std::make_unique<engine::Engine>(options);
-        engine::Screen::SetSize(Width, Height);
+        engine::Screen::SetSize(width, height);
         engine::SceneManager::LoadSceneNow("grooming");
         engine_->RunFrames(2, FrameSeconds);
         if (!drawing) {
@@ -61,65 +67,49 @@ public:
     int follicles() const { return static_cast<int>(game::HairManager::sInst->folicles.size()); }
 
     void Frame(int frame) {
-        if (frame == DragFrames / 2) game::ToolManager::sInst->ToolSelect("Comb");
+        if (frame == DragFrames() / 2) game::ToolManager::sInst->ToolSelect("Comb");
         input().MouseMove(FingerAt(frame));
         engine_->RunFrames(1, FrameSeconds);
         WaitForDrawing();
     }
 
-    // Every world sprite drawn as it stands, one call each, corners placed on the CPU.
+    // The last engine frame's device commands, kept while it ran, replayed through SDL.
     void BareFrame() {
-        engine::Camera* camera = game::CameraManager::sInst->camera3D;
         SDL_Renderer* sdl = engine::Display::Current()->renderer();
-        engine::RenderDevice* device = engine::RenderDevice::Current();
-        device->BindTarget(nullptr);
-        device->SetViewport(0, 0, device->targetWidth(), device->targetHeight());
-        device->Clear(engine::Color::Black());
-        static const int indices[6] = {0, 1, 2, 0, 2, 3};
-        const float height = static_cast<float>(device->targetHeight());
-        for (const Bare& b : bare_) {
-            SDL_Vertex v[4];
-            for (int i = 0; i < 4; ++i) {
-                const engine::Vector3 s = camera->WorldToScreenPoint(b.corners[i]);
-                v[i] = {{s.x, height - s.y}, b.color, {b.uv[i].x, b.uv[i].y}};
+        for (const engine::DeviceCommand& c : kept_) {
+            switch (c.kind) {
+                case engine::DeviceCommand::Kind::Target: SDL_SetRenderTarget(sdl, c.texture->handle()); break;
+                case engine::DeviceCommand::Kind::Viewport: {
+                    const SDL_Rect viewport{c.x, c.y, c.width, c.height};
+                    SDL_RenderSetViewport(sdl, &viewport);
+                    break;
+                }
+                case engine::DeviceCommand::Kind::Clear: {
+                    const engine::Color32 color = engine::Color32::From(c.color);
+                    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(sdl, color.r, color.g, color.b, color.a);
+                    SDL_RenderFillRect(sdl, nullptr);
+                    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+                    break;
+                }
+                case engine::DeviceCommand::Kind::Draw:
+                    SDL_RenderGeometry(sdl, c.texture ? c.texture->handle() : nullptr,
+                                       reinterpret_cast<const SDL_Vertex*>(c.vertices.data()),
+                                       static_cast<int>(c.vertices.size()), c.indices.data(),
+                                       static_cast<int>(c.indices.size()));
+                    break;
             }
-            SDL_RenderGeometry(sdl, b.texture, v, 4, indices, 6);
         }
         WaitForDrawing();
     }
 
-    // Takes the scene's visible sprites as they stand now.
-    void SnapshotSprites() {
-        bare_.clear();
-        for (engine::GameObject* o : engine::SceneManager::AllObjects(false)) {
-            auto* r = o->GetComponent<engine::SpriteRenderer>();
-            if (!r || !r->isActiveAndEnabled() || !r->sprite || !r->sprite->texture) continue;
-            Bare b;
-            b.texture = r->sprite->texture->UploadedCopy()->handle();
-            const engine::Vector2 size = r->sprite->size();
-            const float x0 = -r->sprite->pivot.x * size.x, y0 = -r->sprite->pivot.y * size.y;
-            const engine::Vector3 local[4] = {{x0, y0, 0}, {x0 + size.x, y0, 0}, {x0 + size.x, y0 + size.y, 0}, {x0, y0 + size.y, 0}};
-            const engine::Rect uv = r->sprite->uvRect();
-            const engine::Vector2 uvs[4] = {{uv.x, 1 - uv.y}, {uv.x + uv.width, 1 - uv.y},
-                                            {uv.x + uv.width, 1 - uv.y - uv.height}, {uv.x, 1 - uv.y - uv.height}};
-            for (int i = 0; i < 4; ++i) {
-                b.corners[i] = o->transform()->TransformPoint(local[i]);
-                b.uv[i] = uvs[i];
-            }
-            const engine::Color32 c = engine::Color32::From(r->color * r->drawingMaterial().color);
-            b.color = {c.r, c.g, c.b, c.a};
-            bare_.push_back(b);
-        }
+    // Keeps the device's commands of the frames that follow (replacing the last ones kept).
+    void KeepNextFrame() {
+        kept_.clear();
+        engine::RenderDevice::Current()->KeepCommands(&kept_);
     }
-    int bareSprites() const { return static_cast<int>(bare_.size()); }
 
 private:
-    struct Bare {
-        SDL_Texture* texture;
-        engine::Vector3 corners[4];
-        engine::Vector2 uv[4];
-        SDL_Color color;
-    };
     static engine::InputState& input() { return engine::InputModule::Current()->state(); }
     static void WaitForDrawing() {
         engine::Texture pixel(1, 1);
@@ -128,7 +118,7 @@ private:
     }
 
     std::unique_ptr<engine::Engine> engine_;
-    std::vector<Bare> bare_;
+    std::vector<engine::DeviceCommand> kept_;
 };
 
 template <class Fn> double Milliseconds(Fn&& fn) {
@@ -138,33 +128,46 @@ template <class Fn> double Milliseconds(Fn&& fn) {
 }
 
 void GroomingDrag(benchmark::State& state) {
-    double simMs = 0.0, frameMs = 0.0, bareMs = 0.0, sprites = 0.0;
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    const int dragFrames = DragFrames();
+    double simMs = 0.0, frameMs = 0.0, bareMs = 0.0;
     int frames = 0, follicles = 0;
+    engine::DrawCounts drawn;  // the engine's frames only: the replay bypasses the device
     for (auto _ : state) {
         {
-            Grooming sim(/*drawing=*/false);
+            Grooming sim(/*drawing=*/false, width, height);
             follicles = sim.follicles();
-            for (int f = 0; f < DragFrames; ++f) simMs += Milliseconds([&] { sim.Frame(f); });
+            for (int f = 0; f < dragFrames; ++f) simMs += Milliseconds([&] { sim.Frame(f); });
         }
-        Grooming drawn(/*drawing=*/true);
-        for (int f = 0; f < DragFrames; ++f) {
-            frameMs += Milliseconds([&] { drawn.Frame(f); });
-            if (f % 10 == 0) {
-                drawn.SnapshotSprites();
-                sprites += drawn.bareSprites();
-                bareMs += 10.0 * Milliseconds([&] { drawn.BareFrame(); });
-            }
+        Grooming scene(/*drawing=*/true, width, height);
+        engine::RenderDevice* device = engine::RenderDevice::Current();
+        device->ResetCounts();
+        for (int f = 0; f < dragFrames; ++f) {
+            scene.KeepNextFrame();
+            frameMs += Milliseconds([&] { scene.Frame(f); });
+            device->KeepCommands(nullptr);
+            bareMs += Milliseconds([&] { scene.BareFrame(); });
         }
-        frames += DragFrames;
+        drawn.drawCalls += device->counts().drawCalls;
+        drawn.triangles += device->counts().triangles;
+        drawn.pixelsBlended += device->counts().pixelsBlended;
+        frames += dragFrames;
     }
     state.counters["follicles"] = follicles;
-    state.counters["sprites"] = sprites / (frames / 10.0);
     state.counters["sim_ms"] = simMs / frames;
     state.counters["frame_ms"] = frameMs / frames;
     state.counters["bare_ms"] = bareMs / frames;
     state.counters["frame_over_bare"] = frameMs / bareMs;
+    state.counters["pixels_blended"] = drawn.pixelsBlended / frames;
+    state.counters["draw_calls"] = static_cast<double>(drawn.drawCalls) / frames;
+    state.counters["triangles"] = static_cast<double>(drawn.triangles) / frames;
 }
 
 }  // namespace
 
-BENCHMARK(GroomingDrag)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(GroomingDrag)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->ArgNames({"width", "height"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

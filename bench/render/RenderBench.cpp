@@ -3,9 +3,15 @@
 // sprites drawn by bare SDL_RenderGeometry calls, one per sprite; and a capture of a
 // 1080 x 1440 rectangle encoded as PNG. Each drawing waits until it is finished by reading
 // one pixel back. The two ways alternate within one loop, so that both meet the same load
-// on the machine; the counters give each one's milliseconds a frame and their ratio.
+// on the machine; the counters give each one's milliseconds a frame and their ratio, and
+// the main thread's CPU time a frame for each (engine_cpu_ms, bare_cpu_ms): the wall time of
+// these fill-bound frames is mostly the rasteriser threads', which would hide the engine's
+// own work. The bare loop leaves out the engine's frame (scripts, transforms, sorting, the
+// batch's copies); both include the driver's work on the main thread.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <cmath>
@@ -140,17 +146,32 @@ template <class Fn> double Milliseconds(Fn&& fn) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ThreadCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// Adds the wall time and the calling thread's CPU time of `fn`, in milliseconds.
+template <class Fn> void Measure(Fn&& fn, double& wallMs, double& cpuMs) {
+    const double cpuStart = ThreadCpuMilliseconds();
+    wallMs += Milliseconds(fn);
+    cpuMs += ThreadCpuMilliseconds() - cpuStart;
+}
+
 void EngineVersusBareGeometry(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), static_cast<int>(state.range(0)));
-    double engineMs = 0.0, bareMs = 0.0;
+    double engineMs = 0.0, bareMs = 0.0, engineCpuMs = 0.0, bareCpuMs = 0.0;
     for (auto _ : state) {
-        engineMs += Milliseconds([&] { scene.EngineFrame(); });
-        bareMs += Milliseconds([&] { scene.BareFrame(); });
+        Measure([&] { scene.EngineFrame(); }, engineMs, engineCpuMs);
+        Measure([&] { scene.BareFrame(); }, bareMs, bareCpuMs);
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["engine_ms"] = engineMs / frames;
     state.counters["bare_ms"] = bareMs / frames;
     state.counters["ratio"] = engineMs / bareMs;
+    state.counters["engine_cpu_ms"] = engineCpuMs / frames;
+    state.counters["bare_cpu_ms"] = bareCpuMs / frames;
 }
 
 void CaptureAndEncodePng(benchmark::State& state) {

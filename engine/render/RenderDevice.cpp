@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -25,6 +26,46 @@ RenderDevice* device = nullptr;
 bool openFailed = false;
 
 SDL_Renderer* Sdl() { return Display::Current()->renderer(); }
+
+// A convex polygon of up to 7 corners: a triangle clipped by the four sides of a box.
+struct Polygon {
+    float x[8], y[8];
+    int count = 0;
+    void Add(float px, float py) { x[count] = px, y[count] = py, ++count; }
+};
+
+// Keeps the part of `poly` where `side` (the signed distance to one edge) is not negative.
+template <class Side>
+Polygon ClipBy(const Polygon& poly, Side side) {
+    Polygon out;
+    for (int i = 0; i < poly.count; ++i) {
+        const int j = (i + 1) % poly.count;
+        const float di = side(poly.x[i], poly.y[i]), dj = side(poly.x[j], poly.y[j]);
+        if (di >= 0.0f) out.Add(poly.x[i], poly.y[i]);
+        if ((di >= 0.0f) != (dj >= 0.0f)) {
+            const float t = di / (di - dj);
+            out.Add(poly.x[i] + (poly.x[j] - poly.x[i]) * t, poly.y[i] + (poly.y[j] - poly.y[i]) * t);
+        }
+    }
+    return out;
+}
+
+// The area of the triangle's part inside the box [left, right] x [top, bottom], in pixels.
+double AreaInside(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c, float left, float top, float right,
+                  float bottom) {
+    Polygon poly;
+    poly.Add(a.x, a.y), poly.Add(b.x, b.y), poly.Add(c.x, c.y);
+    poly = ClipBy(poly, [left](float x, float) { return x - left; });
+    poly = ClipBy(poly, [right](float x, float) { return right - x; });
+    poly = ClipBy(poly, [top](float, float y) { return y - top; });
+    poly = ClipBy(poly, [bottom](float, float y) { return bottom - y; });
+    double twice = 0.0;
+    for (int i = 0; i < poly.count; ++i) {
+        const int j = (i + 1) % poly.count;
+        twice += static_cast<double>(poly.x[i]) * poly.y[j] - static_cast<double>(poly.x[j]) * poly.y[i];
+    }
+    return std::fabs(twice) * 0.5;
+}
 
 void StoreRow(const std::uint8_t* rgba, int count, std::uint8_t* out, PixelFormat format) {
     if (format == PixelFormat::RGBA32) {
@@ -74,12 +115,23 @@ bool RenderDevice::BindTarget(RenderTexture* target) {
     SDL_SetRenderTarget(Sdl(), texture->handle());
     targetWidth_ = texture->width();
     targetHeight_ = texture->height();
+    viewportLeft_ = viewportTop_ = 0.0f;
+    viewportRight_ = static_cast<float>(targetWidth_);
+    viewportBottom_ = static_cast<float>(targetHeight_);
+    if (DeviceCommand* kept = Keep(DeviceCommand::Kind::Target)) kept->texture = texture;
     return true;
 }
 
 void RenderDevice::SetViewport(int x, int y, int width, int height) {
     const SDL_Rect viewport{x, targetHeight_ - y - height, width, height};
     SDL_RenderSetViewport(Sdl(), &viewport);
+    // Vertices are in viewport pixels, so the box they are clipped to starts at zero.
+    viewportLeft_ = viewportTop_ = 0.0f;
+    viewportRight_ = static_cast<float>(width);
+    viewportBottom_ = static_cast<float>(height);
+    if (DeviceCommand* kept = Keep(DeviceCommand::Kind::Viewport)) {
+        kept->x = viewport.x, kept->y = viewport.y, kept->width = width, kept->height = height;
+    }
 }
 
 void RenderDevice::Clear(Color color) {
@@ -88,6 +140,7 @@ void RenderDevice::Clear(Color color) {
     SDL_SetRenderDrawColor(Sdl(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(Sdl(), nullptr);
     SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_BLEND);
+    if (DeviceCommand* kept = Keep(DeviceCommand::Kind::Clear)) kept->color = color;
 }
 
 void RenderDevice::ClearTarget(GpuTexture& target) {
@@ -102,6 +155,23 @@ void RenderDevice::Draw(GpuTexture* texture, std::span<const Vertex2D> vertices,
     if (indices.empty()) return;
     SDL_RenderGeometry(Sdl(), texture ? texture->handle() : nullptr, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    ++counts_.drawCalls;
+    counts_.triangles += static_cast<long long>(indices.size() / 3);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        counts_.pixelsBlended += AreaInside(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
+                                            viewportLeft_, viewportTop_, viewportRight_, viewportBottom_);
+    }
+    if (DeviceCommand* kept = Keep(DeviceCommand::Kind::Draw)) {
+        kept->texture = texture;
+        kept->vertices.assign(vertices.begin(), vertices.end());
+        kept->indices.assign(indices.begin(), indices.end());
+    }
+}
+
+DeviceCommand* RenderDevice::Keep(DeviceCommand::Kind kind) {
+    if (!kept_) return nullptr;
+    kept_->emplace_back().kind = kind;
+    return &kept_->back();
 }
 
 bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {

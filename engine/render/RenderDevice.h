@@ -5,11 +5,14 @@
 // Geometry is triangles of textured, coloured vertices in target pixels (origin top left, as
 // SDL counts), submitted with SDL_RenderGeometry.
 // Reads of pixels take rectangles with the origin at the bottom left, as the engine counts.
+// The device counts what it hands the rasteriser (draw calls, triangles, pixels blended), and
+// can keep a frame's commands for a benchmark to replay through SDL alone.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/image/Image.h"
 #include "engine/math/Color.h"
@@ -25,6 +28,24 @@ struct Vertex2D {
     float x, y;
     std::uint8_t r, g, b, a;
     float u, v;
+};
+
+// What the device has handed the rasteriser since the counts were last reset.
+struct DrawCounts {
+    long long drawCalls = 0;
+    long long triangles = 0;
+    double pixelsBlended = 0.0;  // the blended triangles' area inside the viewport, in pixels
+};
+
+// One command as the device carried it out.
+struct DeviceCommand {
+    enum class Kind { Target, Viewport, Clear, Draw };
+    Kind kind = Kind::Draw;
+    GpuTexture* texture = nullptr;       // Target: the target bound; Draw: the texture, or null
+    int x = 0, y = 0, width = 0, height = 0;  // Viewport: SDL's rectangle, origin top left
+    Color color;                         // Clear
+    std::vector<Vertex2D> vertices;      // Draw
+    std::vector<int> indices;            // Draw
 };
 
 class RenderDevice {
@@ -55,13 +76,24 @@ public:
     // Shows the screen in the window (headless: in the offscreen window nobody sees).
     void Present();
 
+    const DrawCounts& counts() const { return counts_; }
+    void ResetCounts() { counts_ = {}; }
+    // Appends every later command to `into` (null: stop keeping them).
+    void KeepCommands(std::vector<DeviceCommand>* into) { kept_ = into; }
+
 private:
     RenderDevice() = default;
     GpuTexture* Screen();
 
+    // A new kept command of that kind to fill in, or null when commands are not kept.
+    DeviceCommand* Keep(DeviceCommand::Kind kind);
+
     std::unique_ptr<GpuTexture> screen_;
     int targetWidth_ = 0;
     int targetHeight_ = 0;
+    float viewportLeft_ = 0, viewportTop_ = 0, viewportRight_ = 0, viewportBottom_ = 0;  // SDL's pixels
+    DrawCounts counts_;
+    std::vector<DeviceCommand>* kept_ = nullptr;
 };
 
 }  // namespace engine
