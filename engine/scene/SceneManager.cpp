@@ -55,9 +55,10 @@ bool SceneManager::LoadSceneNow(const std::string& nameOrPath) {
     for (GameObject* root : world.Roots()) {
         if (!root->survivesSceneLoad()) world.DestroyNow(*root);
     }
-    SceneLoader::Build(parsed, file, world);
+    // The scene's own components, created while it is built, already see it as the active one.
     SceneState& state = State();
     state.activeName = SceneName(nameOrPath);
+    SceneLoader::Build(parsed, file, world);
     const auto listeners = state.listeners;
     for (const auto& [id, listener] : listeners) listener(state.activeName);
     return true;

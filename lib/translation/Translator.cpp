@@ -17,6 +17,7 @@
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/events/Events.h"
 #include "lib/platform/Lists.h"
+#include "lib/platform/RuntimeObject.h"
 #include "lib/platform/Strings.h"
 #include "lib/translation/TranslationFile.h"
 
@@ -90,9 +91,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }
 }  // namespace
 
-void Translator::EnsureInit() {
-    if (!initialised) Init();
-}
+void Translator::EnsureInit() { StartOnce(initialised, &Init); }
 
 void Translator::NotRequired() {
     if (initialised) return;
