@@ -42,9 +42,10 @@ void WaitForFrameTarget(float frameSeconds) {
 
 int RunGame(const CommandLine& options) {
     engine::Engine engine(options.engine);
-    if (!engine.started()) return 1;  // the module that could not start said why, in one line
+    const auto* window = Require<engine::Window>(engine, "window");
     auto* render = Require<engine::RenderSystem>(engine, "rendering");
-    if (Require<engine::Window>(engine, "window") == nullptr || render == nullptr) return 1;
+    if (window == nullptr || render == nullptr) return 1;
+    if (!window->started()) return 1;  // the window module said why, in one line
     if (options.screenWidth > 0) engine::Screen::SetSize(options.screenWidth, options.screenHeight);
     if (options.language) engine::Application::SetSystemLanguage(*options.language);
     if (!engine::SceneManager::LoadSceneNow(options.scene)) return 1;  // the loader said why, in one line

@@ -96,13 +96,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     prefs_ = std::make_unique<PrefStore>(application_.preferencesFile);
     parts_ = {&options_, &application_, &time_, prefs_.get(), resources_.get(), routines_.get()};
     previousParts_ = EngineParts::Publish(&parts_);
-    for (const EngineModuleFactory& factory : EngineModuleRegistry::All()) {
-        modules_.push_back(factory.create(*this));
-        if (!modules_.back()->started()) {
-            started_ = false;
-            break;
-        }
-    }
+    for (const EngineModuleFactory& factory : EngineModuleRegistry::All()) modules_.push_back(factory.create(*this));
 }
 
 Engine::~Engine() {

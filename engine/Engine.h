@@ -43,9 +43,6 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    // False when a module could not start; the modules after it were not made.
-    bool started() const { return started_; }
-
     // Runs one frame that lasted `realDeltaSeconds` of real time.
     void Frame(float realDeltaSeconds);
     // Runs `count` frames of `deltaSeconds` each (tests and headless runs).
@@ -94,7 +91,6 @@ private:
     std::vector<std::unique_ptr<EngineModule>> modules_;
     Engine* previous_ = nullptr;
     bool shutDown_ = false;
-    bool started_ = true;
 };
 
 }  // namespace engine

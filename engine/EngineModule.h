@@ -15,9 +15,6 @@ class Engine;
 class EngineModule {
 public:
     virtual ~EngineModule() = default;
-    // False when the module could not start (it said why on the console): the engine then
-    // makes no further modules, and the program stops.
-    virtual bool started() const { return true; }
     // Start of the frame, before anything ticks: read input, poll devices and requests.
     virtual void BeginFrame() {}
     // Each fixed step, after the components' FixedUpdate: physics and its callbacks.

@@ -18,7 +18,7 @@ public:
     void BeginFrame() override;
     // False when a window was wanted and could not be opened (the reason is on the console);
     // the program then stops with a failing status.
-    bool started() const override { return started_; }
+    bool started() const { return started_; }
 
 private:
     void Handle(const SDL_Event& event);
