@@ -297,12 +297,14 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     ChooseTool("Comb");
     auto looks = Looks();
     Stroke();
-    EXPECT_GT(Combed(looks), 20) << "the comb bends the wool on the first stroke";
+    const int combed = Combed(looks);
+    EXPECT_GT(combed, 20) << "the comb bends the wool on the first stroke";
 
     ChooseTool("Colour2");
     looks = Looks();
     Stroke();
-    EXPECT_GT(Dyed(looks), 20) << "the dye colours the wool on the first stroke";
+    const int dyed = Dyed(looks);
+    EXPECT_GT(dyed, 20) << "the dye colours the wool on the first stroke";
     Shot("08_dyed");
 
     ChooseTool("Clippers");
@@ -319,8 +321,9 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     Step(30);
     Shot("10_wash");
     ASSERT_TRUE(RunUntil([] { return !game::GameManager::sInst->lockInput; }, 6));
-    std::cout << "[ strokes ] scissors 1 (" << snipped << " tufts), clippers " << shaveStrokes << ", grower "
-              << growStrokes << " (of " << full << " tufts)\n";
+    std::cout << "[ strokes ] of " << full << " tufts: the first stroke snips " << snipped << ", combs " << combed
+              << ", dyes " << dyed << "; the clippers shave to a fifth in " << shaveStrokes
+              << ", the grower regrows four fifths in " << growStrokes << "\n";
 
     // Undo, with its confirmation: the wool is whole again.
     ChooseTool("Clippers");
