@@ -3,13 +3,16 @@
 // height, 3 : 4, so 936 x 1248) copied into the picture, encoded as PNG and written twice
 // (the dated file and the fixed latest picture, each as a new file renamed into place).
 // Figures an iteration, interleaved with the reference:
-//   save_ms     the capture, the encoding and both files;
+//   save_ms     the capture, the encoding and both files (wall time);
+//   save_cpu_ms the same in this thread's processor time (what a busy machine does not inflate);
 //   capture_ms  the reference: the same rectangle copied alone (no PNG, no files), i.e. what
 //               the save costs beyond reading the drawn frame back;
 //   png_kb      the size of one file.
 // Drawing the frame itself is left out of both (one frame is run and its drawing finished
 // before each timed part).
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <filesystem>
@@ -32,6 +35,13 @@ constexpr float TopClip = 0.15f, BottomClip = 0.80f, Aspect = 0.75f;  // the gam
 using Clock = std::chrono::steady_clock;
 double Since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Milliseconds of processor time this thread has used.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // Runs a frame and waits until it is drawn.
@@ -57,15 +67,17 @@ void SaveAPicture(benchmark::State& state) {
     const engine::Rect rect = game::BarberManager::CaptureRect(Width, Height, TopClip, BottomClip, Aspect);
     const std::string dated = (std::filesystem::path(engine::Application::persistentDataPath()) /
                                "KLP_2026-01-01_12-00-00.png").string();
-    double saveMs = 0.0, captureMs = 0.0;
+    double saveMs = 0.0, saveCpuMs = 0.0, captureMs = 0.0;
     int iterations = 0;
     for (auto _ : state) {
         DrawnFrame(engine);
         auto start = Clock::now();
+        const double cpuStart = ThreadCpuMs();
         if (!barber->CaptureAndWrite(rect, dated, game::BarberManager::defaultScreenshotLocation)) {
             state.SkipWithError("the picture was not saved");
         }
         saveMs += Since(start);
+        saveCpuMs += ThreadCpuMs() - cpuStart;
         DrawnFrame(engine);
         start = Clock::now();
         engine::Texture picture(static_cast<int>(rect.width), static_cast<int>(rect.height), engine::PixelFormat::RGB24);
@@ -75,6 +87,7 @@ void SaveAPicture(benchmark::State& state) {
         ++iterations;
     }
     state.counters["save_ms"] = saveMs / iterations;
+    state.counters["save_cpu_ms"] = saveCpuMs / iterations;
     state.counters["capture_ms"] = captureMs / iterations;
     state.counters["png_kb"] = static_cast<double>(std::filesystem::file_size(dated)) / 1024.0;
     state.counters["width"] = rect.width;
