@@ -1,6 +1,7 @@
 #include "app/MainLoop.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/application/Application.h"
@@ -11,17 +12,13 @@
 
 namespace {
 
-bool ApplyLanguage(const std::string& name) {
-    if (name.empty()) return true;
-    for (int i = 0; i < engine::SystemLanguageCount; ++i) {
-        const auto language = static_cast<engine::SystemLanguage>(i);
-        if (engine::Application::LanguageName(language) == name) {
-            engine::Application::SetSystemLanguage(language);
-            return true;
-        }
-    }
-    engine::Console::LogError("woolgame: unknown language '" + name + "'");
-    return false;
+// The engine's module the program cannot run without; nullptr, said in one line, when the
+// program was built without it.
+template <class Module>
+Module* Require(const engine::Engine& engine, const char* name) {
+    Module* module = engine.GetModule<Module>();
+    if (module == nullptr) engine::Console::LogError(std::string("woolgame: built without the ") + name + " module");
+    return module;
 }
 
 // Real seconds since the last call; the first call gives one frame at 60 Hz.
@@ -45,10 +42,12 @@ void WaitForFrameTarget(float frameSeconds) {
 
 int RunGame(const CommandLine& options) {
     engine::Engine engine(options.engine);
-    const auto* window = engine.GetModule<engine::Window>();
-    if (window && !window->started()) return 1;  // the window module said why, in one line
+    const auto* window = Require<engine::Window>(engine, "window");
+    auto* render = Require<engine::RenderSystem>(engine, "rendering");
+    if (window == nullptr || render == nullptr) return 1;
+    if (!window->started()) return 1;  // the window module said why, in one line
     if (options.screenWidth > 0) engine::Screen::SetSize(options.screenWidth, options.screenHeight);
-    if (!ApplyLanguage(options.language)) return 2;
+    if (options.language) engine::Application::SetSystemLanguage(*options.language);
     if (!engine::SceneManager::LoadSceneNow(options.scene)) {
         engine::Console::LogError("woolgame: cannot start: the scene '" + options.scene + "' did not load");
         return 1;
@@ -68,8 +67,7 @@ int RunGame(const CommandLine& options) {
         }
     }
     // The screen still holds the last frame, its GUI pass included.
-    const bool shotWritten =
-        options.screenshot.empty() || engine.GetModule<engine::RenderSystem>()->SaveScreenshot(options.screenshot);
+    const bool shotWritten = options.screenshot.empty() || render->SaveScreenshot(options.screenshot);
     engine.Shutdown();
     return shotWritten ? 0 : 1;
 }

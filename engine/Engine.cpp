@@ -1,6 +1,5 @@
 #include "engine/Engine.h"
 
-
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
@@ -53,11 +52,11 @@ void SetUpFolders(const EngineOptions& options, ApplicationState& app) {
         app.temporaryCachePath = (fs::path(options.dataDir) / "cache").string();
         app.preferencesFile = (fs::path(options.dataDir) / "prefs.json").string();
     } else {
-        app.persistentDataPath =
-            (fs::path(EnvOr("XDG_DATA_HOME", HomeDir() + "/.local/share")) / "woolgame").string();
-        app.temporaryCachePath = (fs::path(EnvOr("XDG_CACHE_HOME", HomeDir() + "/.cache")) / "woolgame").string();
+        const std::string& folder = options.product.folderName;
+        app.persistentDataPath = (fs::path(EnvOr("XDG_DATA_HOME", HomeDir() + "/.local/share")) / folder).string();
+        app.temporaryCachePath = (fs::path(EnvOr("XDG_CACHE_HOME", HomeDir() + "/.cache")) / folder).string();
         app.preferencesFile =
-            (fs::path(EnvOr("XDG_CONFIG_HOME", HomeDir() + "/.config")) / "woolgame" / "prefs.json").string();
+            (fs::path(EnvOr("XDG_CONFIG_HOME", HomeDir() + "/.config")) / folder / "prefs.json").string();
     }
     std::error_code error;
     fs::create_directories(app.persistentDataPath, error);
@@ -80,6 +79,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     application_.isEditor = options_.platform == Platform::Editor;
     application_.headless = options_.headless;
     application_.runtimePath = FindRuntimeDir(options_.runtimeDir);
+    application_.productName = options_.product.name;
+    application_.version = options_.product.version;
     application_.systemLanguage = Application::LanguageFromLocale(SystemLocale());
 #ifndef NDEBUG
     application_.debugBuild = true;
@@ -93,6 +94,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     resources_ = std::make_unique<ResourceCache>();
     scenes_ = std::make_unique<SceneState>();
     prefs_ = std::make_unique<PrefStore>(application_.preferencesFile);
+    parts_ = {&options_, &application_, &time_, prefs_.get(), resources_.get(), routines_.get()};
+    previousParts_ = EngineParts::Publish(&parts_);
     for (const EngineModuleFactory& factory : EngineModuleRegistry::All()) modules_.push_back(factory.create(*this));
 }
 
@@ -103,6 +106,7 @@ Engine::~Engine() {
     invokes_->Clear();
     routines_->Clear();
     modules_.clear();
+    EngineParts::Publish(previousParts_);
     gCurrent = previous_;
 }
 

@@ -2,6 +2,8 @@
 // resources, scenes, preferences, application settings and the modules. Static facades
 // (Time, Resources, SceneManager, PlayerPrefs, Application, Screen) reach the current one.
 //
+// The engine publishes its state through EngineParts, which the static facades read.
+//
 // One frame, in order:
 //   modules' BeginFrame (input) -> fixed steps due (FixedUpdate, then modules' FixedStep:
 //   physics and contacts) -> Start of new components -> Update -> scheduled invocations and
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include "engine/EngineModule.h"
+#include "engine/EngineOptions.h"
+#include "engine/core/EngineParts.h"
 #include "engine/application/ApplicationState.h"
 #include "engine/time/Time.h"
 
@@ -28,15 +32,6 @@ class ResourceCache;
 class SceneState;
 class PrefStore;
 
-struct EngineOptions {
-    std::string dataDir;        // empty: the user's XDG folders
-    std::string runtimeDir;     // resources, streaming assets, scenes; empty: beside the program
-    bool headless = false;      // no window, no audio device, virtual camera
-    float fixedDeltaTime = 0.02f;
-    std::uint32_t seed = 12345;
-    Platform platform = Platform::Desktop;
-    std::vector<std::string> arguments;  // options modules read (--camera, --lang, ...)
-};
 
 class Engine {
 public:
@@ -83,6 +78,8 @@ private:
     void ForEachModule(void (EngineModule::*phase)());
 
     EngineOptions options_;
+    EngineParts parts_;
+    const EngineParts* previousParts_ = nullptr;
     TimeState time_;
     ApplicationState application_;
     std::unique_ptr<RoutineScheduler> routines_;

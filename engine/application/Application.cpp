@@ -5,11 +5,12 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/Engine.h"
+#include "engine/application/ApplicationState.h"
+#include "engine/core/EngineParts.h"
 
 namespace engine {
 
-static ApplicationState& State() { return Engine::Current().application(); }
+static ApplicationState& State() { return *EngineParts::Current().application; }
 
 Platform Application::platform() { return State().platform; }
 void Application::SetPlatform(Platform platform) {

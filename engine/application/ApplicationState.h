@@ -26,8 +26,8 @@ struct ApplicationState {
     std::string temporaryCachePath;   // a folder the system may clear
     std::string preferencesFile;      // the preference store, outside the data folder
     std::string runtimePath;          // holds resources/, streaming/ and scenes/
-    std::string version = "1.0.0";
-    std::string productName = "Woolly Barber";
+    std::string version;              // the program's, from EngineOptions::product
+    std::string productName;          // the program's, from EngineOptions::product
     bool debugBuild = false;
     int targetFrameRate = -1;         // -1: the platform's default
     int sleepTimeout = -2;            // seconds; -1 never sleep, -2 the system setting

@@ -29,7 +29,10 @@ void AudioModule::EndFrame() {
     if (device_) return;
     pendingFrames_ += static_cast<double>(engine_.time().unscaledDeltaTime) * mixer_->outputFrequency();
     const int frames = static_cast<int>(std::floor(pendingFrames_ + 1e-9));
-    if (frames <= 0) return;
+    if (frames <= 0) {
+        silentBuffer_.clear();
+        return;
+    }
     pendingFrames_ -= frames;
     silentBuffer_.resize(static_cast<std::size_t>(frames) * 2);
     mixer_->Mix(silentBuffer_.data(), frames);

@@ -27,6 +27,10 @@ public:
 
     const std::shared_ptr<AudioMixer>& mixer() const { return mixer_; }
     bool hasDevice() const { return device_ != nullptr; }
+    // What the silent clock mixed at the end of the last frame (interleaved stereo), so a
+    // run without a device can still listen to what a device would have played. Empty
+    // with a device.
+    const std::vector<float>& lastSilentMix() const { return silentBuffer_; }
 
     void EndFrame() override;
 

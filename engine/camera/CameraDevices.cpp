@@ -14,12 +14,12 @@ namespace {
 
 constexpr const char* kDefaultPicture = "camera/friendly-face.png";  // in the runtime folder
 
-bool HasVirtualCamera() { return Application::isHeadless() || LaunchOptions::Value("--camera").has_value(); }
+bool HasVirtualCamera() { return Application::isHeadless() || !LaunchOptions::Current().cameraPicture.empty(); }
 
 }  // namespace
 
 std::string CameraDevices::VirtualPicture() {
-    if (auto chosen = LaunchOptions::Value("--camera")) return *chosen;
+    if (const std::string& chosen = LaunchOptions::Current().cameraPicture; !chosen.empty()) return chosen;
     const std::string runtime = Engine::HasCurrent() ? Engine::Current().application().runtimePath : "";
     return (std::filesystem::path(runtime) / kDefaultPicture).string();
 }

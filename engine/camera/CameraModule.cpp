@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/camera/WebCamTexture.h"
 #include "engine/core/Console.h"
-#include "engine/device/LaunchOptions.h"
 
 namespace engine {
 
@@ -34,8 +33,8 @@ void CameraModule::BeginFrame() {
     for (WebCamTexture* feed : std::vector<WebCamTexture*>(feeds_)) feed->Poll(frame);
 
     if (pendingQuestions_.empty()) return;
-    // The desktop grants the camera; "--deny-camera" plays the user who refuses.
-    const bool granted = !LaunchOptions::Has(engine_.options().arguments, "--deny-camera");
+    // The desktop grants the camera; the denyCamera option plays the user who refuses.
+    const bool granted = !engine_.options().device.denyCamera;
     if (!granted) Console::Log("CameraPermission: the camera was refused (--deny-camera)");
     for (auto& answered : std::exchange(pendingQuestions_, {})) {
         if (answered) answered(granted);

@@ -81,18 +81,8 @@ Vector2 TouchPoint(const SDL_TouchFingerEvent& f) {
 
 }  // namespace
 
-std::string InputScriptArgument(const std::vector<std::string>& arguments) {
-    constexpr std::string_view kFlag = "--input";
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (a == kFlag && i + 1 < arguments.size()) return arguments[i + 1];
-        if (a.starts_with("--input=")) return a.substr(kFlag.size() + 1);
-    }
-    return {};
-}
-
 InputModule::InputModule(Engine& engine) : engine_(engine) {
-    if (const std::string file = InputScriptArgument(engine.options().arguments); !file.empty()) {
+    if (const std::string& file = engine.options().device.inputScript; !file.empty()) {
         script_ = InputScript::Load(file);
     }
     listener_ = PlatformEvents::AddListener([this](const SDL_Event& e) { OnEvent(e); });

@@ -1,13 +1,11 @@
 // The input engine module: turns SDL's events (handed over through PlatformEvents by the
 // window module, which pumps the queue) and the lines of a scripted input file
-// (`--input FILE` among the engine's arguments) into the frame's InputState at BeginFrame.
+// (the device option inputScript) into the frame's InputState at BeginFrame.
 // Events pumped after our BeginFrame count in the next frame.
 #pragma once
 
 #include <map>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "engine/EngineModule.h"
 #include "engine/input/InputScript.h"
@@ -41,8 +39,5 @@ private:
     int listener_ = 0;
     std::map<long long, int> fingers_;  // SDL's finger ids -> our small ids (lowest free first)
 };
-
-// The file named by `--input FILE` or `--input=FILE`; empty when there is none.
-std::string InputScriptArgument(const std::vector<std::string>& arguments);
 
 }  // namespace engine

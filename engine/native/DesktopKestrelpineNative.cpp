@@ -19,11 +19,13 @@ bool Expect(std::string_view method, const std::vector<PluginValue>& args, std::
 }  // namespace
 
 std::string DesktopKestrelpineNative::LanguageCode() {
-    return LaunchOptions::Value("--lang").value_or(Locale::FromEnvironment().language);
+    const std::string& given = LaunchOptions::Current().languageCode;
+    return given.empty() ? Locale::FromEnvironment().language : given;
 }
 
 std::string DesktopKestrelpineNative::CountryCode() {
-    return LaunchOptions::Value("--country").value_or(Locale::FromEnvironment().country);
+    const std::string& given = LaunchOptions::Current().countryCode;
+    return given.empty() ? Locale::FromEnvironment().country : given;
 }
 
 PluginValue DesktopKestrelpineNative::CallStatic(std::string_view method, const std::vector<PluginValue>& args,

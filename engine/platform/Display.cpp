@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* WindowTitle = "Woolly Barber";
 // SDL's OpenGL driver first; its GLES2 driver serves machines that only have GLES.
 constexpr const char* RenderDrivers[] = {"opengl", "opengles2"};
 
@@ -48,6 +47,8 @@ GraphicsFacts ReadGraphicsFacts() {
 
 }  // namespace
 
+void Display::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
 Display* Display::Current() { return instance; }
 
 bool Display::DisplayServerReachable() {
@@ -74,7 +75,7 @@ Display* Display::Open(bool headless, int width, int height, std::string* error)
         return fail("no display to show a window on (SDL found only its '" + videoDriver + "' video driver)");
     }
     const Uint32 windowFlags = SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-    SDL_Window* window = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           windowFlags);
     if (!window) {
         std::string reason = SDL_GetError();

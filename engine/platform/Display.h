@@ -21,6 +21,8 @@ public:
     // the graphics device for SystemInfo. Null, with the reason in `error`, when they cannot
     // be opened; a later call tries again.
     static Display* Open(bool headless, int width, int height, std::string* error = nullptr);
+    // The window's title (the program's name); the window opens without one.
+    void SetTitle(const std::string& title);
     // The open display, or null.
     static Display* Current();
     // Whether a display server can be reached (used to explain a failed start).

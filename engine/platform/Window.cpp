@@ -20,7 +20,9 @@ Window::Window(Engine& engine) : engine_(engine) {
     } else {
         Display::Open(false, Screen::width(), Screen::height(), &error);
     }
-    if (!Display::Current()) {
+    if (Display* display = Display::Current()) {
+        display->SetTitle(engine.options().product.name);
+    } else {
         Console::LogError("Window: cannot open a window: " + error + "; run with --headless to play without one");
         started_ = false;
     }

@@ -1,11 +1,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineParts.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace engine {
 
-static PrefStore& Store() { return Engine::Current().prefs(); }
+static PrefStore& Store() { return *EngineParts::Current().prefs; }
 
 template <class T> static T Get(const std::string& key, T fallback) {
     const PrefStore::Value* v = Store().Find(key);

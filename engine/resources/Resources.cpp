@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/Engine.h"
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/DataFile.h"
+#include "engine/core/EngineParts.h"
 #include "engine/resources/ResourceCache.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/GameObject.h"
@@ -95,7 +95,7 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
         Console::LogError("Resources: no loader for the type asked for '" + std::string(path) + "'");
         return nullptr;
     }
-    ResourceCache& cache = Engine::Current().resources();
+    ResourceCache& cache = *EngineParts::Current().resources;
     const std::string key(path);
     if (auto cached = cache.Find(type, key)) return cached;
     if (cache.IsLoading(type, key)) {
@@ -132,14 +132,14 @@ GameObject* Resources::LoadTemplate(std::string_view path, bool quiet) {
 
 std::vector<GameObject*> Resources::LoadedTemplateRoots() {
     std::vector<GameObject*> roots;
-    Engine::Current().resources().ForEach(typeid(Template), [&roots](const std::shared_ptr<void>& t) {
+    EngineParts::Current().resources->ForEach(typeid(Template), [&roots](const std::shared_ptr<void>& t) {
         roots.push_back(std::static_pointer_cast<Template>(t)->root);
     });
     return roots;
 }
 
-void Resources::Unload(std::string_view path) { Engine::Current().resources().Forget(std::string(path)); }
+void Resources::Unload(std::string_view path) { EngineParts::Current().resources->Forget(std::string(path)); }
 
-void Resources::UnloadAll() { Engine::Current().resources().Clear(); }
+void Resources::UnloadAll() { EngineParts::Current().resources->Clear(); }
 
 }  // namespace engine

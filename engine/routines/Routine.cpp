@@ -1,7 +1,7 @@
 #include "engine/routines/Routine.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Console.h"
+#include "engine/core/EngineParts.h"
 #include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
@@ -48,7 +48,7 @@ void detail::SetWait(Routine::Handle h, RoutineWait kind, double seconds, std::f
         Console::LogError("Routine: a routine waited without being started on a component");
         return;
     }
-    Engine::Current().routines().SetWait(*task, h, kind, seconds, std::move(condition));
+    EngineParts::Current().routines->SetWait(*task, h, kind, seconds, std::move(condition));
 }
 
 }  // namespace engine

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/core/EngineParts.h"
 
 namespace engine {
 
-static TimeState& State() { return Engine::Current().time(); }
+static TimeState& State() { return *EngineParts::Current().time; }
 
 float Time::deltaTime() {
     const TimeState& s = State();

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "engine/core/Console.h"
 #include "engine/device/LaunchOptions.h"
 
 namespace engine {
@@ -33,10 +32,7 @@ NetworkReachability Network::FromInterfaces() {
 }
 
 NetworkReachability Network::internetReachability() {
-    if (const auto option = LaunchOptions::Value("--network")) {
-        if (const auto fixed = FromOption(*option)) return *fixed;
-        Console::LogWarning("Network: unknown --network value '" + *option + "' (none, carrier or lan)");
-    }
+    if (const auto fixed = LaunchOptions::Current().network) return *fixed;
     return FromInterfaces();
 }
 

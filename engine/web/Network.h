@@ -1,6 +1,7 @@
 // Whether the internet can be reached, and how. A desktop counts as on a local area network
 // when any interface other than loopback is up with an address; it never uses carrier data.
-// "--network none|carrier|lan" on the command line fixes the answer (for tests and demos).
+// The device option `network` fixes the answer (for tests and demos; "--network none|carrier|lan"
+// on the program's command line).
 #pragma once
 
 #include <optional>

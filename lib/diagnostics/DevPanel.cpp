@@ -8,12 +8,12 @@
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/ServiceResets.h"
-#include "engine/scene/GameObject.h"
 #include "lib/diagnostics/DevPanelComponent.h"
 #include "lib/events/Events.h"
-#include "lib/platform/SceneObjects.h"
 
 namespace lib {
+
+RuntimeObject<DevPanelComponent> DevPanel::runtime_{DevPanel::RUNTIME_NAME};
 
 namespace {
 const engine::ServiceResetRegistrar resetDevPanel("DevPanel", &DevPanel::Reset);
@@ -43,19 +43,19 @@ void DevPanel::LogJoined(const std::string& message) {
 
 void DevPanel::AddStringToLog(std::string_view message) {
     EnsureInit();
-    if (DevPanelComponent* panel = component_.Get()) panel->AppendLine(message);
+    if (DevPanelComponent* panel = runtime_.driver()) panel->AppendLine(message);
 }
 
 void DevPanel::SetWidthFraction(float fraction) {
     EnsureInit();
-    if (DevPanelComponent* panel = component_.Get()) {
+    if (DevPanelComponent* panel = runtime_.driver()) {
         panel->widthPercent = std::clamp(fraction, kMinimumWidthFraction, kMaximumWidthFraction);
     }
 }
 
 void DevPanel::Show() {
     EnsureInit();
-    if (DevPanelComponent* panel = component_.Get()) panel->visible = true;
+    if (DevPanelComponent* panel = runtime_.driver()) panel->visible = true;
 }
 
 void DevPanel::DeleteAllSaveFiles() {
@@ -79,9 +79,7 @@ void DevPanel::DeleteAllSaveFiles() {
     }
 }
 
-void DevPanel::EnsureInit() {
-    if (!initialised) Init();
-}
+void DevPanel::EnsureInit() { StartOnce(initialised, &Init); }
 
 void DevPanel::Init() {
     initialised = true;
@@ -89,28 +87,22 @@ void DevPanel::Init() {
     Events::Listen(Events::EVENT_SCENE_CHANGED, Callback<>::Of(&DevPanel::DevPanelOnSceneChanged, "DevPanelOnSceneChanged"),
                    false);
     DevPanelOnSceneChanged();
-    if (DevPanelComponent* panel = component_.Get()) panel->Init();
+    if (DevPanelComponent* panel = runtime_.driver()) panel->Init();
 }
 
 void DevPanel::DevPanelOnSceneChanged() {
     EnsureInit();  // called first, it starts the service (Init sets the flag before calling it)
-    engine::GameObject* object = SceneObjects::FindAnywhere(RUNTIME_NAME, true);
-    if (object == nullptr) object = engine::GameObject::Create(std::string(RUNTIME_NAME));
-    runtime_ = object;
-    DevPanelComponent* panel = object->GetComponent<DevPanelComponent>();
-    if (panel == nullptr) panel = object->AddComponent<DevPanelComponent>();
-    component_ = panel;
-    object->DontDestroyOnLoad();
+    runtime_.Attach();
 }
 
 engine::GameObject* DevPanel::runtime() {
     EnsureInit();
-    return runtime_.Get();
+    return runtime_.object();
 }
 
 DevPanelComponent* DevPanel::component() {
     EnsureInit();
-    return component_.Get();
+    return runtime_.driver();
 }
 
 void DevPanel::Reset() {
@@ -119,8 +111,7 @@ void DevPanel::Reset() {
     showOnHoldingFourFingers = true;
     showOnHoldingSettingsButton = true;
     showOnControlSlash = true;
-    runtime_ = nullptr;
-    component_ = nullptr;
+    runtime_.Reset();
 }
 
 }  // namespace lib

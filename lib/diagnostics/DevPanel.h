@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Object.h"
 #include "lib/diagnostics/LogText.h"
+#include "lib/platform/RuntimeObject.h"
 
 namespace engine {
 class GameObject;
@@ -65,8 +65,7 @@ private:
     static void LogJoined(const std::string& message);
     static void EnsureInit();
 
-    static inline engine::Ref<engine::GameObject> runtime_;
-    static inline engine::Ref<DevPanelComponent> component_;
+    static RuntimeObject<DevPanelComponent> runtime_;
 };
 
 }  // namespace lib

@@ -16,8 +16,12 @@
 #include "engine/time/Time.h"
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/events/Events.h"
+#include "lib/levels/Levels.h"
+#include "lib/performance/Performance.h"
 #include "lib/platform/Native.h"
 #include "lib/platform/ScreenSize.h"
+#include "lib/sounds/Sounds.h"
+#include "lib/translation/Translator.h"
 
 namespace lib {
 
@@ -31,6 +35,9 @@ constexpr int kCloseColumn = 110;
 constexpr int kColumn1 = 240;
 constexpr int kColumn2 = 350;
 constexpr int kColumn3 = 460;
+constexpr int kColumn4 = 570;
+constexpr int kColumn5 = 680;
+constexpr int kColumn6 = 790;
 constexpr int kBytesPerMegabyte = 1048576;
 
 // The panel's layout, in screen pixels from the top left.
@@ -78,7 +85,22 @@ void DevPanelComponent::AppendLine(std::string_view message) {
     ++line;
 }
 
-void DevPanelComponent::Update() { ReadGestures(); }
+void DevPanelComponent::Update() {
+    ReadShortcuts();
+    ReadGestures();
+}
+
+// Testers' shortcuts, whatever the panel shows, while a Control key is held: keypad minus
+// and plus step the quality, back-quote turns reverse mode over, "[" and "]" step to the
+// previous and the next language.
+void DevPanelComponent::ReadShortcuts() {
+    if (!ControlHeld()) return;
+    if (engine::Input::GetKeyDown(KeyCode::KeypadMinus)) Performance::ReduceQuality();
+    if (engine::Input::GetKeyDown(KeyCode::KeypadPlus)) Performance::IncreaseQuality();
+    if (engine::Input::GetKeyDown(KeyCode::BackQuote)) Translator::SetReverseMode(!Translator::reversed());
+    if (engine::Input::GetKeyDown(KeyCode::LeftBracket)) Translator::PrevLanguage();
+    if (engine::Input::GetKeyDown(KeyCode::RightBracket)) Translator::NextLanguage();
+}
 
 void DevPanelComponent::ReadGestures() {
     const float now = engine::Time::time();
@@ -182,8 +204,6 @@ DevPanelComponent::Button DevPanelComponent::CloseOrBackButton() {
             }};
 }
 
-// Buttons of services that are not part of this build (levels, translator, performance,
-// sounds) are not shown: each joins its page with its service.
 std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
     const int w = PanelWidth();
     std::vector<Button> buttons;
@@ -194,7 +214,11 @@ std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
             buttons.push_back({"Reset...", w - kColumn1, [this] { guiState = GUIState::wipe; }});
             break;
         case GUIState::report:
+            if (Levels::TotalLevels() > 0) buttons.push_back({"Levels", w - kColumn6, [] { Levels::Report(); }});
+            buttons.push_back({"Translator", w - kColumn5, [] { Translator::Report(); }});
+            buttons.push_back({"Performance", w - kColumn4, [] { Performance::Report(); }});
             buttons.push_back({"Device info", w - kColumn3, [this] { WriteDeviceReport(); }});
+            buttons.push_back({"Sounds", w - kColumn2, [] { Sounds::ReportUsage(); }});
             buttons.push_back({"Events", w - kColumn1, [] { Events::Report(true); }});
             break;
         case GUIState::wipe:
@@ -203,6 +227,9 @@ std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
             buttons.push_back({"Wipe prefs", w - kColumn1, [this] { WipePrefs(); }});
             break;
         case GUIState::cheats:
+            if (Levels::TotalLevels() >= 1) {
+                buttons.push_back({"Unlock all\nlevels", w - kColumn1, [] { Levels::UnlockAll(); }});
+            }
             break;
     }
     return buttons;

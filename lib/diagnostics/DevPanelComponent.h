@@ -5,6 +5,7 @@
 //   four fingers held, or the menu key held, for more than 2 seconds of game time;
 //   Control+Slash, at once; right Control + right Shift + Slash, once cheats are allowed,
 //   opens straight onto the cheats page.
+// Whatever the panel shows, Control + keypad minus / plus steps the quality level down / up.
 // Opening vibrates the device once. The menu key or the back key closes the panel again.
 //
 // The panel: the log as a text area at the left of the screen (widthPercent of its width),
@@ -73,6 +74,7 @@ public:
     void WriteDeviceReport();
 
 private:
+    void ReadShortcuts();
     void ReadGestures();
     void MakeStyle();
     void Draw(const Button& button);

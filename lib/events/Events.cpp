@@ -4,14 +4,13 @@
 #include <cstdint>
 
 #include "engine/core/ServiceResets.h"
-#include "engine/scene/GameObject.h"
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/events/EventsComponent.h"
-#include "lib/platform/SceneObjects.h"
 
 namespace lib {
 
 std::array<Events::LookupSlot, 16> Events::lookupCache{};
+RuntimeObject<EventsComponent> Events::runtime_{Events::RUNTIME_NAME};
 
 namespace {
 const engine::ServiceResetRegistrar resetEvents("Events", &Events::Reset);
@@ -22,9 +21,7 @@ const Action& SceneChangedHandler() {
 }
 }  // namespace
 
-void Events::EnsureInit() {
-    if (!initialised) Init();
-}
+void Events::EnsureInit() { StartOnce(initialised, &Init); }
 
 void Events::Init() {
     for (auto& [type, list] : actions) Replace(list, nullptr);
@@ -34,19 +31,12 @@ void Events::Init() {
     initialised = true;
     Listen(EVENT_SCENE_CHANGED, SceneChangedHandler(), false);
     EventsOnSceneChanged();
-    if (EventsComponent* driver = component_.Get()) driver->Init();
+    if (EventsComponent* driver = runtime_.driver()) driver->Init();
 }
 
 void Events::EventsOnSceneChanged() {
     EnsureInit();
-    engine::GameObject* object = SceneObjects::FindAnywhere(RUNTIME_NAME, true);
-    if (object == nullptr) object = engine::GameObject::Create(std::string(RUNTIME_NAME));
-    runtime_ = object;
-    EventsComponent* driver = object->GetComponent<EventsComponent>();
-    if (driver == nullptr) driver = object->AddComponent<EventsComponent>();
-    component_ = driver;
-    driver->ForceResizeEvent();
-    object->DontDestroyOnLoad();
+    runtime_.Attach().ForceResizeEvent();
 }
 
 // Per-frame senders pass the same constant text every time, so a small cache slotted by the
@@ -199,12 +189,12 @@ void Events::ReportHandlers(const EventAction& registration) {
 
 engine::GameObject* Events::runtime() {
     EnsureInit();
-    return runtime_.Get();
+    return runtime_.object();
 }
 
 EventsComponent* Events::component() {
     EnsureInit();
-    return component_.Get();
+    return runtime_.driver();
 }
 
 void Events::Reset() {
@@ -214,8 +204,7 @@ void Events::Reset() {
     actions.clear();
     lookupCache = {};
     typeOrder.clear();
-    runtime_ = nullptr;
-    component_ = nullptr;
+    runtime_.Reset();
     EventsComponent::frame = 0;
 }
 

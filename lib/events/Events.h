@@ -23,8 +23,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/Object.h"
 #include "lib/events/Callback.h"
+#include "lib/platform/RuntimeObject.h"
 
 namespace engine {
 class GameObject;
@@ -132,8 +132,7 @@ private:
     static std::array<LookupSlot, 16> lookupCache;  // recent types by the address of their text
     static inline int sendDepth = 0;                    // sends under way (handlers may send)
     static inline std::vector<SharedList> retired;      // lists replaced during a send
-    static inline engine::Ref<engine::GameObject> runtime_;
-    static inline engine::Ref<EventsComponent> component_;
+    static RuntimeObject<EventsComponent> runtime_;
 };
 
 }  // namespace lib

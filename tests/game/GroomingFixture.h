@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputModule.h"

@@ -3,7 +3,7 @@
 // between the steps.
 #include <gtest/gtest.h>
 
-#include "GroomingFixture.h"
+#include "tests/game/GroomingFixture.h"
 #include "engine/scene/SceneManager.h"
 
 namespace wooltest {
@@ -13,7 +13,7 @@ class GroomingSceneTest : public EngineFixture {
 protected:
     engine::EngineOptions Options() override {
         engine::EngineOptions options = EngineFixture::Options();
-        options.arguments = {"--input", std::string(WOOL_SOURCE_DIR) + "/tests/game/data/grooming_run.txt"};
+        options.device.inputScript = std::string(WOOL_SOURCE_DIR) + "/tests/game/data/grooming_run.txt";
         return options;
     }
     void SetUp() override {

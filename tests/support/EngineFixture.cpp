@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <stdlib.h>
 
@@ -27,7 +27,8 @@ engine::EngineOptions EngineFixture::Options() {
     options.runtimeDir = runtimeDir_;
     options.fixedDeltaTime = 0.02f;
     options.seed = 12345;
-    options.arguments = arguments_;
+    options.product = {"Wool Test", "1.0.0", "woolgame-test"};
+    options.device = device_;
     return options;
 }
 

@@ -34,8 +34,8 @@ protected:
     virtual engine::EngineOptions Options();
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    // Command-line options the next engine made (by SetUp or Restart) passes to its modules.
-    std::vector<std::string> arguments_;
+    // The device stand-ins the next engine made (by SetUp or Restart) is given.
+    engine::DeviceOptions device_;
 
     engine::ConsoleCapture console_;
 

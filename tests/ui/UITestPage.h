@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/application/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -28,7 +28,7 @@ public:
 protected:
     engine::EngineOptions Options() override {
         engine::EngineOptions options = EngineFixture::Options();
-        if (!script_.empty()) options.arguments = {"--input", script_};
+        if (!script_.empty()) options.device.inputScript = script_;
         return options;
     }
     // Starts again with this input script, on the page.

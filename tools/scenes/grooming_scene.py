@@ -1,9 +1,7 @@
 #!/usr/bin/env python3
 """Writes the grooming scene (assets/scenes/grooming.json): a woolly head to groom with every
 tool, its hairpiece of follicles laid out over the skull, the tool tray and the sound slots.
-
-It also writes the program's default scene, assets/scenes/woolgame.json, as the same grooming
-scene until the full game's scene (title, pages, heads) takes its place.
+The game's scene (woolgame_scene.py) takes its sound slots and wool from here.
 
 The follicles sit in the band between the face window and the head's outline, upper half
 and a little down the sides, each turned to point away from the head's centre. Their places
@@ -15,6 +13,8 @@ import argparse
 import json
 import math
 import random
+
+from scenekit import obj, strip_none
 
 HEAD = (0.0, -0.1)          # world position of the head sprite's pivot (the face window's centre)
 HEAD_RADII = (0.96, 1.03)   # the head's outline, world units (192 x 206 px at 200 px per unit)
@@ -33,16 +33,6 @@ SFX = ["menu_select", "menu_cancel", "tool_select", "capture", "scissors_snip_01
        "grower_01", "grower_02", "grower_03", "clip_01", "clip_02", "clip_03", "clip_04", "bubbling_01",
        "bubbling_02", "bubbling_03", "combing_01", "combing_02", "combing_03"]
 LOOPING = {"clippers_idle", "hairspray", "hairdryer"}
-
-
-def obj(name, components=(), children=(), **extra):
-    o = {"name": name}
-    o.update(extra)
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
 
 
 def follicle_places(count, seed=6):
@@ -202,18 +192,10 @@ def scene(count):
     return {"objects": objects}
 
 
-def strip_none(value):
-    if isinstance(value, dict):
-        return {k: strip_none(v) for k, v in value.items() if v is not None}
-    if isinstance(value, list):
-        return [strip_none(v) for v in value]
-    return value
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--follicles", type=int, default=300)
-    parser.add_argument("--out", nargs="+", default=["assets/scenes/grooming.json", "assets/scenes/woolgame.json"])
+    parser.add_argument("--out", nargs="+", default=["assets/scenes/grooming.json"])
     args = parser.parse_args()
     text = json.dumps(strip_none(scene(args.follicles)), indent=1) + "\n"
     for out in args.out:

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "TestClips.h"
+#include "tests/engine/audio/TestClips.h"
 
 namespace wooltest {
 namespace {

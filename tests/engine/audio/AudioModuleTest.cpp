@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "EngineFixture.h"
-#include "TestClips.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/engine/audio/TestClips.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"

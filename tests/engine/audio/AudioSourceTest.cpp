@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "EngineFixture.h"
-#include "TestClips.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/engine/audio/TestClips.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioModule.h"

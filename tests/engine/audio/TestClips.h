@@ -79,6 +79,19 @@ inline std::string MakeWav(const WavSpec& spec, int frames, float value, const s
     return file + body;
 }
 
+// A 16-bit stereo clip of `frames` frames holding `left` on the left and `right` on the right.
+inline std::string MakeStereoWav(int frames, float left, float right) {
+    WavSpec spec;
+    spec.channels = 2;
+    std::string wav = MakeWav(spec, frames, 0.0f);
+    std::string data;
+    for (int f = 0; f < frames; ++f) {
+        PutSample(data, spec, left);
+        PutSample(data, spec, right);
+    }
+    return wav.replace(wav.size() - data.size(), data.size(), data);
+}
+
 // A mono 16-bit clip of `seconds` at 44.1 kHz.
 inline std::string MakeTone(float seconds, int frequency = 44100) {
     WavSpec spec;

@@ -22,7 +22,7 @@ protected:
 TEST_F(CameraPermissionTest, HelloTheDesktopGrantsTheCamera) { EXPECT_EQ(Ask(), true); }
 
 TEST_F(CameraPermissionTest, DenyCameraRefusesIt) {
-    arguments_ = {"--deny-camera"};
+    device_.denyCamera = true;
     Restart();
     EXPECT_EQ(Ask(), false);
     EXPECT_TRUE(console_.Contains("CameraPermission: the camera was refused"));

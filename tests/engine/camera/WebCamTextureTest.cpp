@@ -45,7 +45,7 @@ TEST_F(WebCamTextureTest, CameraOptionNamesThePicture) {
     for (std::size_t i = 0; i < red.pixels.size(); i += 4) red.pixels[i] = red.pixels[i + 3] = 255;
     const std::string path = dir.path() + "/red.png";
     ASSERT_TRUE(engine::ImageFile::WriteBytes(path, engine::PngCodec::Encode(red)));
-    arguments_ = {"--camera", path};
+    device_.cameraPicture = path;
     Restart();
     WebCamTexture feed;  // the first device
     feed.Play();
@@ -60,7 +60,7 @@ TEST_F(WebCamTextureTest, MissingCamerasAndPicturesLeaveTheFeedIdle) {
     EXPECT_FALSE(unknown.isPlaying());
     EXPECT_TRUE(console_.Contains("WebCamTexture: no camera named 'Front Camera 7'"));
 
-    arguments_ = {"--camera", "/no/such/face.png"};
+    device_.cameraPicture = "/no/such/face.png";
     Restart();
     WebCamTexture feed;
     feed.Play();

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/application/Application.h"
 #include "engine/gui/GuiModule.h"
 #include "engine/input/InputModule.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
-#include "HostilePictures.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/HostilePictures.h"
 #include "engine/image/JpegCodec.h"
 #include "engine/image/PngCodec.h"
 

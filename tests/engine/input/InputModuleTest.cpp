@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/application/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformEvents.h"
@@ -19,7 +19,7 @@ class ScriptedInputTest : public EngineFixture {
 protected:
     engine::EngineOptions Options() override {
         engine::EngineOptions options = EngineFixture::Options();
-        if (!script_.empty()) options.arguments = {"--input", script_};
+        if (!script_.empty()) options.device.inputScript = script_;
         return options;
     }
     void UseScript(const std::string& text) {
@@ -63,12 +63,6 @@ TEST_F(ScriptedInputTest, AMissingScriptIsOneLineAndNoInput) {
     EXPECT_FALSE(engine().GetModule<engine::InputModule>()->hasScript());
     Step(2);
     EXPECT_EQ(Input::touchCount(), 0);
-}
-
-TEST(InputScriptArgument, ReadsBothForms) {
-    EXPECT_EQ(engine::InputScriptArgument({"--headless", "--input", "a.txt"}), "a.txt");
-    EXPECT_EQ(engine::InputScriptArgument({"--input=b.txt"}), "b.txt");
-    EXPECT_EQ(engine::InputScriptArgument({"--input"}), "");
 }
 
 // SDL's events, as the window module hands them over, in screen pixels from the bottom left.

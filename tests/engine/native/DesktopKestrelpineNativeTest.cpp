@@ -28,7 +28,8 @@ TEST_F(KestrelpineNativeTest, HelloTheDesktopPluginAnswersThroughTheBridge) {
 
 TEST_F(KestrelpineNativeTest, LanguageAndCountryOptionsWin) {
     setenv("LC_ALL", "en_US.UTF-8", 1);
-    arguments_ = {"--lang", "fr", "--country", "CA"};
+    device_.languageCode = "fr";
+    device_.countryCode = "CA";
     Restart();
     PluginClass plugin(engine::DesktopKestrelpineNative::ClassName);
     EXPECT_EQ(plugin.CallStatic<std::string>("GetLanguageCode"), "fr");

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../../support/EngineFixture.h"
-#include "ContactRecorder.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/engine/physics/ContactRecorder.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"

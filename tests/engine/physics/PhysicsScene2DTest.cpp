@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "../../support/EngineFixture.h"
-#include "ContactRecorder.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/engine/physics/ContactRecorder.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"

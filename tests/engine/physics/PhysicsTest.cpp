@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "RenderTestScene.h"
+#include "tests/engine/render/RenderTestScene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/application/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"

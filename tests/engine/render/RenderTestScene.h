@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/application/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"

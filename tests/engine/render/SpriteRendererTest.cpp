@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RenderTestScene.h"
+#include "tests/engine/render/RenderTestScene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "RenderTestScene.h"
+#include "tests/engine/render/RenderTestScene.h"
 #include "engine/application/Application.h"
 #include "engine/resources/Resources.h"
 

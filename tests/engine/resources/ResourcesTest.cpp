@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/application/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -23,14 +23,12 @@ TEST_F(NetworkTest, TheNetworkOptionFixesTheAnswer) {
         {"lan", NetworkReachability::ReachableViaLocalAreaNetwork},
     };
     for (const auto& [value, expected] : cases) {
-        arguments_ = {"--network", value};
+        device_.network = Network::FromOption(value);
+        ASSERT_TRUE(device_.network.has_value()) << value;
         Restart();
         EXPECT_EQ(Network::internetReachability(), expected) << value;
     }
-    arguments_ = {"--network", "wifi"};
-    Restart();
-    EXPECT_EQ(Network::internetReachability(), Network::FromInterfaces());
-    EXPECT_TRUE(console_.Contains("Network: unknown --network value 'wifi'"));
+    EXPECT_EQ(Network::FromOption("wifi"), std::nullopt);
 }
 
 }  // namespace

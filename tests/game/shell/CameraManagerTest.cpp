@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "game/shell/Global.h"
 
 namespace wooltest {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../GroomingFixture.h"
+#include "tests/game/GroomingFixture.h"
 #include "ui/input/UIButton.h"
 #include "ui/widgets/UISprite.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../GroomingFixture.h"
+#include "tests/game/GroomingFixture.h"
 
 namespace wooltest {
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "lib/diagnostics/DevPanelComponent.h"
 #include "lib/events/Events.h"
+#include "lib/translation/Translator.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -173,10 +174,56 @@ TEST_F(DevPanelTest, PagesShowTheirButtonsAtTheirColumns) {
     EXPECT_EQ(xs, (std::vector<int>{540, 650, 760}));
     EXPECT_EQ(panel().CloseOrBackButton().x, 890);
     PressButton("Reports...");
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"Device info", "Events", "Back"}));
+    EXPECT_EQ(Labels(),
+              (std::vector<std::string>{"Translator", "Performance", "Device info", "Sounds", "Events", "Back"}));
+    xs.clear();
+    for (const auto& button : panel().PageButtons()) xs.push_back(button.x);
+    EXPECT_EQ(xs, (std::vector<int>{320, 430, 540, 650, 760}));
+    PressButton("Performance");
+    EXPECT_NE(panel().messages.find(" Summary quality=1\n"), std::string::npos);
     PressButton("Back");
     PressButton("Reset...");
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Clear", "Wipe save files", "Wipe prefs", "Back"}));
+}
+
+TEST_F(DevPanelTest, TheReportButtonsCallTheTranslatorAndTheSounds) {
+    WriteResource("resources/lang/en.txt", "A = a");
+    WriteResource("resources/Version.json", R"({"Resources": ["lang/en"]})");
+    PressButton("Reports...");
+    PressButton("Translator");
+    PressButton("Sounds");
+    EXPECT_NE(panel().messages.find("Available languages: en\n"), std::string::npos) << panel().messages;
+    EXPECT_NE(panel().messages.find("Sounds: Found 0 registered sounds and 0 groups\n"), std::string::npos)
+        << panel().messages;
+}
+
+TEST_F(DevPanelTest, ControlWithBracketsStepsThroughTheLanguagesAndWithBackQuoteTurnsThemOver) {
+    WriteResource("resources/lang/de.txt", "A = a");
+    WriteResource("resources/lang/en.txt", "A = a");
+    WriteResource("resources/Version.json", R"({"Resources": ["lang/de", "lang/en"]})");
+    DevPanel::Init();
+    const auto press = [this](engine::KeyCode key) {
+        input().KeyDown(key);
+        Step();
+        input().KeyUp(key);
+        Step();
+    };
+    press(engine::KeyCode::RightBracket);  // without Control: nothing
+    EXPECT_EQ(lib::Translator::currentLanguageCode(), "");
+    input().KeyDown(engine::KeyCode::RightControl);
+    struct Case {
+        engine::KeyCode key;
+        const char* code;
+        bool reversed;
+    };
+    for (const Case& c : {Case{engine::KeyCode::RightBracket, "de", false}, Case{engine::KeyCode::RightBracket, "en", false},
+                          Case{engine::KeyCode::LeftBracket, "de", false}, Case{engine::KeyCode::BackQuote, "de", true},
+                          Case{engine::KeyCode::BackQuote, "de", false}}) {
+        press(c.key);
+        EXPECT_EQ(lib::Translator::currentLanguageCode(), c.code);
+        EXPECT_EQ(lib::Translator::reversed(), c.reversed);
+    }
+    EXPECT_FALSE(panel().visible);
 }
 
 TEST_F(DevPanelTest, TheWidthRoundsHalvesToEven) {

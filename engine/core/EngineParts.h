@@ -1,0 +1,34 @@
+// The running engine's parts, for the static facades at the engine's floor (Application,
+// Time, PlayerPrefs, Resources, routines, LaunchOptions): each reaches the state it serves
+// here, without seeing the engine or its modules. The engine publishes its parts when it is
+// made and puts the previous engine's back when it goes, so engines may nest (tests).
+//
+// Asking for the parts while no engine runs is a programming error: Current() says so on
+// the console and stops the program, as Engine::Current() does.
+#pragma once
+
+namespace engine {
+
+struct ApplicationState;
+struct EngineOptions;
+struct TimeState;
+class PrefStore;
+class ResourceCache;
+class RoutineScheduler;
+
+struct EngineParts {
+    const EngineOptions* options = nullptr;
+    ApplicationState* application = nullptr;
+    TimeState* time = nullptr;
+    PrefStore* prefs = nullptr;
+    ResourceCache* resources = nullptr;
+    RoutineScheduler* routines = nullptr;
+
+    static const EngineParts& Current();
+    // nullptr while no engine runs.
+    static const EngineParts* Find();
+    // Makes `parts` the current ones (nullptr: none) and returns the ones they replace.
+    static const EngineParts* Publish(const EngineParts* parts);
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+// The navigation bar's page: its home button shows on every page but the title page. The
+// button that confirms going home carries the fade-out tweens the navigator points at the
+// page lying under the confirmation.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class NavBarManager final : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> homeButton;         // the bar's home button; set in the scene
+    engine::Ref<engine::GameObject> homeConfirmButton;  // the "yes, go home" button; set in the scene
+
+    // Called by the navigator whenever a show, push or pop begins.
+    void UpdateNavBar();
+};
+
+}  // namespace game

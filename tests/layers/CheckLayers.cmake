@@ -1,0 +1,101 @@
+# The layer rule: engine -> ui -> lib -> game -> app, each layer's code including only its
+# own headers and those of the layers below it. Tests, benchmarks and fuzz targets for a
+# layer (tests/<layer>/..., bench/<layer>/..., fuzz/<layer>/...) see that layer and below,
+# and the test helpers of that layer and below; tests/support sees the engine only.
+#
+# Every #include of a source under ROOT whose first path part names a layer (or a test or
+# benchmark folder) is checked; third-party headers (<SDL.h>) and includes beside the file
+# ("GameObject.inl") are not. Each offending line is printed as file:line: include, and the
+# script fails when there is any.
+#
+#   cmake -DROOT=<source tree> -P CheckLayers.cmake
+if(NOT ROOT)
+  message(FATAL_ERROR "CheckLayers: give the source tree as -DROOT=...")
+endif()
+
+set(LAYERS engine ui lib game app)
+# Helper folders that are not named after a layer, with the layer they stand on.
+set(FOLDER_LAYER_support engine)
+set(FOLDER_LAYER_render engine)
+
+# The rank of a layer name (0 = engine), or -1 for a name that is no layer.
+function(layer_rank name out)
+  list(FIND LAYERS "${name}" rank)
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+# The rank of the folder a test, benchmark or fuzz source sits in (tests/<folder>/...).
+function(helper_folder_rank folder out)
+  if(DEFINED FOLDER_LAYER_${folder})
+    layer_rank("${FOLDER_LAYER_${folder}}" rank)
+  else()
+    layer_rank("${folder}" rank)
+    if(rank LESS 0)
+      list(LENGTH LAYERS rank)
+      math(EXPR rank "${rank} - 1")  # a whole-program folder (tests/app) sees everything
+    endif()
+  endif()
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+# The rank of the file at a path relative to ROOT, or -1 when it belongs to no layer.
+function(path_rank path out)
+  string(REPLACE "/" ";" parts "${path}")
+  list(GET parts 0 top)
+  if(top MATCHES "^(tests|bench|fuzz)$")
+    list(LENGTH parts count)
+    if(count LESS 3)
+      list(LENGTH LAYERS rank)
+      math(EXPR rank "${rank} - 1")
+    else()
+      list(GET parts 1 folder)
+      helper_folder_rank("${folder}" rank)
+    endif()
+  else()
+    layer_rank("${top}" rank)
+  endif()
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+set(violations 0)
+set(checked 0)
+foreach(area ${LAYERS} tests bench fuzz)
+  file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/${area}/*.h" "${ROOT}/${area}/*.cpp" "${ROOT}/${area}/*.inl")
+  # This check's own example of a broken tree is checked on its own (see tests/CMakeLists.txt).
+  if(NOT ROOT_IS_EXAMPLE)
+    list(FILTER sources EXCLUDE REGEX "^tests/layers/")
+  endif()
+  foreach(source ${sources})
+    path_rank("${source}" own)
+    if(own LESS 0)
+      continue()
+    endif()
+    math(EXPR checked "${checked} + 1")
+    file(STRINGS "${ROOT}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" included "${line}")
+      string(REPLACE "/" ";" parts "${included}")
+      list(LENGTH parts count)
+      if(count LESS 2)
+        continue()
+      endif()
+      list(GET parts 0 top)
+      if(NOT top MATCHES "^(engine|ui|lib|game|app|tests|bench|fuzz)$")
+        continue()
+      endif()
+      path_rank("${included}" target)
+      if(target GREATER own OR (top MATCHES "^(tests|bench|fuzz)$" AND NOT source MATCHES "^(tests|bench|fuzz)/"))
+        message("${source}: includes \"${included}\", above its layer")
+        math(EXPR violations "${violations} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(checked EQUAL 0)
+  message(FATAL_ERROR "CheckLayers: no sources found under ${ROOT}")
+endif()
+if(violations GREATER 0)
+  message(FATAL_ERROR "${violations} include(s) point up the layers (engine -> ui -> lib -> game -> app)")
+endif()
+message("Layer rule: ${checked} sources, every include points down")

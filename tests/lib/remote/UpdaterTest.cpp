@@ -1,0 +1,275 @@
+#include "lib/remote/Updater.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "lib/diagnostics/Build.h"
+#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/events/Delays.h"
+#include "tests/engine/web/LocalServer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using lib::Updater;
+
+constexpr const char* kDefault = R"({"colour":"shipped"})";
+constexpr int kFrameGuard = 20000;  // frames before a test gives up waiting (about 20 s of waiting)
+
+class UpdaterTest : public wooltest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        auto& routes = server_.routes();
+        routes.Get("/data.json", [this](const httplib::Request& req, httplib::Response& res) {
+            Note(req);
+            res.set_content(R"({"colour":"fetched"})", "application/json");
+        });
+        routes.Post("/data.json", [this](const httplib::Request& req, httplib::Response& res) {
+            Note(req);
+            res.set_content(R"({"colour":"posted"})", "application/json");
+        });
+        server_.Start();
+    }
+    void Note(const httplib::Request& req) {
+        std::lock_guard lock(mutex_);
+        targets_.push_back(req.target);
+        bodies_.push_back(req.body);
+    }
+    std::vector<std::string> Targets() {
+        std::lock_guard lock(mutex_);
+        return targets_;
+    }
+    std::vector<std::string> Bodies() {
+        std::lock_guard lock(mutex_);
+        return bodies_;
+    }
+    // Makes an updater that notes every hand-over and failure.
+    std::unique_ptr<Updater> Make(const std::string& url, bool cacheBuster = true,
+                                  std::optional<std::string> post = std::nullopt, bool silent = false) {
+        return std::make_unique<Updater>(
+            "colours", url, kDefault, [this](const nlohmann::json& data) { handed.push_back(data.dump()); },
+            cacheBuster, std::move(post), silent, [this] { ++failures; });
+    }
+    // Frames (that never wait) until the updater has handed over `count` times in all.
+    void StepUntilHandedOver(std::size_t count) {
+        for (int frame = 0; frame < kFrameGuard && handed.size() < count; ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_EQ(handed.size(), count);
+    }
+    // The log lines without their numbers, emptied.
+    std::vector<std::string> LogLines() {
+        std::vector<std::string> lines;
+        std::string& messages = lib::DevPanel::component()->messages;
+        std::size_t start = 0;
+        for (std::size_t end; (end = messages.find('\n', start)) != std::string::npos; start = end + 1) {
+            lines.push_back(messages.substr(start + 5, end - start - 5));
+        }
+        messages.clear();
+        return lines;
+    }
+    std::string Cached() { return PlayerPrefs::GetString("UpdaterJSON_colours"); }
+
+    wooltest::LocalServer server_;
+    std::mutex mutex_;
+    std::vector<std::string> targets_;
+    std::vector<std::string> bodies_;
+    std::vector<std::string> handed;
+    int failures = 0;
+};
+
+TEST_F(UpdaterTest, HelloTheDefaultComesAtOnceAndTheFetchedDataASecondAfterItArrives) {
+    auto updater = Make(server_.Url("/data.json"));
+    ASSERT_EQ(handed, std::vector<std::string>{kDefault});  // before the constructor returned
+    EXPECT_TRUE(updater->isReady());
+    EXPECT_EQ(PlayerPrefs::GetString("UpdaterBuildVersion_colours"), lib::Build::majorMinorRevision());
+    StepUntilHandedOver(2);
+    EXPECT_EQ(handed.back(), R"({"colour":"fetched"})");
+    EXPECT_EQ(Cached(), R"({"colour":"fetched"})");
+    EXPECT_EQ(updater->data()["colour"], "fetched");
+    EXPECT_EQ(updater->request(), nullptr);
+    EXPECT_EQ(failures, 0);
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Updater(colours): New version of app, using default data");
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(Updater\(colours\): Checking http://127\.0\.0\.1:\d+/data\.json\?r=\d{6})")))
+        << lines[1];
+}
+
+TEST_F(UpdaterTest, ALaterStartHandsOverTheCacheButANewBuildStartsFromTheDefault) {
+    PlayerPrefs::SetString("UpdaterBuildVersion_colours", lib::Build::majorMinorRevision());
+    PlayerPrefs::SetString("UpdaterJSON_colours", R"({"colour":"cached"})");
+    auto same = Make(server_.Url("/data.json"));
+    EXPECT_EQ(handed.front(), R"({"colour":"cached"})");
+    same.reset();
+    handed.clear();
+    PlayerPrefs::SetString("UpdaterBuildVersion_colours", "0.0.1");
+    PlayerPrefs::SetString("UpdaterJSON_colours", R"({"colour":"newer download"})");
+    auto newBuild = Make(server_.Url("/data.json"));
+    EXPECT_EQ(handed.front(), kDefault);
+    EXPECT_EQ(Cached(), kDefault);
+}
+
+TEST_F(UpdaterTest, EveryFetchHasAFreshCacheBusterAndRepeatsPostTheSameBody) {
+    struct Case {
+        bool cacheBuster;
+        std::optional<std::string> body;
+    };
+    for (const Case& c : {Case{true, std::nullopt}, Case{false, std::nullopt}, Case{true, std::string("who=ewe")}}) {
+        targets_.clear();
+        bodies_.clear();
+        handed.clear();
+        auto updater = Make(server_.Url("/data.json"), c.cacheBuster, c.body);
+        updater->CheckRepeatedly(0.05f);  // every 3 s of real time
+        StepUntilHandedOver(2);
+        Step(150);                         // the repeat's fetch
+        StepUntilHandedOver(3);
+        const std::vector<std::string> targets = Targets();
+        ASSERT_EQ(targets.size(), 2u);
+        for (const std::string& target : targets) {
+            if (c.cacheBuster) {
+                EXPECT_TRUE(std::regex_match(target, std::regex(R"(/data\.json\?r=\d{6})"))) << target;
+            } else {
+                EXPECT_EQ(target, "/data.json");
+            }
+        }
+        if (c.cacheBuster) {
+            EXPECT_NE(targets[0], targets[1]);
+        }
+        if (c.body) {
+            EXPECT_EQ(Bodies(), (std::vector<std::string>{*c.body, *c.body}));
+            EXPECT_EQ(handed.back(), R"({"colour":"posted"})");
+        }
+    }
+}
+
+TEST_F(UpdaterTest, CheckNowDuringAFetchStartsNothingAndStopsTheRepetition) {
+    server_.routes().Get("/slow.json", [this](const httplib::Request& req, httplib::Response& res) {
+        Note(req);
+        server_.HoldUntilReleased();
+        res.set_content("{}", "application/json");
+    });
+    auto updater = Make(server_.Url("/slow.json"));
+    updater->CheckRepeatedly(0.01f);
+    const engine::WebRequest* first = updater->request();
+    updater->CheckNow();
+    EXPECT_EQ(updater->request(), first);
+    EXPECT_TRUE(lib::Delays::Scheduled().empty());
+    server_.Release();
+    StepUntilHandedOver(2);
+    Step(120);  // well past the 0.6 s the repeat would have taken
+    EXPECT_EQ(Targets().size(), 1u);
+    updater->CheckNow();  // idle now: fetches, and the repetition starts again
+    EXPECT_NE(updater->request(), nullptr);
+    EXPECT_EQ(lib::Delays::Scheduled().size(), 1u);
+}
+
+TEST_F(UpdaterTest, AStartAfterAnInterruptedStartHandsOverTheDefaultToEveryUpdater) {
+    Updater::BeginSafeBoot();
+    EXPECT_FALSE(Updater::lastBootFailed);
+    Updater::EndSafeBoot();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Updater_SafeBootDetect"));
+    Updater::BeginSafeBoot();  // this start is cut short: no EndSafeBoot
+    PlayerPrefs::SetString("UpdaterBuildVersion_colours", lib::Build::majorMinorRevision());
+    PlayerPrefs::SetString("UpdaterJSON_colours", R"({"colour":"crashes the game"})");
+    PlayerPrefs::SetString("UpdaterBuildVersion_other", lib::Build::majorMinorRevision());
+    Restart();
+    Updater::BeginSafeBoot();
+    EXPECT_TRUE(Updater::lastBootFailed);
+    LogLines();
+    auto first = Make(server_.Url("/data.json"));
+    Updater other("other", server_.Url("/data.json"), "[]", {});
+    EXPECT_EQ(handed.front(), kDefault);
+    const std::vector<std::string> lines = LogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Updater(colours): Previous boot failed, using safe data"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Updater(other): Previous boot failed, using safe data"), 1);
+}
+
+TEST_F(UpdaterTest, SilentWritesNoLineButCallsBack) {
+    auto updater = Make("http://127.0.0.1:1/refused", true, std::nullopt, true);
+    StepUntilHandedOver(2);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(LogLines().empty());
+}
+
+TEST_F(UpdaterTest, ADamagedCachedCopyReadsAsAbsentWithOneLine) {
+    PlayerPrefs::SetString("UpdaterBuildVersion_colours", lib::Build::majorMinorRevision());
+    PlayerPrefs::SetString("UpdaterJSON_colours", R"({"colour": "cut sh)");
+    LogLines();
+    auto updater = Make("http://127.0.0.1:1/refused");
+    EXPECT_EQ(handed.front(), kDefault);
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines[0].starts_with("Updater(colours): Parse error in JSON (")) << lines[0];
+}
+
+// Whatever the network does, the last good copy stays cached and is handed over again, the
+// failure is reported, and the frames go on.
+TEST_F(UpdaterTest, HostileAnswersKeepTheLastGoodCopy) {
+    auto& routes = server_.routes();
+    routes.Get("/404", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    routes.Get("/500", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 500;
+        res.set_content(R"({"colour":"error page"})", "application/json");
+    });
+    routes.Get("/garbage", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("\x89PNG\r\n\x1a\n not json at all", "application/json");
+    });
+    routes.Get("/truncated", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"colour":"half)", "application/json");
+    });
+    routes.Get("/deep", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(100000, '[') + std::string(100000, ']'), "application/json");
+    });
+    routes.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("[\"" + std::string(Updater::kMaxResponseBytes, 'w') + "\"]", "application/json");
+    });
+    routes.Get("/to-file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
+    routes.Get("/stalled", [this](const httplib::Request&, httplib::Response& res) {
+        server_.HoldUntilReleased();
+        res.set_content("{}", "application/json");
+    });
+    routes.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink& sink) {
+            for (int i = 0; i < 40 && sink.is_writable(); ++i) {
+                sink.write(" ", 1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            sink.write("{}", 2);
+            sink.done();
+            return true;
+        });
+    });
+    Updater::fetchTimeoutSeconds = 0.5f;
+    const std::string good = R"({"colour":"last good"})";
+    for (const char* path : {"/404", "/500", "/garbage", "/truncated", "/deep", "/huge", "/to-file", "/stalled", "/trickle",
+                             "refused"}) {
+        PlayerPrefs::SetString("UpdaterBuildVersion_colours", lib::Build::majorMinorRevision());
+        PlayerPrefs::SetString("UpdaterJSON_colours", good);
+        handed.clear();
+        failures = 0;
+        LogLines();
+        const std::string url = std::string(path) == "refused" ? "http://127.0.0.1:1/" : server_.Url(path);
+        auto updater = Make(url);
+        StepUntilHandedOver(2);
+        EXPECT_EQ(handed, (std::vector<std::string>{good, good})) << path;
+        EXPECT_EQ(Cached(), good) << path;
+        EXPECT_EQ(failures, 1) << path;
+        const std::vector<std::string> lines = LogLines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Updater(colours): Using previous cached data"), lines.end())
+            << path;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+"""The game's shell pages: title, info, help, the home and undo confirmations, the pop-up box
+and the navigation bar. Each function returns one page root (see scenekit.page). Buttons call
+the navigator's operations; a button that brings a page in plays that page's fade from the
+start, so a page that faded out earlier comes back visible.
+"""
+from scenekit import FONT, TEXT_BROWN, fill_anchors, nav_button, page, paged_picture, picture, text, ui
+
+ROOT = "UI Root"
+DIM = "#2b1a0ecc"          # the veil over the page beneath a pushed page
+BACKGROUND = "#f7d9a8"     # behind the title picture where the window is wider than it
+CARD_SIZE = (920, 1240)
+BOX_SIZE = (860, 820)
+BIG_BUTTON = (340, 340)
+ROUND_BUTTON = (220, 220)
+CORNER_BUTTON = (170, 170)
+
+
+def path(*names):
+    return "/".join((ROOT,) + names)
+
+
+def fade_in(page_name):
+    """Plays a page's fade forwards from the start when the button is clicked."""
+    return {"type": "UIPlayTween", "tweenTarget": path(page_name), "playDirection": "Forward", "resetOnPlay": True}
+
+
+def veil():
+    """Darkens the page beneath a pushed page, over the whole visible area."""
+    return ui("Veil", [dict({"type": "UISprite", "width": 1080, "height": 1920, "color": DIM, "depth": 0},
+                            **fill_anchors(40))])
+
+
+def title_page():
+    name = "Title"
+    return page(name, 10, [
+        ui("Background", [dict({"type": "UISprite", "width": 1080, "height": 1920, "color": BACKGROUND,
+                                "depth": 0}, **fill_anchors(40))]),
+        paged_picture("Picture", "Title/title_background", (1080, 1920), path(name), depth=1),
+        paged_picture("Logo", "Title/logo", (1000, 500), path(name), position=(0, 560), depth=3, localize=True),
+        nav_button("PlayButton", "UI/button_play", BIG_BUTTON, (0, -640), "ShowCapturePage",
+                   extra=[fade_in("Capture")]),
+        nav_button("InfoButton", "UI/button_info", CORNER_BUTTON, (420, -830), "ShowInfoPage",
+                   extra=[fade_in("Info")]),
+    ])
+
+
+def card(size, y=0):
+    return picture("Card", "UI/card", size, position=(0, y), depth=1)
+
+
+def info_page():
+    links = [("Pellworth", "UI/link_web", "VisitPellworth"),
+             ("Brightreel", "UI/link_reel", "VisitBrightreel"),
+             ("WatchTrailer", "UI/link_trailer", "WatchTrailer"),
+             ("VisitTobbleSite", "UI/link_friends", "VisitTobbleWebsite")]
+    rows = []
+    for i, (key, sprite, operation) in enumerate(links):
+        y = 300 - 230 * i
+        # The whole row, picture and words, answers the finger.
+        rows.append(nav_button(f"{key}Button", sprite, (190, 190), (-270, y), operation,
+                               touch=(760, 210), touch_offset=(270, 0)))
+        rows.append(text(f"{key}Text", f"#Info_{key}", (500, 190), position=(190, y), font_size=50, align="Left"))
+    return page("Info", 40, [
+        veil(), card(CARD_SIZE),
+        text("Heading", "#Info_Title", (800, 140), position=(0, 500), font_size=72),
+        nav_button("CloseButton", "UI/button_close", (150, 150), (400, 560), "PopInfoPage"),
+    ] + rows)
+
+
+def help_page():
+    name = "Help"
+    return page(name, 40, [
+        veil(), card(CARD_SIZE),
+        paged_picture("Steps", "Help/help_steps", (840, 840), path(name), position=(0, 120), depth=2),
+        text("Words", "#Help_Text", (820, 160), position=(0, -350), font_size=48),
+        nav_button("OkButton", "UI/button_ok", ROUND_BUTTON, (0, -545), "PopHelpPage"),
+    ])
+
+
+def confirm_box(name, icon, yes_operation, no_operation, yes_extra=()):
+    """A question in pictures: an icon, then a green tick (yes) and a red cross (no)."""
+    return page(name, 50, [
+        veil(), card(BOX_SIZE),
+        picture("Icon", icon, (360, 360), position=(0, 130), depth=2),
+        text("Question", f"#{name}_Question", (760, 110), position=(0, -105), font_size=52),
+        nav_button("YesButton", "UI/button_yes", ROUND_BUTTON, (-190, -270), yes_operation, extra=list(yes_extra)),
+        nav_button("NoButton", "UI/button_no", ROUND_BUTTON, (190, -270), no_operation),
+    ])
+
+
+def home_confirm_page():
+    # Yes fades out the page under the confirmation (the navigator points this tween at it)
+    # and fades the title page in.
+    fade_out = {"type": "UIPlayTween", "playDirection": "Reverse", "tweenTarget": path("Title")}
+    return confirm_box("HomeConfirm", "UI/icon_home", "GotoHome", "CancelHomeConfirm",
+                       yes_extra=[fade_out, fade_in("Title")])
+
+
+def undo_confirm_page():
+    return confirm_box("UndoConfirm", "UI/icon_undo", "UndoBarber", "CancelUndoConfirm")
+
+
+def popup_box_page():
+    def label(name, y, size, font_size):
+        return ui(name, [{"type": "UILabel", "font": FONT, "fontSize": font_size,
+                          "width": size[0], "height": size[1], "depth": 5, "color": TEXT_BROWN, "wrap": True}],
+                  position=(0, y))
+    return page("PopupBox", 60, [
+        veil(), card(BOX_SIZE),
+        picture("Icon", "UI/icon_camera_off", (220, 220), position=(0, 250), depth=2),
+        label("Title", 90, (760, 90), 60),
+        label("Body", -80, (760, 220), 44),
+        nav_button("OkButton", "UI/button_ok", (200, 200), (0, -285), "PopPopupBox"),
+    ])
+
+
+def navbar_page():
+    return page("NavBar", 30, [
+        nav_button("HomeButton", "UI/button_home", CORNER_BUTTON, (-420, 830), "ShowHomeConfirm",
+                   extra=[fade_in("HomeConfirm")]),
+    ], extra_components=[{"type": "NavBarManager", "homeButton": path("NavBar", "HomeButton"),
+                          "homeConfirmButton": path("HomeConfirm", "YesButton")}], fade=0)
+
+
+def flash_overlay():
+    """The white screen flash of a photo and of a saved picture; off except during a flash."""
+    return ui("Flash", [{"type": "UIPanel", "depth": 100, "alpha": 0}], [
+        ui("White", [dict({"type": "UISprite", "width": 1080, "height": 1920, "color": "#fffdf5", "depth": 0},
+                          **fill_anchors(40))])], active=False)
+
