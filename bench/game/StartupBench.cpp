@@ -3,7 +3,8 @@
 // frame, then the game start), frames run until the title page is in front, and that frame's
 // drawing waited for by reading one pixel back. Three figures an iteration, interleaved:
 //   title_ms   the whole start-up to the drawn title page;
-//   scene_ms   of which: loading the scene file and building its objects;
+//   scene_ms   of which: loading the scene file and building its objects (sounds decoded);
+//   first_ms   of which: the first frame, every page up for its set-up, drawn;
 //   engine_ms  the reference: a new engine and two drawn frames of an empty scene, i.e. the
 //              same run without the game's scene, its pictures, fonts and sounds.
 #include <benchmark/benchmark.h>
@@ -45,7 +46,7 @@ void WaitForDrawing() {
 }
 
 void StartupToTitle(benchmark::State& state) {
-    double titleMs = 0.0, sceneMs = 0.0, engineMs = 0.0;
+    double titleMs = 0.0, sceneMs = 0.0, firstMs = 0.0, engineMs = 0.0;
     int frames = 0, iterations = 0;
     for (auto _ : state) {
         {
@@ -56,7 +57,12 @@ void StartupToTitle(benchmark::State& state) {
             sceneMs += Since(sceneStart);
             int frame = 0;
             while (game::NavigationManager::CurrentPage() != game::EP_TITLE && frame < MaxFrames) {
+                const auto frameStart = Clock::now();
                 engine->RunFrames(1, FrameSeconds);
+                if (frame == 0) {
+                    WaitForDrawing();
+                    firstMs += Since(frameStart);
+                }
                 ++frame;
             }
             WaitForDrawing();
@@ -77,6 +83,7 @@ void StartupToTitle(benchmark::State& state) {
     }
     state.counters["title_ms"] = titleMs / iterations;
     state.counters["scene_ms"] = sceneMs / iterations;
+    state.counters["first_ms"] = firstMs / iterations;
     state.counters["engine_ms"] = engineMs / iterations;
     state.counters["frames"] = static_cast<double>(frames) / iterations;
 }

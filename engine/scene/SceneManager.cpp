@@ -55,9 +55,10 @@ bool SceneManager::LoadSceneNow(const std::string& nameOrPath) {
     std::vector<GameObject*> leaving = world.Roots();
     std::erase_if(leaving, [](GameObject* root) { return root->survivesSceneLoad(); });
     world.DestroyNow(leaving);
-    SceneLoader::Build(parsed, file, world);
+    // The scene's own components, created while it is built, already see it as the active one.
     SceneState& state = State();
     state.activeName = SceneName(nameOrPath);
+    SceneLoader::Build(parsed, file, world);
     const auto listeners = state.listeners;
     for (const auto& [id, listener] : listeners) listener(state.activeName);
     return true;

@@ -230,8 +230,7 @@ void NavigationManager::ShowGallerySingle() {
 
 void NavigationManager::ShowInfoPage() {
     if (Locked()) return;
-    ShowNavBar(false);
-    PushPage(EP_INFO);
+    PushWithoutNavBar(EP_INFO);
 }
 
 void NavigationManager::PopInfoPage() {
@@ -255,8 +254,7 @@ void NavigationManager::PopFacebookPage() {
 
 void NavigationManager::ShowHomeConfirm() {
     if (Locked()) return;
-    ShowNavBar(false);
-    PushPage(EP_HOME_CONFIRM);
+    PushWithoutNavBar(EP_HOME_CONFIRM);
 }
 
 void NavigationManager::CancelHomeConfirm() {
@@ -277,8 +275,7 @@ void NavigationManager::GotoHome() {
 
 void NavigationManager::ShowUndoConfirm() {
     if (Locked()) return;
-    ShowNavBar(false);
-    PushPage(EP_UNDO_CONFIRM);
+    PushWithoutNavBar(EP_UNDO_CONFIRM);
 }
 
 void NavigationManager::CancelUndoConfirm() {
@@ -289,10 +286,9 @@ void NavigationManager::CancelUndoConfirm() {
 void NavigationManager::PushPopupBox(const std::string& titleText, const std::string& bodyText) {
     Global::DebugLog("PushPopupBox: " + titleText);
     if (Locked()) return;
-    ShowNavBar(false);
     if (popupBoxTitle) popupBoxTitle->text = titleText;
     if (popupBoxBody) popupBoxBody->text = bodyText;
-    PushPage(EP_POPUPBOX);
+    PushWithoutNavBar(EP_POPUPBOX);
 }
 
 void NavigationManager::PopPopupBox() {
@@ -306,6 +302,11 @@ void NavigationManager::UndoBarber() {
 
 void NavigationManager::SelectAvatar() {
     if (PageManager* barber = Page(EP_BARBER)) barber->gameObject()->SendMessage("SelectAvatar");
+}
+
+void NavigationManager::PushWithoutNavBar(ePages page) {
+    ShowNavBar(false);
+    PushPage(page);
 }
 
 void NavigationManager::PopWithNavBar() {

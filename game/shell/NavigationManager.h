@@ -116,7 +116,9 @@ public:
 
 private:
     static bool Locked();
-    // ShowNavBar(show), then a pop; the closing operation of every pushed page.
+    // The bar goes, then the push: every pushed page covers the navigation bar.
+    void PushWithoutNavBar(ePages page);
+    // The bar comes back, then the pop: the closing operation of every pushed page.
     void PopWithNavBar();
     static void OpenLink(const char* key);
 };

@@ -76,4 +76,11 @@ bool Strings::IsValidEmail(std::string_view email) {
     return std::regex_match(email.begin(), email.end(), pattern);
 }
 
+void Strings::ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
 }  // namespace lib

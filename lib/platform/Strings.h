@@ -10,6 +10,9 @@ namespace lib {
 class Strings {
 public:
     static std::string Reverse(std::string_view text);
+    // Every occurrence of `from` (not empty) replaced by `to`, left to right; the replacements
+    // are not searched again.
+    static void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
     // That many spaces; none for 0 or less.
     static std::string Spaces(int spaces);
     // The item then spaces up to `length` characters; a longer item unchanged.

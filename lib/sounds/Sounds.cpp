@@ -24,7 +24,7 @@
 #include "engine/scene/Transform.h"
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/platform/Lists.h"
-#include "lib/platform/SceneObjects.h"
+#include "lib/platform/RuntimeObject.h"
 #include "lib/sounds/NoteTable.h"
 
 namespace lib {
@@ -65,9 +65,7 @@ engine::GameObject* FindSceneListener() {
 }
 }  // namespace
 
-void Sounds::EnsureInit() {
-    if (!initialised) Init();
-}
+void Sounds::EnsureInit() { StartOnce(initialised, &Init); }
 
 void Sounds::Init() {
     initialised = true;
@@ -109,11 +107,11 @@ void Sounds::SoundsOnSceneChanged() {
         return;
     }
     listener_ = found;
-    engine::GameObject* container = SceneObjects::FindAnywhere(RUNTIME_NAME, true);
-    if (container == nullptr) container = engine::GameObject::Create(std::string(RUNTIME_NAME));
-    audioContainer_ = container;
-    container->transform()->SetParent(found->transform(), false);
-    container->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    // Kept across loads only while it is a root, that is between the two transition notices.
+    engine::GameObject& container = FindOrCreatePersistentObject(RUNTIME_NAME);
+    audioContainer_ = &container;
+    container.transform()->SetParent(found->transform(), false);
+    container.transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
 }
 
 void Sounds::SoundsOnSceneDestroy() {

@@ -146,6 +146,8 @@ private:
     // log line.
     static float SaneFadeSeconds(float seconds, bool zeroAllowed, std::string_view what, std::string_view id);
     static void ListenToBus();
+    // Whether the name is a sound or a group; if not, one line naming the operation.
+    static bool IsKnown(std::string_view id, std::string_view operation);
     static void ProcessFade(SoundInfo& info, float now);
     static void EndFade(SoundInfo& info);
     static void ApplyVolume(const SoundInfo& info);

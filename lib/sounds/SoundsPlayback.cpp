@@ -114,10 +114,7 @@ void Sounds::StartSource(SoundInfo& instance) {
 
 void Sounds::Stop(std::string_view id) {
     EnsureInit();
-    if (!SoundExists(id) && !GroupExists(id)) {
-        DevPanel::Log("Sounds: Trying to stop unknown ID '" + std::string(id) + "'");
-        return;
-    }
+    if (!IsKnown(id, "stop")) return;
     ForEachInstance(id, [](const Instance& instance) {
         if (engine::AudioSource* source = instance->audioSource.Get()) source->Stop();
     });
@@ -178,10 +175,7 @@ void Sounds::Unload(std::string_view id) {
 
 void Sounds::Volume(std::string_view id, float volume) {
     EnsureInit();
-    if (!SoundExists(id) && !GroupExists(id)) {
-        DevPanel::Log("Sounds: Trying to set the volume of unknown ID '" + std::string(id) + "'");
-        return;
-    }
+    if (!IsKnown(id, "set the volume of")) return;
     volume = SaneVolume(volume, 1.0f, id);
     ForEachInstance(id, [volume](const Instance& instance) {
         instance->playingVolume = volume;
@@ -202,10 +196,7 @@ void Sounds::Fade(std::string_view id, float finalVolume, float seconds) {
 void Sounds::Fade(std::string_view id, float finalVolume, float seconds, float delay, bool stopWhenDone,
                   const Action& onComplete) {
     EnsureInit();
-    if (!SoundExists(id) && !GroupExists(id)) {
-        DevPanel::Log("Sounds: Trying to fade unknown ID '" + std::string(id) + "'");
-        return;
-    }
+    if (!IsKnown(id, "fade")) return;
     ForEachInstance(id, [&](const Instance& instance) {
         Fade(instance, finalVolume, seconds, delay, stopWhenDone, onComplete);
     });
@@ -226,6 +217,12 @@ void Sounds::Fade(const Instance& info, float finalVolume, float seconds, float 
     info->fadeEndTime = now + delay + seconds;
     info->fadeStartVolume = info->playingVolume;
     info->fadeThenStop = stopWhenDone;
+}
+
+bool Sounds::IsKnown(std::string_view id, std::string_view operation) {
+    if (SoundExists(id) || GroupExists(id)) return true;
+    DevPanel::Log("Sounds: Trying to " + std::string(operation) + " unknown ID '" + std::string(id) + "'");
+    return false;
 }
 
 float Sounds::SaneFadeSeconds(float seconds, bool zeroAllowed, std::string_view what, std::string_view id) {
@@ -266,10 +263,7 @@ void Sounds::EndFade(SoundInfo& info) {
 
 void Sounds::CancelFade(std::string_view id, bool ignoreOnComplete) {
     EnsureInit();
-    if (!SoundExists(id) && !GroupExists(id)) {
-        DevPanel::Log("Sounds: Trying to cancel the fade of unknown ID '" + std::string(id) + "'");
-        return;
-    }
+    if (!IsKnown(id, "cancel the fade of")) return;
     ForEachInstance(id, [ignoreOnComplete](const Instance& instance) {
         if (!instance->fading) return;
         const Action onComplete = instance->fadeOnComplete;

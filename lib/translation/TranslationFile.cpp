@@ -10,12 +10,6 @@ constexpr std::string_view kForbiddenInKey = "='\"\t\n/\\";
 constexpr std::string_view kComment = "//";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 // Where the quoted value that opens at 0 closes, or npos. Only the one character before a
 // quote is looked at, so a quote after two backslashes counts as escaped too.
 std::size_t ClosingQuote(std::string_view value) {
@@ -74,8 +68,8 @@ void TranslationFile::ParseLine(std::string_view line, int lineNum, bool reverse
             }
             value = std::string(written.substr(1, close - 1));
         }
-        ReplaceAll(value, "\\\"", "\"");
-        ReplaceAll(value, "\\n", "\n");
+        Strings::ReplaceAll(value, "\\\"", "\"");
+        Strings::ReplaceAll(value, "\\n", "\n");
     }
     if (reversed) value = Strings::Reverse(value);
     result.strings.emplace(keyText, std::move(value));

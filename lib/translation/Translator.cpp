@@ -17,6 +17,7 @@
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/events/Events.h"
 #include "lib/platform/Lists.h"
+#include "lib/platform/RuntimeObject.h"
 #include "lib/platform/Strings.h"
 #include "lib/translation/TranslationFile.h"
 
@@ -82,17 +83,9 @@ std::vector<std::string> Placeholders(std::string_view input) {
     }
     return found;
 }
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
 }  // namespace
 
-void Translator::EnsureInit() {
-    if (!initialised) Init();
-}
+void Translator::EnsureInit() { StartOnce(initialised, &Init); }
 
 void Translator::NotRequired() {
     if (initialised) return;
@@ -281,7 +274,7 @@ std::string Translator::AutoReplace(std::string_view input) {
             DevPanel::Log("Translator: Missing auto-replacement value for " + placeholder);
         }
     }
-    for (const auto& [placeholder, value] : noted) ReplaceAll(text, placeholder, value);
+    for (const auto& [placeholder, value] : noted) Strings::ReplaceAll(text, placeholder, value);
     return text;
 }
 

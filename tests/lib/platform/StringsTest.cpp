@@ -25,6 +25,21 @@ TEST(StringsTest, ReversePadAndSpaces) {
     EXPECT_EQ(Strings::PadRightAligned("abcdef", 4), "abcdef");
 }
 
+TEST(StringsTest, ReplaceAllReplacesEveryOccurrenceOnceFromTheLeft) {
+    struct Case {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* result;
+    };
+    for (const Case& c : {Case{"a-b-c", "-", "+", "a+b+c"}, Case{"aaa", "a", "aa", "aaaaaa"},
+                          Case{"{x}{x}", "{x}", "", ""}, Case{"abc", "", "z", "abc"}, Case{"aaaa", "aa", "b", "bb"}}) {
+        std::string text = c.text;
+        Strings::ReplaceAll(text, c.from, c.to);
+        EXPECT_EQ(text, c.result) << c.text << " " << c.from;
+    }
+}
+
 struct EmailCase {
     const char* text;
     bool valid;

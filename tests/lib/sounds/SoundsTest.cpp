@@ -397,7 +397,8 @@ TEST_F(SoundsTest, NotesNameTheirFrequenciesAndShiftThePitch) {
 }
 
 // The sound itself, as the mixer puts it out: each channel of a frame's block is the level
-// of one track (a constant clip on one side only) times its volume in that frame.
+// of one track (a constant clip on one side only) times its volume in that frame. Levels are
+// compared with the left track heard alone at full volume, whatever gain the mix applies.
 class SoundsHeardTest : public SoundsTest {
 protected:
     static constexpr float kLevel = 0.2f;
@@ -423,19 +424,26 @@ protected:
         float time;         // game seconds
         float left, right;  // volumes the two tracks are heard at
     };
+    // Starts the left track at full volume and hears it once, for the reference level.
+    void StartLeft() {
+        Sounds::Play("left");
+        Step();
+        fullLevel_ = Heard().first;
+        ASSERT_GT(fullLevel_, kLevel / 2);
+    }
     void ExpectHeard(std::initializer_list<Expected> checks) {
         for (const Expected& c : checks) {
             StepTo(c.time);
             const auto [left, right] = Heard();
-            EXPECT_NEAR(left, kLevel * c.left, 0.004f) << "left at " << c.time;
-            EXPECT_NEAR(right, kLevel * c.right, 0.004f) << "right at " << c.time;
+            EXPECT_NEAR(left, fullLevel_ * c.left, 0.02f * fullLevel_) << "left at " << c.time;
+            EXPECT_NEAR(right, fullLevel_ * c.right, 0.02f * fullLevel_) << "right at " << c.time;
         }
     }
+    float fullLevel_ = 0.0f;
 };
 
 TEST_F(SoundsHeardTest, AFadeIsHeardAsAStraightLineFromItsVolumeToSilence) {
-    Sounds::Play("left");
-    Step();
+    StartLeft();
     Sounds::FadeOut("left", 2.0f);
     const float start = engine::Time::time();
     ExpectHeard({{start + 0.5f, 0.75f, 0.0f}, {start + 1.0f, 0.5f, 0.0f}, {start + 1.5f, 0.25f, 0.0f},
@@ -446,8 +454,7 @@ TEST_F(SoundsHeardTest, AFadeIsHeardAsAStraightLineFromItsVolumeToSilence) {
 TEST_F(SoundsHeardTest, ACrossFadeIsHeardAsTheTwoTracksOverlapping) {
     Sounds::SetMusicCrossFadeOut(2.0f);
     Sounds::SetMusicCrossFadeIn(1.0f);
-    Sounds::Play("left");
-    Step();
+    StartLeft();
     Sounds::Play("right", 0.5f);
     const float start = engine::Time::time();
     ExpectHeard({{start + 0.5f, 0.75f, 0.25f}, {start + 1.0f, 0.5f, 0.5f}, {start + 1.5f, 0.25f, 0.5f},

@@ -1,0 +1,28 @@
+#include "lib/input/ButtonComponent.h"
+
+#include "engine/core/ServiceResets.h"
+#include "engine/reflect/TypeDescription.h"
+#include "lib/diagnostics/DevPanel.h"
+#include "lib/input/Touches.h"
+#include "lib/platform/SceneObjects.h"
+
+namespace lib {
+
+REGISTER_COMPONENT(ButtonComponent) {}
+
+namespace {
+const engine::ServiceResetRegistrar resetDefaultHandler("ButtonComponent",
+                                                        [] { ButtonComponent::DefaultClickHandler = nullptr; });
+}  // namespace
+
+void ButtonComponent::OnClick() {
+    if (Touches::isOverQuickGUI) return;
+    if (DefaultClickHandler) DefaultClickHandler(gameObject());
+    if (clickHandler) {
+        clickHandler(gameObject());
+        return;
+    }
+    DevPanel::Log("ButtonComponent: " + SceneObjects::FullPath(gameObject()) + " clicked but handler is null");
+}
+
+}  // namespace lib
