@@ -9,6 +9,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/web/WebRequest.h"
 
 namespace {
 
@@ -69,5 +70,7 @@ int RunGame(const CommandLine& options) {
     // The screen still holds the last frame, its GUI pass included.
     const bool shotWritten = options.screenshot.empty() || render->SaveScreenshot(options.screenshot);
     engine.Shutdown();
+    // The game itself never uses the network; this line lets a run show it.
+    engine::Console::Log("woolgame: web requests made: " + std::to_string(engine::WebRequest::requestsMade()));
     return shotWritten ? 0 : 1;
 }

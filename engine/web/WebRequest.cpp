@@ -32,6 +32,7 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, 
 
 std::shared_ptr<WebRequest> WebRequest::Start(std::string method, std::string url, std::string body,
                                               WebRequestSettings settings) {
+    ++requestsMade_;
     std::shared_ptr<WebRequest> request(
         new WebRequest(std::move(method), std::move(url), std::move(body), std::move(settings)));
     if (!HasWebScheme(request->url_)) {

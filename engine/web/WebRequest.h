@@ -30,6 +30,10 @@ public:
     static std::shared_ptr<WebRequest> Get(std::string url, WebRequestSettings settings = {});
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body, WebRequestSettings settings = {});
 
+    // How many requests this process has asked for (started or refused), so a run can be
+    // checked for network use.
+    static long requestsMade() { return requestsMade_; }
+
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -67,6 +71,7 @@ private:
     WebClient* client_ = nullptr;          // while in flight
     std::shared_ptr<Texture> texture_;
     bool textureTried_ = false;
+    static inline long requestsMade_ = 0;
 };
 
 }  // namespace engine

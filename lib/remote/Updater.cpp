@@ -55,9 +55,11 @@ Updater::Updater(std::string id, std::string updateURL_, std::string defaultJSON
 
 // Nothing on the bus or the scheduler may call an updater that has gone.
 Updater::~Updater() {
-    Events::Forget(Events::EVENT_UPDATE, tick_);
-    Delays::Forget(repeat_);
-    Delays::Forget(process_);
+    if (Events::initialised) Events::Forget(Events::EVENT_UPDATE, tick_);
+    if (Delays::initialised) {
+        Delays::Forget(repeat_);
+        Delays::Forget(process_);
+    }
 }
 
 std::string Updater::CacheKey() const { return kCachePrefix + id_; }

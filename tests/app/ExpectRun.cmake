@@ -1,5 +1,9 @@
 # Runs the game and checks its exit status and that its output holds a text.
 #   -DPROGRAM=... -DARGS="a;b" -DEXPECT_STATUS=0|nonzero -DEXPECT_TEXT=...
+# A run that must start from an empty data folder names it in WOOL_FRESH_DIR.
+if(DEFINED ENV{WOOL_FRESH_DIR})
+  file(REMOVE_RECURSE "$ENV{WOOL_FRESH_DIR}")
+endif()
 execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(EXPECT_STATUS STREQUAL "nonzero")
   if(status EQUAL 0)

@@ -7,7 +7,6 @@ from scenekit import FONT, TEXT_BROWN, fill_anchors, nav_button, page, paged_pic
 
 ROOT = "UI Root"
 DIM = "#2b1a0ecc"          # the veil over the page beneath a pushed page
-BACKGROUND = "#f7d9a8"     # behind the title picture where the window is wider than it
 CARD_SIZE = (920, 1240)
 BOX_SIZE = (860, 820)
 BIG_BUTTON = (340, 340)
@@ -33,7 +32,7 @@ def veil():
 def title_page():
     name = "Title"
     return page(name, 10, [
-        ui("Background", [dict({"type": "UISprite", "width": 1080, "height": 1920, "color": BACKGROUND,
+        ui("Background", [dict({"type": "UISprite", "sprite": "Title/side_fill", "width": 1080, "height": 1920,
                                 "depth": 0}, **fill_anchors(40))]),
         paged_picture("Picture", "Title/title_background", (1080, 1920), path(name), depth=1),
         paged_picture("Logo", "Title/logo", (1000, 500), path(name), position=(0, 560), depth=3, localize=True),

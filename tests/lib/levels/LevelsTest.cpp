@@ -13,6 +13,7 @@
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/diagnostics/DevPanelComponent.h"
 #include "lib/events/Events.h"
+#include "tests/lib/DevLog.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -31,17 +32,7 @@ protected:
         Levels::Init(3);
         for (const char* id : {"a", "b", "c"}) Levels::Register(id);
     }
-    // The log lines written since the last call, without their numbers.
-    std::vector<std::string> LogLines() {
-        std::vector<std::string> lines;
-        std::string& messages = lib::DevPanel::component()->messages;
-        std::size_t start = 0;
-        for (std::size_t end; (end = messages.find('\n', start)) != std::string::npos; start = end + 1) {
-            lines.push_back(messages.substr(start + 5, end - start - 5));
-        }
-        messages.clear();
-        return lines;
-    }
+    std::vector<std::string> LogLines() { return wooltest::TakeDevLogLines(); }
     int progressEvents = 0;
 };
 

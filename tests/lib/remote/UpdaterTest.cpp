@@ -15,6 +15,7 @@
 #include "lib/diagnostics/DevPanelComponent.h"
 #include "lib/events/Delays.h"
 #include "tests/engine/web/LocalServer.h"
+#include "tests/lib/DevLog.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -68,17 +69,7 @@ protected:
         }
         ASSERT_EQ(handed.size(), count);
     }
-    // The log lines without their numbers, emptied.
-    std::vector<std::string> LogLines() {
-        std::vector<std::string> lines;
-        std::string& messages = lib::DevPanel::component()->messages;
-        std::size_t start = 0;
-        for (std::size_t end; (end = messages.find('\n', start)) != std::string::npos; start = end + 1) {
-            lines.push_back(messages.substr(start + 5, end - start - 5));
-        }
-        messages.clear();
-        return lines;
-    }
+    std::vector<std::string> LogLines() { return wooltest::TakeDevLogLines(); }
     std::string Cached() { return PlayerPrefs::GetString("UpdaterJSON_colours"); }
 
     wooltest::LocalServer server_;

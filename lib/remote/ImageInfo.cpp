@@ -1,0 +1,185 @@
+#include "lib/remote/ImageInfo.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "engine/application/Application.h"
+#include "engine/image/ImageFile.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Texture.h"
+#include "engine/web/WebRequest.h"
+#include "lib/diagnostics/Build.h"
+#include "lib/diagnostics/DevPanel.h"
+#include "lib/events/Events.h"
+#include "lib/remote/DataFolderPath.h"
+#include "lib/remote/Images.h"
+#include "lib/remote/Textures.h"
+
+namespace lib {
+
+namespace {
+constexpr const char* kDownloadedPrefix = "ImageInfo_isDownloaded_";
+
+// Writes the bytes to a new file beside `path`, then renames it over `path`: readers see the
+// old file or the whole new one, never a part.
+bool WriteReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string* why) {
+    const std::filesystem::path temporary = path.string() + ".part" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (out) out.close();
+        if (!out) {
+            *why = std::strerror(errno);
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        *why = error.message();
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+ImageInfo::ImageInfo(std::string id_, std::string url_, bool persistentDataOnly, bool highPriority_,
+                     bool delayedDownload_)
+    : id(std::move(id_)),
+      url(std::move(url_)),
+      highPriority(highPriority_),
+      delayedDownload(delayedDownload_),
+      tick_(Callback<>::Of<&ImageInfo::OnUpdate>(this, "OnUpdate")) {
+    isStreamingAsset = Build::StreamingAssetExists(id);
+    // Such an image counts as downloaded; whether its file is there shows when it is loaded.
+    if (persistentDataOnly) SetDownloaded(true);
+    if (!isStreamingAsset && !isDownloaded() && !isMissing && !delayedDownload) Images::AddToLoaderQueue(*this);
+}
+
+ImageInfo::~ImageInfo() {
+    *alive_ = false;
+    StopWatching();
+}
+
+std::string ImageInfo::StoredKey() const { return kDownloadedPrefix + id; }
+
+bool ImageInfo::isDownloaded() const { return engine::PlayerPrefs::GetInt(StoredKey(), 0) == 1; }
+
+void ImageInfo::SetDownloaded(bool downloaded) {
+    engine::PlayerPrefs::SetInt(StoredKey(), downloaded ? 1 : 0);
+    engine::PlayerPrefs::Save();
+}
+
+std::string ImageInfo::DownloadAddress() const { return url.empty() ? Images::baseURL + id : url; }
+
+// After the bus has been started afresh (a new engine) there is nothing to forget.
+void ImageInfo::StopWatching() {
+    if (Events::initialised) Events::Forget(Events::EVENT_UPDATE, tick_);
+}
+
+void ImageInfo::StartDownload() {
+    if (url.empty() && Images::baseURL.empty()) {
+        DevPanel::Log("Images: Cannot download " + id + ": BaseURL is not configured and no alternative URL supplied");
+        isMissing = true;
+        return;
+    }
+    if (isDownloading || isMissing) return;
+    isDownloading = true;
+    engine::WebRequestSettings settings;
+    settings.timeoutSeconds = downloadTimeoutSeconds;
+    settings.maxResponseBytes = kMaxDownloadBytes;
+    www = engine::WebRequest::Get(DownloadAddress(), settings);
+    Events::Listen(Events::EVENT_UPDATE, tick_, false);
+}
+
+void ImageInfo::Fail(const std::string& message) {
+    DevPanel::Log(message);
+    www.reset();
+    isMissing = true;
+    if (OnError) OnError(*this);
+}
+
+void ImageInfo::OnUpdate() {
+    if (!www || !www->isDone()) return;
+    StopWatching();
+    isDownloading = false;
+    if (!www->error().empty()) return Fail("Images: Failed to download " + DownloadAddress() + ": " + www->error());
+
+    std::string why;
+    const auto path = DataFolderPath::Inside(engine::Application::persistentDataPath(), id, &why);
+    if (!path) return Fail("Images: Cannot create path from " + id + " (" + why + ")");
+    std::optional<engine::Image> picture = engine::ImageFile::Decode(www->bytes(), &why);
+    if (!picture) return Fail("Images: Cannot decode downloaded file " + DownloadAddress());
+    const std::filesystem::path folder = path->parent_path();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return Fail("Images: Failed to create directory " + folder.string() + " (" + error.message() + ")");
+    if (!WriteReplacing(*path, www->bytes(), &why)) {
+        return Fail("Images: Failed to save to " + path->string() + " (" + why + ")");
+    }
+    www.reset();
+    SetDownloaded(true);
+    // The stored file holds exactly these bytes: the decoded picture is the texture it loads as.
+    if (OnComplete) OnLoaded(std::make_shared<engine::Texture>(std::move(*picture)));
+}
+
+void ImageInfo::LoadImage(Handler onComplete, Handler onError) {
+    if (texture) {
+        if (onComplete) onComplete(*this);
+        return;
+    }
+    if (isAvailable()) {
+        OnComplete = std::move(onComplete);
+        OnError = std::move(onError);
+        const std::weak_ptr<bool> alive = alive_;
+        const auto loaded = [this, alive](std::shared_ptr<engine::Texture> result) {
+            if (const auto living = alive.lock(); living && *living) OnLoaded(std::move(result));
+        };
+        if (isStreamingAsset) Textures::LoadFromStreamingAssets(id, loaded);
+        if (isDownloaded()) Textures::LoadFromPersistentStorage(id, loaded);
+        return;
+    }
+    if (isMissing) return;
+    if (delayedDownload) {
+        delayedDownload = false;
+        Images::AddToLoaderQueue(*this);
+    }
+    OnComplete = std::move(onComplete);
+    OnError = std::move(onError);
+}
+
+void ImageInfo::OnLoaded(std::shared_ptr<engine::Texture> loaded) {
+    Handler callback;
+    if (!loaded) {
+        SetDownloaded(false);
+        callback = OnError;
+    } else {
+        texture = std::move(loaded);
+        callback = OnComplete;
+    }
+    OnComplete = nullptr;
+    OnError = nullptr;
+    if (callback) callback(*this);
+}
+
+void ImageInfo::UnloadImage() { texture.reset(); }
+
+void ImageInfo::Destroy() {
+    SetDownloaded(false);
+    Images::RemoveFromLoaderQueue(*this);
+    delayedDownload = true;
+    if (www) {
+        StopWatching();
+        www.reset();
+        isDownloading = false;
+    }
+    texture.reset();
+}
+
+}  // namespace lib

@@ -1,0 +1,106 @@
+#include "lib/remote/Textures.h"
+
+#include <chrono>
+
+#include "engine/application/Application.h"
+#include "engine/core/ServiceResets.h"
+#include "engine/image/ImageFile.h"
+#include "engine/render/Texture.h"
+#include "lib/diagnostics/Build.h"
+#include "lib/diagnostics/DevPanel.h"
+#include "lib/events/Events.h"
+#include "lib/remote/DataFolderPath.h"
+
+namespace lib {
+
+namespace {
+const engine::ServiceResetRegistrar resetTextures("Textures", &Textures::Reset);
+
+constexpr std::string_view kFileScheme = "file://";
+
+void Complete(const Textures::Completion& onComplete, std::shared_ptr<engine::Texture> texture) {
+    if (onComplete) onComplete(std::move(texture));
+}
+}  // namespace
+
+void Textures::Init() {
+    if (initialised) return;
+    initialised = true;
+    loaders.clear();
+    Events::Listen(Events::EVENT_UPDATE, Callback<>::Of(&Textures::OnUpdate, "OnUpdate"), false);
+}
+
+// Every platform this engine runs on keeps its streaming assets unpacked in one folder.
+std::optional<std::string> Textures::StreamingAssetsFileURL(const std::string& path, bool silent) {
+    if (!Build::StreamingAssetExists(path)) {
+        if (!silent) DevPanel::Log("Textures.StreamingAssetsFileURL: File not found in StreamingAssets: " + path);
+        return std::nullopt;
+    }
+    return std::string(kFileScheme) + engine::Application::streamingAssetsPath() + "/" + path;
+}
+
+void Textures::LoadFromStreamingAssets(const std::string& path, Completion onComplete) {
+    Init();
+    const std::optional<std::string> address = StreamingAssetsFileURL(path, false);
+    if (!address) return Complete(onComplete, nullptr);
+    auto error = std::make_shared<std::string>();
+    const std::string file = address->substr(kFileScheme.size());
+    loaders.push_back({*address, std::async(std::launch::async, [file, error] { return engine::ImageFile::Load(file, error.get()); }),
+                       error, std::move(onComplete)});
+}
+
+void Textures::OnUpdate() {
+    std::vector<Loader> done;
+    for (auto it = loaders.begin(); it != loaders.end();) {
+        if (it->work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        done.push_back(std::move(*it));
+        it = loaders.erase(it);
+    }
+    // Completions run after the list is settled: they may start loads of their own.
+    for (Loader& loader : done) {
+        std::optional<engine::Image> image = loader.work.get();
+        if (!image) {
+            DevPanel::Log("Textures: Error loading '" + loader.path + "': " + *loader.error);
+            Complete(loader.OnComplete, nullptr);
+            continue;
+        }
+        Complete(loader.OnComplete, std::make_shared<engine::Texture>(std::move(*image)));
+    }
+}
+
+std::shared_ptr<engine::Texture> Textures::LoadFromPersistentStorage(const std::string& path, Completion onComplete) {
+    Init();
+    std::string why;
+    const auto inside = DataFolderPath::Inside(engine::Application::persistentDataPath(), path, &why);
+    if (!inside) {
+        DevPanel::Log("Textures: Could not load " + path + " (" + why + ")");
+        Complete(onComplete, nullptr);
+        return nullptr;
+    }
+    return LoadFromFilepath(inside->string(), std::move(onComplete));
+}
+
+std::shared_ptr<engine::Texture> Textures::LoadFromFilepath(const std::string& filepath, Completion onComplete) {
+    Init();
+    std::string error;
+    std::optional<engine::Image> image = engine::ImageFile::Load(filepath, &error);
+    if (!image) {
+        DevPanel::Log("Textures: Could not load " + filepath + " (" + error + ")");
+        Complete(onComplete, nullptr);
+        return nullptr;
+    }
+    auto texture = std::make_shared<engine::Texture>(std::move(*image));
+    Complete(onComplete, texture);
+    return texture;
+}
+
+void Textures::Reset() {
+    for (Loader& loader : loaders) loader.work.wait();
+    loaders.clear();
+    initialised = false;
+}
+
+}  // namespace lib
