@@ -13,6 +13,8 @@
 #include "game/shell/NavigationManager.h"
 #include "game/shell/PageManager.h"
 #include "game/shell/TextureManager.h"
+#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/DevPanelComponent.h"
 #include "lib/platform/ExtendSceneObject.h"
 #include "tests/support/EngineFixture.h"
 #include "ui/localisation/Localization.h"
@@ -73,6 +75,20 @@ TEST_F(GameSceneShellTest, HelloTheTitlePageComesUpOnTheSecondFrameWithItsPictur
     ASSERT_NE(Picture(EP_HELP, "Steps"), nullptr);
     EXPECT_FALSE(Picture(EP_HELP, "Steps")->loaded());  // its page is hidden
     EXPECT_FALSE(engine::GameObject::Find("UI Root/NavBar/HomeButton"));  // no home button on the title
+}
+
+TEST_F(GameSceneShellTest, TheDeveloperPanelOpensInTheGameWithControlSlash) {
+    Step(2);
+    ASSERT_NE(lib::DevPanel::component(), nullptr);  // started by the game's first log lines
+    EXPECT_NE(lib::DevPanel::component()->messages.find("Lang "), std::string::npos);
+    EXPECT_FALSE(lib::DevPanel::component()->visible);
+    input().KeyDown(engine::KeyCode::LeftControl);
+    input().KeyDown(engine::KeyCode::Slash);
+    Step(2);
+    input().KeyUp(engine::KeyCode::Slash);
+    input().KeyUp(engine::KeyCode::LeftControl);
+    Step();
+    EXPECT_TRUE(lib::DevPanel::component()->visible);
 }
 
 TEST_F(GameSceneShellTest, InfoOpensOverTheTitleAndItsCloseButtonBringsTheTitleBack) {

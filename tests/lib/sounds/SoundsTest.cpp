@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
@@ -253,6 +254,37 @@ TEST_F(SoundsTest, FadeOutStopsFadeInRisesAndCancelLeavesTheVolumeWhereItStood) 
     EXPECT_NEAR(a->playingVolume, 0.5f, 0.02f);
     EXPECT_TRUE(Sounds::IsPlaying("music_a"));
     EXPECT_FALSE(Sounds::IsPlaying("music_b"));
+}
+
+TEST_F(SoundsTest, CancellingAFadeCallsItsCompletionUnlessToldNotAndKeepsThePlay) {
+    Sounds::Register("music_a", 1.0f, false, true, true);
+    for (const bool ignore : {false, true}) {
+        const Sounds::Instance a = Sounds::Play("music_a");
+        int completions = 0;
+        Sounds::Fade("music_a", 0.0f, 1.0f, 0.0f, true, lib::Action::Of([&completions] { ++completions; }));
+        Step(30);
+        Sounds::CancelFade("music_a", ignore);
+        EXPECT_EQ(completions, ignore ? 0 : 1);
+        EXPECT_FALSE(a->fading);
+        Step(60);
+        EXPECT_TRUE(a->audioSource->isPlaying()) << "the cancelled fade would have stopped it";
+        EXPECT_NEAR(a->playingVolume, 0.5f, 0.02f);
+        Sounds::Stop("music_a");
+        Step();
+    }
+}
+
+TEST_F(SoundsTest, UnloadStopsTheSoundAndFreesItsSamplesUntilItPlaysAgain) {
+    RegisterXYZ();
+    Sounds::RegisterGroup("g", {"x", "y"});
+    Sounds::Play("x");
+    ASSERT_TRUE(Sounds::Registered("x")->clip->isLoaded());
+    Sounds::Unload("g");
+    Step();
+    EXPECT_FALSE(Sounds::IsPlaying("x"));
+    EXPECT_FALSE(Sounds::Registered("x")->clip->isLoaded());
+    EXPECT_TRUE(Sounds::Play("x")->audioSource->isPlaying());
+    EXPECT_TRUE(Sounds::Registered("x")->clip->isLoaded());
 }
 
 TEST_F(SoundsTest, BadVolumesAndFadeLengthsAreRepairedWithOneLine) {
