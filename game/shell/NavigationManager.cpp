@@ -5,6 +5,9 @@
 #include "engine/reflect/TypeDescription.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
+#include "game/barber/BarberManager.h"
+#include "game/barber/CaptureManager.h"
+#include "game/barber/NativeShareImage.h"
 #include "game/shell/GalleryManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/NavBarManager.h"
@@ -28,6 +31,10 @@ REGISTER_COMPONENT(NavigationManager) {
     d.Operation("ShowBarber", &NavigationManager::ShowBarber);
     d.Operation("BackToBarber", &NavigationManager::BackToBarber);
     d.Operation("ShowGallerySingle", &NavigationManager::ShowGallerySingle);
+    d.Operation("TakePicture", &NavigationManager::TakePicture);
+    d.Operation("DiscardPicture", &NavigationManager::DiscardPicture);
+    d.Operation("SharePictureNative", &NavigationManager::SharePictureNative);
+    d.Operation("sharingImage", &NavigationManager::sharingImage);
     d.Operation("ShowInfoPage", &NavigationManager::ShowInfoPage);
     d.Operation("PopInfoPage", &NavigationManager::PopInfoPage);
     d.Operation("PopHelpPage", &NavigationManager::PopHelpPage);
@@ -111,7 +118,15 @@ void NavigationManager::PopPageInstant() {
 }
 
 void NavigationManager::HidePage(ePages page) {
+    if (page == EP_CAPTURE) {
+        if (CaptureManager* capture = Capture()) capture->ClosePage();
+    }
     if (PageManager* manager = Page(page)) manager->ShowPage(false);
+}
+
+CaptureManager* NavigationManager::Capture() const {
+    PageManager* page = Page(EP_CAPTURE);
+    return page ? page->GetComponent<CaptureManager>() : nullptr;
 }
 
 void NavigationManager::ShowAllPages() {
@@ -181,6 +196,10 @@ void NavigationManager::SetState(eState newState) {
 
 void NavigationManager::InitPage(ePages page) {
     if (page == EP_GALLERY_SINGLE && GalleryManager::sInst) GalleryManager::sInst->InitPage();
+    if (page == EP_BARBER && BarberManager::sInst) BarberManager::sInst->InitPage(backAction);
+    if (page == EP_CAPTURE) {
+        if (CaptureManager* capture = Capture()) capture->InitPage();
+    }
     backAction = false;
 }
 
@@ -245,7 +264,30 @@ void NavigationManager::PopHelpPage() {
     if (Locked()) return;
     engine::Console::Log("PopHelpPage");
     PopPage();
+    // Closing help starts the capture page's camera a moment later.
+    if (CaptureManager* capture = Capture()) StartRoutine(capture->InitCamera());
 }
+
+void NavigationManager::TakePicture() {
+    engine::Console::Log("TakePicture ");
+    CaptureManager* capture = Capture();
+    if (capture && capture->isFrontCamReady()) {
+        if (Locked()) return;
+        capture->TakePhoto();
+    } else {
+        engine::Console::Log("cam not ready so ignoring capture press ");
+    }
+    ShowBarber();
+}
+
+void NavigationManager::DiscardPicture() {
+    if (Locked()) return;
+    if (CaptureManager* capture = Capture()) capture->DiscardPhoto();
+}
+
+void NavigationManager::SharePictureNative() { StartRoutine(NativeShareImage::CaptureScreenToCache()); }
+
+void NavigationManager::sharingImage() { NativeShareImage::ShowShareSheet(); }
 
 void NavigationManager::PopFacebookPage() {
     if (Locked()) return;

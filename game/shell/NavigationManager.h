@@ -20,6 +20,7 @@
 
 namespace game {
 
+class CaptureManager;
 class PageManager;
 
 // The value is also the index of the page in the navigator's list of pages.
@@ -104,6 +105,13 @@ public:
     void ShowUndoConfirm();
     void CancelUndoConfirm();
     void PushPopupBox(const std::string& titleText, const std::string& bodyText);
+    // The capture page's take button: the photo when the camera is ready, then the barber
+    // page either way.
+    void TakePicture();
+    void DiscardPicture();
+    // Picture sharing: the whole screen into the cache folder, and the share sheet.
+    void SharePictureNative();
+    void sharingImage();
     void PopPopupBox();
     // Passed on to the barber page's manager (on the page's root): no lock of their own.
     void UndoBarber();
@@ -116,6 +124,8 @@ public:
 
 private:
     static bool Locked();
+    // The capture page's manager, or null.
+    CaptureManager* Capture() const;
     // The bar goes, then the push: every pushed page covers the navigation bar.
     void PushWithoutNavBar(ePages page);
     // The bar comes back, then the pop: the closing operation of every pushed page.

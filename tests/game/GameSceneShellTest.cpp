@@ -1,8 +1,8 @@
 // The game's scene (woolgame) as far as its shell pages go, on a 540 x 960 headless screen
 // touched where a child's finger would land: the title page comes up with its pictures in
 // the language in force, the info page opens over it and closes, and the home button on the
-// next page asks before it goes home. Fingers land off the drawings' centres, inside the
-// larger touch areas.
+// next page (the capture page, once its help is closed) asks before it goes home. Fingers
+// land off the drawings' centres, inside the larger touch areas.
 #include <gtest/gtest.h>
 
 #include "engine/application/Application.h"
@@ -108,6 +108,9 @@ TEST_F(GameSceneShellTest, InfoOpensOverTheTitleAndItsCloseButtonBringsTheTitleB
 TEST_F(GameSceneShellTest, HomeAsksFirstNoStaysAndYesGoesBackToTheTitle) {
     Step(2 + kSettle);
     Tap(60, -700);  // the play button, right of centre
+    Step(2 * kSettle);  // the capture page, and on this first visit the help page over it
+    EXPECT_EQ(nav->currentPage, EP_HELP);
+    Tap(40, -600);  // help's tick
     Step(kSettle);
     EXPECT_EQ(nav->currentPage, EP_CAPTURE);
     EXPECT_FALSE(Shown("Title"));

@@ -1,37 +1,201 @@
 """The barber side of the game scene: the capture, barber and single-picture pages, and what
 the world camera shows behind them (the salon, the heads and their wool, the tool's contact
-area) with the managers that run them.
+area, the wash) with the managers that run them.
 
-The page roots are in place with their PageManager (and the single-picture page with its
-GalleryManager); the pages' contents and the world are filled in here.
+The heads are drawn by the world camera but sit in a UI scroll view: the barber page holds
+a second UI root scaled down to world units (one virtual pixel = HEAD_ROOT_SCALE world
+units), whose camera is the world camera, so a finger on a head drags the row. Lengths of
+the heads below are in those virtual pixels (a head picture pixel is HEAD_PX of them).
 """
-from scenekit import obj, page, ui
+import grooming_scene
+from grooming_scene import HEAD, HEAD_LAYER, hairpiece, salon, shampoo_frame, tool_contact
+from scenekit import button, fill_anchors, nav_button, obj, page, picture, text, ui
+from shell_pages import fade_in
 
+ROOT = "UI Root"
+FOLLICLES = 300
+
+# --- the row of heads ---
+HEAD_ROOT_SCALE = 0.0025     # world units per virtual pixel: the world camera's 4.8 units over 1920
+HEAD_PX = 2                  # virtual pixels per pixel of a 512 px head picture (2.56 units)
+HEAD_PICTURES = ["Heads/head_1", "Heads/head_2", "Heads/head_3", "Heads/head_4"]
+HEAD_SPACING = 1000          # virtual pixels between neighbouring heads: their edges peek in at the sides
+PICTURE_SIZE = 512 * HEAD_PX
+# The photo fills a square behind the face window (the head's root, its scale the square's
+# side); the head's picture, a child, is a whole number of times that (its page texture keeps
+# whole-number scales). Round the square's edge the window shows skin.
+PICTURE_TIMES_FACE = 2
+FACE_SIZE = PICTURE_SIZE // PICTURE_TIMES_FACE
+FACE_SHARE = 1.0             # the face is square: it shows the photo's centred square
+SKIN = "#f4c7a3"
+PICTURE_DROP = 16 * HEAD_PX  # the picture's centre lies this far below its face window's centre
+ROW_Y = HEAD[1] / HEAD_ROOT_SCALE  # the heads' pivots sit where the grooming head's does
+
+# --- the saved picture: between these shares of the screen height from the top, 3 : 4 ---
+TOP_CLIP, BOTTOM_CLIP, PICTURE_ASPECT = 0.15, 0.80, 0.75
+
+BIG_BUTTON = (300, 300)
+ROUND_BUTTON = (240, 240)
+SMALL_BUTTON = (190, 190)
+CAPTURE_BACKGROUND = "#bfe4f5"
+GALLERY_BACKGROUND = "#fde3ef"
+
+
+def path(*names):
+    return "/".join((ROOT,) + names)
+
+
+def background(colour):
+    return ui("Background", [dict({"type": "UISprite", "width": 1080, "height": 1920, "color": colour, "depth": 0},
+                                  **fill_anchors(40))])
+
+
+# ---------------------------------------------------------------- capture page
 
 def capture_page():
-    return page("Capture", 10, [])
+    """The live picture in a frame with a face guide, the take button; once taken the photo
+    in the frame with use and discard buttons."""
+    name = "Capture"
+    frame_y = 160
+    guide = ui("Guide", children=[
+        text("Words", "#Capture_Guide", (900, 150), position=(0, 700), font_size=64),
+        picture("FaceGuide", "Capture/face_guide", (400, 480), position=(0, frame_y), depth=5)])
+    confirm = ui("Confirm", children=[
+        text("Words", "#Capture_Confirm", (900, 150), position=(0, 700), font_size=64)])
+    children = [
+        background(CAPTURE_BACKGROUND),
+        ui("Preview", [{"type": "UITexture", "width": 600, "height": 600, "depth": 2}], position=(0, frame_y)),
+        ui("Photo", [{"type": "UITexture", "width": 600, "height": 600, "depth": 2}], position=(0, frame_y)),
+        picture("FrameArt", "Capture/photo_frame", (720, 720), position=(0, frame_y), depth=4),
+        guide, confirm,
+        nav_button("TakeButton", "Capture/button_take", BIG_BUTTON, (0, -560), "TakePicture",
+                   sound="SoundManager/SFX_CAPTURE"),
+        nav_button("UseButton", "Capture/button_use", ROUND_BUTTON, (200, -560), "ShowBarber"),
+        nav_button("DiscardButton", "Capture/button_discard", ROUND_BUTTON, (-200, -560), "DiscardPicture"),
+    ]
+    here = path(name)
+    return page(name, 10, children, extra_components=[
+        {"type": "DeviceCamera", "targetTex": f"{here}/Preview", "targetTexFrame": f"{here}/Photo"},
+        {"type": "CaptureManager", "takePictureButton": f"{here}/TakeButton", "usePictureButton": f"{here}/UseButton",
+         "discardPictureButton": f"{here}/DiscardButton", "guideText": f"{here}/Guide",
+         "confirmText": f"{here}/Confirm"}])
+
+
+# ---------------------------------------------------------------- barber page
+
+def head_blueprint():
+    """One head: its root shows the photo (a square behind the picture) and is the handle
+    that drags the row; its first child is the head's picture; behind the photo, skin fills
+    the window's edge; the drawn face shows until there is a photo. Positions and sizes are
+    in the root's units (one face side)."""
+    sprite_scale = 1 / (FACE_SIZE * HEAD_ROOT_SCALE)  # sprites of 200 px per unit at their own size
+    world_picture = PICTURE_SIZE * HEAD_ROOT_SCALE
+    return obj("Head", layer=HEAD_LAYER, active=False, scale=[FACE_SIZE, FACE_SIZE, 1], components=[
+        {"type": "QuadRenderer", "sortingOrder": -7},
+        {"type": "BoxCollider2D", "size": [PICTURE_TIMES_FACE, PICTURE_TIMES_FACE]},
+        {"type": "UIDragScrollView"}], children=[
+        obj("Picture", layer=HEAD_LAYER, position=[0, -PICTURE_DROP / FACE_SIZE, 0],
+            scale=[PICTURE_TIMES_FACE, PICTURE_TIMES_FACE, 1], components=[
+                {"type": "QuadRenderer", "sortingOrder": -5},
+                {"type": "TextureManager"},
+                {"type": "UIDragScrollView"},
+                # The tool's touch ray meets the head here (the grooming head's sphere).
+                {"type": "SphereCollider", "radius": 1.75 / world_picture,
+                 "center": [0, (0.15 + PICTURE_DROP * HEAD_ROOT_SCALE) / world_picture, 0]}]),
+        obj("Skin", layer=HEAD_LAYER, scale=[sprite_scale, sprite_scale, 1], components=[
+            {"type": "SpriteRenderer", "sprite": "Heads/face_mask", "color": SKIN, "sortingOrder": -8}]),
+        obj("DrawnFace", layer=HEAD_LAYER, scale=[sprite_scale, sprite_scale, 1], components=[
+            {"type": "SpriteRenderer", "sprite": "Heads/drawn_face", "sortingOrder": -6}])])
+
+
+def head_row():
+    """The heads' own UI root, in world units, with the scroll view that carries the row."""
+    row = path("Barber", "HeadRow")
+    return obj("HeadRow", scale=[HEAD_ROOT_SCALE] * 3, components=[
+        {"type": "UIRoot", "manualWidth": 1080, "manualHeight": 1920, "uiCamera": "WorldCamera"}], children=[
+        obj("Markers", children=[obj("First"), obj("Second", position=[HEAD_SPACING, 0, 0])]),
+        obj("Blueprints", active=False, children=[head_blueprint()]),
+        obj("Row", position=[0, ROW_Y, 0], components=[
+            {"type": "UIScrollView", "movement": "Horizontal"},
+            {"type": "UICenterOnChild"},
+            {"type": "AvatarSelector", "avatarResourceList": HEAD_PICTURES,
+             "faceBlueprint": [f"{row}/Blueprints/Head"] * len(HEAD_PICTURES),
+             "markers": [f"{row}/Markers/First", f"{row}/Markers/Second"]}])])
+
+
+def head_choice():
+    """Over the row while choosing: what to do, a hint to slide, choose, and back to the camera."""
+    return ui("HeadChoice", children=[
+        text("Words", "#Barber_Choose", (700, 150), position=(90, 820), font_size=56),
+        picture("SwipeHint", "Barber/swipe_hint", (360, 160), position=(0, -560), depth=3),
+        nav_button("ChooseButton", "Barber/button_choose", BIG_BUTTON, (0, -780), "SelectAvatar"),
+        nav_button("RetakeButton", "Barber/button_retake", SMALL_BUTTON, (-400, -800), "ShowCapturePage",
+                   extra=[fade_in("Capture")]),
+    ])
+
+
+def picture_rect():
+    """The saved picture's rectangle on the 1080 x 1920 page: centre y and size."""
+    height = (BOTTOM_CLIP - TOP_CLIP) * 1920
+    return 960 - (TOP_CLIP + BOTTOM_CLIP) / 2 * 1920, (round(height * PICTURE_ASPECT), round(height))
 
 
 def barber_page():
-    return page("Barber", 10, [])
+    name = "Barber"
+    here = path(name)
+    tray = grooming_scene.tray(f"{here}/Controls/Tray")
+    tray["components"].append({"type": "TweenPosition", "from": [0, -480, 0], "to": [0, 0, 0], "duration": 0.45,
+                               "animationCurve": [[0, 0, 0, 2.5], [1, 1, 0, 0]], "enabled": False})
+    # Save and undo come and go with the tray: there is nothing to save or undo while choosing.
+    tray["children"] += [
+        button("SaveButton", "Barber/button_save", (220, 220), (400, 820), [(here, "SavePicturePressed")]),
+        nav_button("UndoButton", "Barber/button_undo", SMALL_BUTTON, (410, 600), "ShowUndoConfirm",
+                   extra=[fade_in("UndoConfirm")])]
+    controls = ui("Controls", children=[tray])
+    frame_y, frame_size = picture_rect()
+    decorations = ui("PhotoOverlays", active=False, children=[
+        picture("Frame", "Barber/picture_frame", frame_size, position=(0, frame_y), depth=6)])
+    return page(name, 10, [head_row(), head_choice(), controls, decorations], extra_components=[
+        {"type": "BarberManager", "toolTable": f"{here}/Controls/Tray", "avatarSelectorPanel": f"{here}/HeadRow/Row",
+         "avatarSelectorPage": f"{here}/HeadChoice", "undoButton": f"{here}/Controls/Tray/UndoButton",
+         "saveButton": f"{here}/Controls/Tray/SaveButton", "undoAvatarSelectButton": f"{here}/HeadChoice/RetakeButton",
+         "photoOverlays": f"{here}/PhotoOverlays", "nonPhotoOverlays": f"{here}/Controls",
+         "topClip": TOP_CLIP, "bottomClip": BOTTOM_CLIP, "aspectRatio": PICTURE_ASPECT,
+         "faceWidthShare": FACE_SHARE}])
 
+
+# ---------------------------------------------------------------- single-picture page
 
 def gallery_single_page():
-    return page("GallerySingle", 20, [
-        ui("Image", [{"type": "UITexture", "width": 900, "height": 1200, "depth": 2}])],
-        extra_components=[{"type": "GalleryManager", "mainImage": "UI Root/GallerySingle/Image"}])
+    """The saved picture swinging in on a card, with share and back-to-grooming buttons."""
+    name = "GallerySingle"
+    here = path(name)
+    image = ui("Image", [
+        {"type": "UITexture", "width": 900, "height": 1200, "depth": 3},
+        {"type": "TweenRotation", "from": [0, 0, -12], "to": [0, 0, 0], "duration": 0.5, "enabled": False},
+        {"type": "TweenScale", "from": [0.4, 0.4, 1], "to": [1, 1, 1], "duration": 0.5,
+         "animationCurve": [[0, 0, 0, 3], [0.7, 1.08, 0, 0], [1, 1, 0, 0]], "enabled": False},
+        {"type": "TweenColor", "from": "#ffffff00", "to": "#ffffffff", "duration": 0.3, "enabled": False}],
+        position=(0, 120))
+    share = button("ShareButton", "Gallery/button_share", ROUND_BUTTON, (200, -740),
+                   [(f"{here}/ShareButton", "sharingImage")], extra=[{"type": "NativeShareImage"}])
+    return page(name, 20, [
+        background(GALLERY_BACKGROUND),
+        picture("Card", "UI/card", (980, 1300), position=(0, 120), depth=1),
+        image,
+        share,
+        nav_button("BackButton", "Gallery/button_back", ROUND_BUTTON, (-200, -740), "BackToBarber",
+                   extra=[fade_in("Barber")]),
+    ], extra_components=[{"type": "GalleryManager", "mainImage": f"{here}/Image"}])
 
+
+# ---------------------------------------------------------------- world and managers
 
 def world():
-    """Objects the world camera draws, below the UI."""
-    return [
-        obj("Backdrop", position=[0, 0.2, 5], scale=[0.28, 0.28, 1], components=[
-            {"type": "SpriteRenderer", "sprite": "Backdrop/salon", "sortingOrder": -20}]),
-        obj("Floor", position=[0, -2.0, 4], scale=[0.28, 0.28, 1], components=[
-            {"type": "SpriteRenderer", "sprite": "Backdrop/floor", "sortingOrder": -19}]),
-    ]
+    """Objects the world camera draws behind the pages: the salon, the wool (carried by the
+    centred head once the barber page shows), the tool's contact area and the wash."""
+    return salon() + [hairpiece(FOLLICLES), tool_contact(), shampoo_frame()]
 
 
 def managers():
-    """The barber side's managers (avatar selector, barber, capture, hair, tools)."""
-    return []
+    return [grooming_scene.hair_manager(), grooming_scene.tool_manager(path("Barber", "Controls", "Tray"))]

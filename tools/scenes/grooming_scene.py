@@ -99,25 +99,89 @@ def tool_contact():
                   gravityModifier=0.12, spreadAngle=360, shapeRadius=0.08, sortingOrder=65)])
 
 
-def tray():
-    """The tool tray across the bottom of a 1080 x 1920 page: tools on top, colours below."""
-    def button(name, sprite, x, y, colour="#ffffff"):
+# The tray across the bottom of a 1080 x 1920 page, sized for small fingers: tool badges on
+# top, paint pots below, both rows inside the shelf's cream inset (-502..502 across,
+# -583..-874 up the page); every touch area is larger than its drawing.
+TRAY_Y, TRAY_SIZE = -730, (1080, 460)
+TOOL_ROW = dict(y=-673, size=160, spacing=200, touch=(200, 200))
+COLOUR_ROW = dict(y=-818, size=96, spacing=118, touch=(118, 130))
+GLOW_SCALE = 4 / 3          # the halo's size over its button's
+# The tools' data, by eTools (clippers, scissors, comb, grower, shampoo, colour). Every tool
+# is applied to each tuft it touches (no wait between applications), so each shows on the
+# first stroke; the contact areas (world units) make the clippers shave and the grower
+# regrow the head in a few strokes.
+TOOL_APPLY_RATE = [0.0, 0.0, 0.0, 0.0, 1.0, 0.0]
+TOOL_RADIUS = [0.2, 0.16, 0.3, 0.22, 0.2, 0.3]
+
+
+def tray(path="UI Root/Tray"):
+    """The tool tray, an object called Tray whose scene path will be `path`."""
+    def button(name, sprite, x, row, colour="#ffffff"):
+        size = row["size"]
         glow = obj("Glow", layer=UI_LAYER, active=False, components=[
-            {"type": "UISprite", "sprite": "UI/tool_glow", "width": 160, "height": 160, "depth": 2}])
-        return obj(name, layer=UI_LAYER, position=[x, y, 0], components=[
-            {"type": "UISprite", "sprite": sprite, "width": 120, "height": 120, "depth": 3, "color": colour},
-            {"type": "BoxCollider2D", "size": [120, 120]},
+            {"type": "UISprite", "sprite": "UI/tool_glow", "width": round(size * GLOW_SCALE),
+             "height": round(size * GLOW_SCALE), "depth": 2}])
+        return obj(name, layer=UI_LAYER, position=[x, row["y"], 0], components=[
+            {"type": "UISprite", "sprite": sprite, "width": size, "height": size, "depth": 3, "color": colour},
+            {"type": "BoxCollider2D", "size": list(row["touch"])},
             {"type": "UIButton"},
-            {"type": "ToolButton", "glowSprite": f"UI Root/Tray/{name}/Glow"}], children=[glow])
-    buttons = [button(n, f"Tools/button_{n.lower()}", -400 + 200 * i, -700) for i, n in enumerate(TOOL_BUTTONS)]
-    buttons += [button(f"Colour{i}", "UI/colour_button", -455 + 130 * i, -860, DYE_COLOURS[i]) for i in range(8)]
-    shelf = obj("Shelf", layer=UI_LAYER, position=[0, -780, 0], components=[
-        {"type": "UISprite", "sprite": "UI/tool_tray", "width": 1080, "height": 330, "depth": 1}])
+            {"type": "ToolButton", "glowSprite": f"{path}/{name}/Glow"}], children=[glow])
+
+    def across(row, count, i):
+        return -row["spacing"] * (count - 1) / 2 + row["spacing"] * i
+    buttons = [button(n, f"Tools/button_{n.lower()}", across(TOOL_ROW, len(TOOL_BUTTONS), i), TOOL_ROW)
+               for i, n in enumerate(TOOL_BUTTONS)]
+    buttons += [button(f"Colour{i}", "UI/colour_button", across(COLOUR_ROW, len(DYE_COLOURS), i), COLOUR_ROW,
+                       DYE_COLOURS[i]) for i in range(len(DYE_COLOURS))]
+    shelf = obj("Shelf", layer=UI_LAYER, position=[0, TRAY_Y, 0], components=[
+        {"type": "UISprite", "sprite": "UI/tool_tray", "width": TRAY_SIZE[0], "height": TRAY_SIZE[1], "depth": 1}])
     selected = obj("SelectedFX", layer=UI_LAYER, components=[
         {"type": "ParticleSystem", "sprite": "Particles/sparkle", "emissionRate": 14, "startLifetime": 0.8,
          "startSpeed": 60, "startSize": 36, "spreadAngle": 360, "shapeRadius": 40, "sortingOrder": 5}])
     return obj("Tray", layer=UI_LAYER, components=[{"type": "UIPanel", "depth": 1}],
                children=[shelf] + buttons + [selected])
+
+
+def tool_manager(tray_path="UI Root/Tray", prefix=""):
+    """The tool manager's object, its buttons in the tray at `tray_path`; `prefix` is the scene
+    path before the world objects it names (the contact area, the wash, the floor)."""
+    tools = {"type": "ToolManager", "toolColliderObj": f"{prefix}ToolCollider", "toolCollider": f"{prefix}ToolCollider",
+             "toolSprites": [f"{tray_path}/{n}" for n in TOOL_BUTTONS] + [f"{tray_path}/Colour{i}" for i in range(8)],
+             "selectedFX": f"{tray_path}/SelectedFX", "dyeColours": DYE_COLOURS,
+             "shampooFrame": f"{prefix}ShampooFrame", "shampooAnim": f"{prefix}ShampooFrame",
+             "shampooFX": f"{prefix}ShampooFrame/Bubbles", "puffFX": f"{prefix}ToolCollider/PuffFX",
+             "toolApplyRate": TOOL_APPLY_RATE, "toolRadius": TOOL_RADIUS,
+             "barbersFloor": f"{prefix}Floor", "tuftCutFX": f"{prefix}ToolCollider/CutFX"}
+    visualiser = {"type": "ToolVisualiser", "toolSprites": [f"{prefix}ToolCollider/Tool_{s}" for s in TOOL_SPRITES]}
+    return obj("ToolManager", components=[tools, visualiser])
+
+
+def hair_manager(hairpiece_path="Hairpiece"):
+    return obj("HairManager", components=[{"type": "HairManager", "hairpiece": hairpiece_path,
+                                           "tuftBlueprint": {"template": "Prefabs/Tuft"},
+                                           "wool": [{"woolVariants": [f"Wool/tuft_{s}_{v}" for v in (1, 2, 3)]}
+                                                    for s in ("tiny", "small", "medium", "large")]}])
+
+
+def salon():
+    """The shop wall and the floor the cut wool falls to."""
+    return [obj("Backdrop", position=[0, 0.2, 5], scale=[0.28, 0.28, 1], components=[
+                {"type": "SpriteRenderer", "sprite": "Backdrop/salon", "sortingOrder": -20}]),
+            obj("Floor", position=[0, -2.0, 4], scale=[0.28, 0.28, 1], components=[
+                {"type": "SpriteRenderer", "sprite": "Backdrop/floor", "sortingOrder": -19}])]
+
+
+def shampoo_frame(head=HEAD):
+    """The wash: suds over the wool, a towel, bubbles."""
+    return obj("ShampooFrame", active=False, position=[head[0], head[1] + 0.75, -2], scale=[0.3, 0.3, 1],
+               components=[{"type": "SpriteRenderer", "sprite": "Shampoo/suds_frame", "sortingOrder": 80},
+                           {"type": "Animator", "states": [{"name": "BubbleSquirt", "clip": wash_clip()}]},
+                           {"type": "WashTrigger"}],
+               children=[obj("Towel", active=False, position=[0, -150, 0], scale=[1.4, 1.4, 1], components=[
+                             {"type": "SpriteRenderer", "sprite": "Shampoo/towel", "sortingOrder": 81}]),
+                         particles("Bubbles", "Particles/bubble", emissionRate=24, startLifetime=1.6,
+                                   startSpeed=0.5, startSize=0.16, gravityModifier=-0.02, spreadAngle=70,
+                                   shapeRadius=2.5, sortingOrder=82)])
 
 
 def wash_clip():
@@ -140,37 +204,15 @@ def scene(count):
         {"type": "SphereCollider", "radius": 1.75, "center": [0, 0.15, 0]}], children=[
         obj("Face", position=[0, 0, 0.01], scale=[1.02, 1.02, 1], components=[
             {"type": "SpriteRenderer", "sprite": "Heads/face_mask", "color": "#ffdcbf", "sortingOrder": -6}])])
-    frame = obj("ShampooFrame", active=False, position=[HEAD[0], HEAD[1] + 0.75, -2], scale=[0.3, 0.3, 1],
-                components=[{"type": "SpriteRenderer", "sprite": "Shampoo/suds_frame", "sortingOrder": 80},
-                            {"type": "Animator", "states": [{"name": "BubbleSquirt", "clip": wash_clip()}]},
-                            {"type": "WashTrigger"}],
-                children=[obj("Towel", active=False, position=[0, -150, 0], scale=[1.4, 1.4, 1], components=[
-                              {"type": "SpriteRenderer", "sprite": "Shampoo/towel", "sortingOrder": 81}]),
-                          particles("Bubbles", "Particles/bubble", emissionRate=24, startLifetime=1.6,
-                                    startSpeed=0.5, startSize=0.16, gravityModifier=-0.02, spreadAngle=70,
-                                    shapeRadius=2.5, sortingOrder=82)])
-    tools = [{"type": "ToolManager", "toolColliderObj": "ToolCollider", "toolCollider": "ToolCollider",
-              "toolSprites": [f"UI Root/Tray/{n}" for n in TOOL_BUTTONS] + [f"UI Root/Tray/Colour{i}" for i in range(8)],
-              "selectedFX": "UI Root/Tray/SelectedFX", "dyeColours": DYE_COLOURS,
-              "shampooFrame": "ShampooFrame", "shampooAnim": "ShampooFrame", "shampooFX": "ShampooFrame/Bubbles",
-              "puffFX": "ToolCollider/PuffFX",
-              # by eTools: clippers, scissors, comb, grower, shampoo, colour
-              "toolApplyRate": [0.04, 0.12, 0.0, 0.15, 1.0, 0.0],
-              "toolRadius": [0.16, 0.08, 0.2, 0.14, 0.2, 0.22],
-              "barbersFloor": "Floor", "tuftCutFX": "ToolCollider/CutFX"},
-             {"type": "ToolVisualiser", "toolSprites": [f"ToolCollider/Tool_{s}" for s in TOOL_SPRITES]}]
     objects = [
         obj("WorldCamera", position=[0, 0, -10], components=[
             {"type": "Camera", "orthographic": True, "orthographicSize": 2.4, "cullingMask": -33,
              "clearFlags": "SolidColor", "backgroundColor": "#f6e7d8", "depth": 0}]),
-        obj("Backdrop", position=[0, 0.2, 5], scale=[0.28, 0.28, 1], components=[
-            {"type": "SpriteRenderer", "sprite": "Backdrop/salon", "sortingOrder": -20}]),
-        obj("Floor", position=[0, -2.0, 4], scale=[0.28, 0.28, 1], components=[
-            {"type": "SpriteRenderer", "sprite": "Backdrop/floor", "sortingOrder": -19}]),
+        *salon(),
         head,
         hairpiece(count),
         tool_contact(),
-        frame,
+        shampoo_frame(),
         obj("UI Root", layer=UI_LAYER, components=[
             {"type": "UIRoot", "manualWidth": 1080, "manualHeight": 1920, "uiCamera": "UI Root/UI Camera"}],
             children=[obj("UI Camera", layer=UI_LAYER, position=[0, 0, -100], components=[
@@ -182,11 +224,8 @@ def scene(count):
         obj("InputManager", components=[{"type": "InputManager"}]),
         obj("CameraManager", components=[{"type": "CameraManager", "camera3D": "WorldCamera",
                                           "cameraUI": "UI Root/UI Camera"}]),
-        obj("HairManager", components=[{"type": "HairManager", "hairpiece": "Hairpiece",
-                                        "tuftBlueprint": {"template": "Prefabs/Tuft"},
-                                        "wool": [{"woolVariants": [f"Wool/tuft_{s}_{v}" for v in (1, 2, 3)]}
-                                                 for s in ("tiny", "small", "medium", "large")]}]),
-        obj("ToolManager", components=tools),
+        hair_manager(),
+        tool_manager(),
         obj("GroomingStage", components=[{"type": "GroomingStage"}]),
     ]
     return {"objects": objects}

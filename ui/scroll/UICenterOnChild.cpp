@@ -38,8 +38,11 @@ void UICenterOnChild::Recenter() {
     UIScrollView* view = view_;
     if (!view) return;
     // Where the momentum would carry the view: the integral of v e^(-k t) is v / k.
+    // The coast is in the view's own units (its parent's space), however that is scaled.
     const engine::Vector2 coast = view->velocity / UIScrollView::MomentumDamping;
-    const Vector3 centre = CentreInWorld() - transform()->TransformDirection({coast.x, coast.y, 0.0f});
+    const engine::Transform* parent = transform()->parent();
+    const Vector3 rest = view->restPosition() - Vector3{coast.x, coast.y, 0.0f};
+    const Vector3 centre = parent ? parent->TransformPoint(rest) : rest;
     engine::GameObject* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (engine::Transform* child : transform()->children()) {

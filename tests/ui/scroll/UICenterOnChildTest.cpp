@@ -59,6 +59,18 @@ TEST_F(UICenterOnChildTest, AFastReleaseCoastsOnAndCentresWhereTheMomentumWouldS
     EXPECT_EQ(row->velocity.x, 0.0f);  // the centring took over from the momentum
 }
 
+// A row inside a scaled-down object (a UI root in world units) coasts in its own units.
+TEST_F(UICenterOnChildTest, AFastReleaseInAScaledRowCoastsInTheRowsOwnUnits) {
+    LoadPage();
+    Find("Page")->transform()->SetLocalScale({0.0025f, 0.0025f, 0.0025f});
+    auto* row = Find("Page/Heads")->GetComponent<ui::UIScrollView>();
+    Step(2);
+    row->Press(true);
+    row->Drag({-100, 0});  // coasting 333 farther, as in the test above
+    row->Press(false);
+    EXPECT_EQ(Find("Page/Heads")->GetComponent<ui::UICenterOnChild>()->centeredObject(), Find("Page/Heads/Head1"));
+}
+
 TEST_F(UICenterOnChildTest, AScrollViewKeepsItsMomentumAndResets) {
     LoadPage();
     auto* row = Find("Page/Heads")->GetComponent<ui::UIScrollView>();

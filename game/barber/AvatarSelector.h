@@ -1,0 +1,48 @@
+// The row of heads on the barber page. At start it makes one head per picture in its list
+// from the heads' templates, lays them side by side at the markers' spacing inside its scroll
+// view and makes every head a handle that drags the row. While the player chooses, the wool
+// (the hairpiece) sits on whichever head the centring component has centred, and only that
+// head's picture and its two neighbours' are in memory (wrapping round the row's ends).
+// Leans on the UI toolkit's scroll view and centring component on its own object, on each
+// head's TextureManager for its picture, and on the hair manager's hairpiece. The game starts
+// once `initialised` is set, at the end of the selector's first frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class TextureManager;
+
+class AvatarSelector final : public engine::Component {
+public:
+    static inline engine::Ref<AvatarSelector> sInst;
+
+    std::vector<std::string> avatarResourceList;  // head i's picture, a resource path; n = the number of heads
+    std::vector<engine::Ref<engine::GameObject>> faceBlueprint;  // head i's template; at least n
+    std::vector<engine::Ref<engine::GameObject>> markers;  // two objects; their x distance is the spacing
+    float headSpacing = 0.0f;  // between neighbouring heads along x, selector's local units; from the markers
+    std::vector<engine::Ref<engine::GameObject>> faces;  // the heads, in list order
+    std::vector<engine::Ref<TextureManager>> facesTM;    // head i's picture (on its first child)
+    engine::Ref<engine::GameObject> activeHead;          // the head carrying the wool
+    bool initialised = false;                            // the heads are built
+
+    void Awake() override;
+    void Start() override;
+
+    void InitAvatarSelector();
+    // Loads head `selected`'s picture and its neighbours', releases every other.
+    void SetLoadedAvatars(int selected);
+    // Puts the wool on the centred head (each frame while the player chooses).
+    void UpdateAvatarSelector();
+    void Init() {}
+
+private:
+    engine::Routine StartupInit();
+};
+
+}  // namespace game

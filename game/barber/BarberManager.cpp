@@ -1,0 +1,311 @@
+#include "game/barber/BarberManager.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/application/Application.h"
+#include "engine/core/Console.h"
+#include "engine/native/PhotoGallery.h"
+#include "engine/reflect/TypeDescription.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Transform.h"
+#include "game/audio/SoundManager.h"
+#include "game/barber/AvatarSelector.h"
+#include "game/barber/CaptureManager.h"
+#include "game/barber/PictureFile.h"
+#include "game/shell/GalleryManager.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/Global.h"
+#include "game/shell/NavigationManager.h"
+#include "game/shell/Singleton.h"
+#include "game/tools/ToolManager.h"
+#include "game/wool/HairManager.h"
+#include "ui/input/UIButton.h"
+#include "ui/scroll/UIScrollView.h"
+#include "ui/tween/TweenColor.h"
+#include "ui/tween/TweenPosition.h"
+#include "ui/tween/TweenRotation.h"
+#include "ui/tween/TweenScale.h"
+#include "ui/widgets/UISprite.h"
+#include "ui/widgets/UITexture.h"
+
+namespace game {
+
+REGISTER_COMPONENT(BarberManager) {
+    d.Field("toolTable", &BarberManager::toolTable);
+    d.Field("toolSelector", &BarberManager::toolSelector);
+    d.Field("avatarSelectorPanel", &BarberManager::avatarSelectorPanel);
+    d.Field("avatarSelectorPage", &BarberManager::avatarSelectorPage);
+    d.Field("undoButton", &BarberManager::undoButton);
+    d.Field("saveButton", &BarberManager::saveButton);
+    d.Field("undoAvatarSelectButton", &BarberManager::undoAvatarSelectButton);
+    d.Field("photoOverlays", &BarberManager::photoOverlays);
+    d.Field("nonPhotoOverlays", &BarberManager::nonPhotoOverlays);
+    d.Field("topClip", &BarberManager::topClip);
+    d.Field("bottomClip", &BarberManager::bottomClip);
+    d.Field("aspectRatio", &BarberManager::aspectRatio);
+    d.Field("faceWidthShare", &BarberManager::faceWidthShare);
+    d.Operation("InitPage", &BarberManager::InitPage);
+    d.Operation("SelectAvatar", &BarberManager::SelectAvatar);
+    d.Operation("ShowTools", &BarberManager::ShowTools);
+    d.Operation("UndoBarber", &BarberManager::UndoBarber);
+    d.Operation("SavePicturePressed", &BarberManager::SavePicturePressed);
+    d.Operation("SavePicture", &BarberManager::SavePicture);
+    d.Operation("SavedPicture", &BarberManager::SavedPicture);
+}
+
+namespace {
+
+const SingletonReset<BarberManager> reset("BarberManager");
+const engine::ServiceResetRegistrar resetLocation("BarberManager.defaultScreenshotLocation",
+                                                  [] { BarberManager::defaultScreenshotLocation.clear(); });
+
+constexpr int kSizeStep = 4;  // pixels: the picture's width and height are multiples of this
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+template <class Tween>
+void Replay(engine::GameObject& object) {
+    if (auto* tween = object.GetComponent<Tween>()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
+std::tm LocalTimeNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+}  // namespace
+
+void BarberManager::Awake() {
+    RegisterSingleton(sInst, *this);
+    defaultScreenshotLocation = engine::Application::persistentDataPath() + "/" + kScreenshotName;
+    engine::Console::Log("defaultScreenshotLocation " + defaultScreenshotLocation);
+}
+
+void BarberManager::Update() {
+    if (GameManager::sInst && GameManager::sInst->started && state == EBS_AVATAR_SELECTOR && AvatarSelector::sInst) {
+        AvatarSelector::sInst->UpdateAvatarSelector();
+    }
+}
+
+void BarberManager::InitPage(bool back) {
+    if (back) {
+        SelectAvatar();
+        return;
+    }
+    PutPhotoOnFaces();
+    if (HairManager::sInst) HairManager::sInst->Init();
+    if (toolSelector) {
+        if (auto* list = toolSelector->GetComponent<ui::UIScrollView>()) list->ResetPosition();
+    }
+    if (ToolManager::sInst) ToolManager::sInst->ToolSelect("Scissors");
+    SetActive(toolTable, false);
+    SetActive(photoOverlays, false);
+    SetActive(avatarSelectorPage, true);
+    SetHeadScrolling(true);
+    SetButtonUsable(undoButton, false);
+    SetButtonUsable(saveButton, false);
+    if (ToolManager::sInst) ToolManager::sInst->gameObject()->SetActive(false);
+    SetButtonUsable(undoAvatarSelectButton, true);
+    state = EBS_AVATAR_SELECTOR;
+}
+
+void BarberManager::PutPhotoOnFaces() {
+    if (!AvatarSelector::sInst) return;
+    const std::shared_ptr<engine::Texture> photo = CaptureManager::sInst ? CaptureManager::sInst->lastCapture : nullptr;
+    for (const auto& head : AvatarSelector::sInst->faces) {
+        if (!head) continue;
+        head->SetActive(true);
+        if (auto* renderer = head->GetComponent<engine::Renderer>()) {
+            // Without a photo the face draws nothing (not a blank quad over the drawn face).
+            renderer->SetEnabled(photo != nullptr);
+            engine::Material& material = renderer->material();
+            material.mainTexture = photo;
+            if (material.mainTexture) {
+                const float x = FaceScaleX(photo->width(), photo->height(), faceWidthShare);
+                material.mainTextureScale = {x, 1.0f};
+                material.mainTextureOffset = {x * (1.0f - 1.0f / x) * -0.5f, 0.0f};
+            }
+        }
+        // Until there is a photo (or when the camera was refused) the head wears a drawn face.
+        if (engine::Transform* drawn = head->transform()->Find(kDrawnFaceName)) {
+            drawn->gameObject()->SetActive(photo == nullptr);
+        }
+    }
+}
+
+float BarberManager::FaceScaleX(int photoWidth, int photoHeight, float faceWidthShare) {
+    return static_cast<float>(photoHeight) / static_cast<float>(photoWidth) * faceWidthShare;
+}
+
+void BarberManager::SelectAvatar() {
+    ShowTools(true);
+    if (ToolManager::sInst) ToolManager::sInst->PlayToolSound();
+    if (SoundManager::sInst) {
+        SoundManager::sInst->PlaySound(SoundManager::SFX_BELL_ON_DOOR);
+        SoundManager::sInst->StopMusic();
+    }
+    SetButtonUsable(undoButton, true);
+    SetButtonUsable(saveButton, true);
+    if (ToolManager::sInst) ToolManager::sInst->gameObject()->SetActive(true);
+    SetButtonUsable(undoAvatarSelectButton, false);
+    SetHeadScrolling(false);
+    // The choosing controls (what to do, the slide hint, choose) go while grooming.
+    SetActive(avatarSelectorPage, false);
+    if (AvatarSelector::sInst) {
+        const engine::GameObject* chosen = AvatarSelector::sInst->activeHead.Get();
+        for (const auto& head : AvatarSelector::sInst->faces) {
+            if (head) head->SetActive(head.Get() == chosen);
+        }
+    }
+    state = EBS_BARBERING;
+}
+
+void BarberManager::ShowTools(bool show) {
+    if (!toolTable) return;
+    toolTable->SetActive(show);
+    if (auto* slide = toolTable->GetComponent<ui::TweenPosition>()) {
+        slide->SetEnabled(true);
+        if (show) {
+            slide->ResetToBeginning();
+            slide->PlayForward();
+        } else {
+            slide->PlayReverse();
+        }
+    }
+    if (auto* sprite = toolTable->GetComponent<ui::UISprite>()) sprite->color = engine::Color::White();
+}
+
+void BarberManager::UndoBarber() {
+    if (NavigationManager::sInst) NavigationManager::sInst->CancelUndoConfirm();
+    if (HairManager::sInst) HairManager::sInst->ResetHair();
+}
+
+void BarberManager::SetButtonUsable(const engine::Ref<engine::GameObject>& button, bool usable) const {
+    if (!button) return;
+    if (auto* b = button->GetComponent<ui::UIButton>()) b->SetInteractable(usable);
+}
+
+void BarberManager::SetHeadScrolling(bool on) const {
+    if (!avatarSelectorPanel) return;
+    if (auto* view = avatarSelectorPanel->GetComponent<ui::UIScrollView>()) view->SetEnabled(on);
+}
+
+// --- saving ---
+
+void BarberManager::SavePicturePressed() {
+    engine::Console::Log("Am i being called????");
+    if (GameManager::InputLocked()) return;
+    if (NavigationManager::sInst) NavigationManager::sInst->ShowNavBar(false);
+    if (ToolManager::sInst) ToolManager::sInst->StopToolSounds();
+    if (SoundManager::sInst) SoundManager::sInst->PlaySound(SoundManager::SFX_CAPTURE);
+    if (GalleryManager::sInst && GalleryManager::sInst->mainImage) {
+        engine::GameObject& image = *GalleryManager::sInst->mainImage->gameObject();
+        Replay<ui::TweenRotation>(image);
+        Replay<ui::TweenScale>(image);
+        Replay<ui::TweenColor>(image);
+    }
+    SetActive(nonPhotoOverlays, false);
+    SetActive(photoOverlays, true);
+    if (ToolManager::sInst && ToolManager::sInst->puffFX) ToolManager::sInst->puffFX->gameObject()->SetActive(false);
+    SavePicture();
+}
+
+engine::Rect BarberManager::CaptureRect(int screenWidth, int screenHeight, float top, float bottom, float aspect) {
+    const float W = static_cast<float>(screenWidth);
+    const float H = static_cast<float>(screenHeight);
+    int h = static_cast<int>((bottom - top) * H);
+    int w = static_cast<int>(aspect * static_cast<float>(h));
+    if (w > screenWidth) w = screenWidth;
+    w -= w % kSizeStep;
+    h -= h % kSizeStep;
+    const float x = static_cast<float>(static_cast<int>(W * 0.5f - static_cast<float>(w) * 0.5f));
+    const float y = (1.0f - bottom) * H;
+    return {x, y, static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::string BarberManager::DatedFileName(const std::tm& local) {
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return std::string(KLP_FILENAME) + "_" + stamp + ".png";
+}
+
+void BarberManager::SavePicture() {
+    const engine::Rect rect =
+        CaptureRect(engine::Screen::width(), engine::Screen::height(), topClip, bottomClip, aspectRatio);
+    const std::string fileName = DatedFileName(LocalTimeNow());
+    engine::Ref<BarberManager> self = this;
+    auto completion = [self, fileName](const std::string&) {
+        if (!self) return;
+        self->SavedPicture();
+        const GalleryManager* gallery = GalleryManager::sInst;
+        if (!gallery || !gallery->currentImage) return;
+        engine::PhotoGallery::SaveImage(*gallery->currentImage, engine::Application::productName(), fileName,
+                                        [self](bool saved, const std::string& pathOrError) {
+                                            if (self) self->SaveImageToGalleryFinished(saved, pathOrError);
+                                        });
+    };
+    StartRoutine(saveScreenshotToSDCard(completion, rect, KLP_PATH, fileName, defaultScreenshotLocation));
+}
+
+void BarberManager::GetCaptureArea(engine::Rect clippedRegion) {
+    if (!GalleryManager::sInst) return;
+    auto picture = std::make_shared<engine::Texture>(static_cast<int>(clippedRegion.width),
+                                                     static_cast<int>(clippedRegion.height), engine::PixelFormat::RGB24);
+    picture->ReadPixels(clippedRegion, 0, 0);
+    picture->Apply();
+    GalleryManager::sInst->currentImage = std::move(picture);
+}
+
+engine::Routine BarberManager::saveScreenshotToSDCard(std::function<void(const std::string&)> completion,
+                                                      engine::Rect clipper, std::string savepath,
+                                                      std::string filename, std::string backupLocation) {
+    // Everything, the switched overlays too, has been drawn by the end of this frame.
+    co_await engine::WaitForEndOfFrame{};
+    GetCaptureArea(clipper);
+    const GalleryManager* gallery = GalleryManager::sInst;
+    const std::vector<std::uint8_t> png =
+        gallery && gallery->currentImage ? gallery->currentImage->EncodeToPNG() : std::vector<std::uint8_t>{};
+    const std::string path =
+        (std::filesystem::path(engine::Application::persistentDataPath() + savepath) / filename).string();
+    std::string error = png.empty() ? "the picture could not be captured" : "";
+    bool written = !png.empty() && PictureFile::Write(path, png, error);
+    if (written && !backupLocation.empty()) written = PictureFile::Write(backupLocation, png, error);
+    Global::DebugLog("Saving to SD success: " + std::string(std::filesystem::exists(path) ? "True" : "False") +
+                     "  Path: " + path);
+    if (!written) {
+        engine::Console::LogError("BarberManager: the picture was not saved: " + error);
+        RestoreControls();
+        co_return;
+    }
+    co_await engine::WaitForEndOfFrame{};
+    co_await engine::WaitForEndOfFrame{};
+    completion(path);
+}
+
+void BarberManager::RestoreControls() {
+    if (NavigationManager::sInst) NavigationManager::sInst->ShowNavBar(true);
+    SetActive(nonPhotoOverlays, true);
+    SetActive(photoOverlays, false);
+}
+
+void BarberManager::SavedPicture() {
+    RestoreControls();
+    if (NavigationManager::sInst) NavigationManager::sInst->ShowGallerySingle();
+    if (GameManager::sInst) GameManager::sInst->ScreenFlash();
+}
+
+void BarberManager::SaveImageToGalleryFinished(bool, const std::string&) const {}
+
+}  // namespace game

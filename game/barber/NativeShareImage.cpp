@@ -1,0 +1,49 @@
+#include "game/barber/NativeShareImage.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/application/Application.h"
+#include "engine/core/Console.h"
+#include "engine/native/ShareSheet.h"
+#include "engine/reflect/TypeDescription.h"
+#include "engine/render/Texture.h"
+#include "game/barber/CaptureManager.h"
+#include "game/shell/GalleryManager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(NativeShareImage) { d.Operation("sharingImage", &NativeShareImage::sharingImage); }
+
+namespace {
+
+void SheetClosed(engine::ShareResult result) {
+    engine::Console::Log("Share Sheet was closed. Result code: " + std::string(engine::ShareSheet::ResultName(result)));
+}
+
+}  // namespace
+
+void NativeShareImage::sharingImage() {
+    engine::Console::Log("_shareSheet Show");
+    ShowShareSheet();
+}
+
+void NativeShareImage::ShowShareSheet() {
+    engine::ShareSheet sheet;
+    sheet.SetText(kShareText);
+    if (GalleryManager::sInst && GalleryManager::sInst->currentImage) sheet.AddImage(*GalleryManager::sInst->currentImage);
+    sheet.Show(&SheetClosed);
+}
+
+engine::Routine NativeShareImage::CaptureScreenToCache() {
+    co_await engine::WaitForEndOfFrame{};
+    const int width = engine::Screen::width();
+    const int height = engine::Screen::height();
+    auto screen = std::make_unique<engine::Texture>(width, height, engine::PixelFormat::RGB24);
+    screen->ReadPixels({0, 0, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+    screen->Apply();
+    const std::string path = (std::filesystem::path(engine::Application::temporaryCachePath()) / kSharedScreenName).string();
+    CaptureManager::WritePNG(*screen, path);
+}
+
+}  // namespace game

@@ -1,0 +1,364 @@
+// The whole game played the way a child plays it, with a finger on a 540 x 960 screen and a
+// camera picture of a magenta face: title, capture (help first), the photo, the row of heads
+// dragged to another head, grooming with every tool, undo, save, share, back, home.
+// Every step looks for the buttons where the page draws them, so a button that moves or
+// shrinks out of reach fails here.
+//
+// Set WOOL_PLAYTHROUGH_SHOTS=DIR to get a screenshot of each page in DIR:
+//   WOOL_PLAYTHROUGH_SHOTS=/tmp/shots build-test/tests/game_tests --gtest_filter='PlayThrough*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "engine/application/Application.h"
+#include "engine/image/ImageFile.h"
+#include "engine/image/PngCodec.h"
+#include "engine/input/InputModule.h"
+#include "engine/native/DesktopOpener.h"
+#include "engine/native/UserFolders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "game/barber/AvatarSelector.h"
+#include "game/barber/BarberManager.h"
+#include "game/barber/CaptureManager.h"
+#include "game/shell/GalleryManager.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/NavigationManager.h"
+#include "game/shell/PageManager.h"
+#include "game/tools/ToolManager.h"
+#include "game/wool/Folicle.h"
+#include "game/wool/HairManager.h"
+#include "game/wool/Tuft.h"
+#include "tests/support/EngineFixture.h"
+#include "ui/widgets/UIRoot.h"
+
+namespace wooltest {
+namespace {
+
+namespace fs = std::filesystem;
+using game::NavigationManager;
+
+constexpr int kStrokeFrames = 40;  // a child's stroke over the wool: two thirds of a second
+constexpr int kMaxStrokes = 12;    // more than this and the tool is too slow for a child
+
+class PlayThroughTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        facePicture_ = (fs::temp_directory_path() / "woolgame-playthrough-face.png").string();
+        WriteFace(facePicture_);
+        device_.cameraPicture = facePicture_;
+        EngineFixture::SetUp();
+        pictures_ = (fs::path(dataDir()) / "Pictures").string();
+        engine::UserFolders::SetPicturesOverride(pictures_);
+        engine::DesktopOpener::SetProgram("/bin/true");
+        if (const char* dir = std::getenv("WOOL_PLAYTHROUGH_SHOTS")) shots_ = dir;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("woolgame"));
+    }
+    void TearDown() override {
+        engine::UserFolders::SetPicturesOverride("");
+        engine::DesktopOpener::Reset();
+        EngineFixture::TearDown();
+        std::error_code ignored;
+        fs::remove(facePicture_, ignored);
+    }
+
+    // A 640 x 480 camera picture: a magenta face (a colour nothing else in the game uses) on blue.
+    static void WriteFace(const std::string& file) {
+        engine::Image image(640, 480, engine::PixelFormat::RGBA32);
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                const float dx = (x - 320) / 150.0f, dy = (y - 240) / 190.0f;
+                const bool face = dx * dx + dy * dy < 1.0f;
+                std::uint8_t* p = image.Row(y) + x * 4;
+                p[0] = face ? 255 : 40;
+                p[1] = face ? 0 : 90;
+                p[2] = face ? 255 : 200;
+                p[3] = 255;
+            }
+        }
+        engine::ImageFile::WriteBytes(file, engine::PngCodec::Encode(image));
+    }
+
+    static NavigationManager& Nav() { return *NavigationManager::sInst; }
+    static bool Idle() { return Nav().state == game::ES_IDLE; }
+    engine::InputState& Input() { return engine::InputModule::Current()->state(); }
+
+    // Runs frames until the condition holds (at most `seconds`); false if it never did.
+    bool RunUntil(const std::function<bool()>& condition, float seconds = 5.0f) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !condition(); ++i) Step();
+        return condition();
+    }
+    bool RunUntilPage(game::ePages page) {
+        return RunUntil([page] { return NavigationManager::CurrentPage() == page && Idle(); });
+    }
+
+    // Where the object's camera draws its centre, in screen pixels.
+    static engine::Vector2 ScreenOf(const engine::GameObject& object) {
+        const ui::UIRoot* root = object.GetComponentInParent<ui::UIRoot>();
+        const engine::Camera* camera = root ? root->uiCamera.Get() : nullptr;
+        if (!camera) return {-1, -1};
+        const engine::Vector3 s = camera->WorldToScreenPoint(object.transform()->position());
+        return {s.x, s.y};
+    }
+    engine::GameObject& Find(const std::string& path) {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        static engine::GameObject* none = engine::GameObject::Create("Missing");
+        return object ? *object : *none;
+    }
+    // A finger's tap on the object: down, a few frames, up.
+    void Tap(const std::string& path) {
+        const engine::Vector2 at = ScreenOf(Find(path));
+        Input().TouchDown(0, at);
+        Step(3);
+        Input().TouchUp(0, at);
+        Step(2);
+    }
+    // The finger pressed at `from`, moved in even steps to `to` over `frames`, lifted.
+    void Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
+        Input().TouchDown(0, from);
+        Step();
+        for (int i = 1; i <= frames; ++i) {
+            Input().TouchMove(0, from + (to - from) * (static_cast<float>(i) / frames));
+            Step();
+        }
+        Input().TouchUp(0, to);
+        Step(2);
+    }
+    // One stroke over the wool, along its band from the left side over the top to the right.
+    void Stroke() {
+        engine::Camera* world = engine::GameObject::Find("WorldCamera")->GetComponent<engine::Camera>();
+        auto at = [world](float degrees) {
+            const float a = degrees * 3.14159265f / 180.0f;
+            const engine::Vector3 s = world->WorldToScreenPoint({0.9f * std::cos(a), -0.1f + 0.95f * std::sin(a), 0});
+            return engine::Vector2{s.x, s.y};
+        };
+        Input().TouchDown(0, at(190));
+        Step();
+        for (int i = 1; i <= kStrokeFrames; ++i) {
+            Input().TouchMove(0, at(190.0f - 200.0f * i / kStrokeFrames));
+            Step();
+        }
+        Input().TouchUp(0, at(-10));
+        Step(2);
+    }
+    void Shot(const std::string& name) {
+        if (shots_.empty()) return;
+        fs::create_directories(shots_);
+        engine().GetModule<engine::RenderSystem>()->SaveScreenshot((fs::path(shots_) / (name + ".png")).string());
+    }
+
+    static int AttachedTufts() {
+        int n = 0;
+        for (const auto& f : game::HairManager::sInst->folicles) n += f->GetFolicleLength();
+        return n;
+    }
+    // Tufts whose colour or angle differs from what they had in `before`.
+    struct TuftLook {
+        engine::Color colour;
+        float angle;
+    };
+    static std::vector<TuftLook> Looks() {
+        std::vector<TuftLook> out;
+        for (const auto& f : game::HairManager::sInst->folicles) {
+            for (int i = 0; i < f->GetNumTufts(); ++i) out.push_back({f->GetTuft(i)->hairCol, f->GetTuft(i)->targetAngle});
+        }
+        return out;
+    }
+    static int Dyed(const std::vector<TuftLook>& before) {
+        const auto now = Looks();
+        int n = 0;
+        for (std::size_t i = 0; i < now.size(); ++i) n += std::fabs(now[i].colour.g - before[i].colour.g) > 0.05f;
+        return n;
+    }
+    static int Combed(const std::vector<TuftLook>& before) {
+        const auto now = Looks();
+        int n = 0;
+        for (std::size_t i = 0; i < now.size(); ++i) n += std::fabs(now[i].angle - before[i].angle) > 1.0f;
+        return n;
+    }
+    void ChooseTool(const std::string& name) {
+        Tap("UI Root/Barber/Controls/Tray/" + name);
+        ASSERT_EQ(game::ToolManager::sInst->ToolName(game::ToolManager::sInst->currentTool),
+                  name.starts_with("Colour") ? "ET_COLOUR" : "ET_" + Upper(name));
+    }
+    static std::string Upper(std::string s) {
+        for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    }
+    // Strokes until `done` holds; the number of strokes it took (kMaxStrokes + 1 if never).
+    int StrokesUntil(const std::function<bool()>& done) {
+        for (int strokes = 1; strokes <= kMaxStrokes; ++strokes) {
+            Stroke();
+            if (done()) return strokes;
+        }
+        return kMaxStrokes + 1;
+    }
+    // Pixels of the saved picture in the camera picture's magenta.
+    static int MagentaPixels(const engine::Image& image) {
+        int n = 0;
+        const int bpp = engine::BytesPerPixel(image.format);
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const std::uint8_t* p = image.Row(y) + x * bpp;
+                n += p[0] > 200 && p[1] < 60 && p[2] > 200;
+            }
+        }
+        return n;
+    }
+
+    std::string facePicture_;
+    std::string pictures_;
+    std::string shots_;
+};
+
+TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
+    // Title.
+    ASSERT_TRUE(RunUntilPage(game::EP_TITLE));
+    Shot("01_title");
+
+    // Play: the capture page, and on this first visit the help page over it.
+    Tap("UI Root/Title/PlayButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_HELP));
+    EXPECT_EQ(Nav().lastPage, game::EP_CAPTURE);
+    EXPECT_TRUE(Find("UI Root/Capture").activeSelf()) << "help lies over the capture page";
+    Shot("02_help");
+
+    // Closing help starts the camera; the picture file arrives as the camera's frames.
+    Tap("UI Root/Help/OkButton");
+    ASSERT_TRUE(RunUntil([] { return game::CaptureManager::sInst->isFrontCamReady(); }));
+    ASSERT_TRUE(RunUntilPage(game::EP_CAPTURE));
+    EXPECT_TRUE(Find("UI Root/Capture/TakeButton").activeSelf());
+    Shot("03_capture");
+
+    // Take: the photo, a flash, on to the heads; every head wears the photo.
+    Tap("UI Root/Capture/TakeButton");
+    ASSERT_NE(game::CaptureManager::sInst->lastCapture, nullptr);
+    Step(8);
+    Shot("04_photo_taken");
+    ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
+    game::AvatarSelector& selector = *game::AvatarSelector::sInst;
+    ASSERT_EQ(selector.faces.size(), 4u);
+    for (const auto& head : selector.faces) {
+        EXPECT_EQ(head->GetComponent<engine::Renderer>()->drawingMaterial().mainTexture,
+                  game::CaptureManager::sInst->lastCapture);
+    }
+    Step(30);
+    ASSERT_EQ(selector.activeHead.Get(), selector.faces[0].Get());
+    Shot("05_heads");
+
+    // Drag the row to the left: the next head comes to the middle and takes the wool.
+    const engine::Vector2 middle = ScreenOf(*selector.faces[0]);
+    Drag(middle, {middle.x - 300, middle.y}, 20);
+    ASSERT_TRUE(RunUntil([&selector] { return selector.activeHead.Get() == selector.faces[1].Get(); }, 3));
+    Step(60);
+    EXPECT_NEAR(ScreenOf(*selector.faces[1]).x, middle.x, 3.0f) << "the chosen head is centred";
+    Shot("06_heads_dragged");
+
+    // Choose it: the tray slides in, the other heads go.
+    Tap("UI Root/Barber/HeadChoice/ChooseButton");
+    EXPECT_EQ(game::BarberManager::sInst->state, game::EBS_BARBERING);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(selector.faces[i]->activeSelf(), i == 1);
+    Step(40);
+    Shot("07_grooming");
+
+    // Every tool, as a child tries it: each shows on the first stroke.
+    const int full = AttachedTufts();  // the wool as it grows back after an undo
+    ChooseTool("Scissors");
+    Stroke();
+    const int snipped = full - AttachedTufts();
+    EXPECT_GT(snipped, 10) << "the scissors trim on the first stroke";
+
+    ChooseTool("Comb");
+    auto looks = Looks();
+    Stroke();
+    EXPECT_GT(Combed(looks), 20) << "the comb bends the wool on the first stroke";
+
+    ChooseTool("Colour2");
+    looks = Looks();
+    Stroke();
+    EXPECT_GT(Dyed(looks), 20) << "the dye colours the wool on the first stroke";
+    Shot("08_dyed");
+
+    ChooseTool("Clippers");
+    const int shaveStrokes = StrokesUntil([full] { return AttachedTufts() < full / 5; });
+    EXPECT_LE(shaveStrokes, 6) << "the clippers shave the head in a few strokes";
+    Shot("09_shaved");
+
+    ChooseTool("Grower");
+    const int growStrokes = StrokesUntil([full] { return AttachedTufts() > full * 4 / 5; });
+    EXPECT_LE(growStrokes, 6) << "the grower brings the wool back in a few strokes";
+
+    ChooseTool("Shampoo");
+    EXPECT_TRUE(game::GameManager::sInst->lockInput) << "the wash holds the tools off";
+    Step(30);
+    Shot("10_wash");
+    ASSERT_TRUE(RunUntil([] { return !game::GameManager::sInst->lockInput; }, 6));
+    std::cout << "[ strokes ] scissors 1 (" << snipped << " tufts), clippers " << shaveStrokes << ", grower "
+              << growStrokes << " (of " << full << " tufts)\n";
+
+    // Undo, with its confirmation: the wool is whole again.
+    ChooseTool("Clippers");
+    Stroke();
+    ASSERT_LT(AttachedTufts(), full);
+    Tap("UI Root/Barber/Controls/Tray/UndoButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_UNDO_CONFIRM));
+    Shot("11_undo_confirm");
+    Tap("UI Root/UndoConfirm/YesButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
+    EXPECT_EQ(AttachedTufts(), full);
+
+    // A short trim, then save: both files, the picture page, the gallery copy.
+    ChooseTool("Scissors");
+    Stroke();
+    const int trimmed = AttachedTufts();
+    Tap("UI Root/Barber/Controls/Tray/SaveButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_GALLERY_SINGLE));
+    const fs::path data = engine::Application::persistentDataPath();
+    auto saved = engine::ImageFile::Load(game::BarberManager::defaultScreenshotLocation);
+    ASSERT_TRUE(saved.has_value());
+    int dated = 0;
+    for (const auto& entry : fs::directory_iterator(data)) {
+        const std::string file = entry.path().filename().string();
+        dated += file.starts_with("KLP_") && file.ends_with(".png");
+    }
+    EXPECT_EQ(dated, 1);
+    // 540 x 960 between 15% and 80% of the height at 3 : 4.
+    EXPECT_EQ(saved->width, 468);
+    EXPECT_EQ(saved->height, 624);
+    EXPECT_GT(MagentaPixels(*saved), 2000) << "the saved picture shows the photo as the face";
+    int copies = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(pictures_)) copies += entry.path().extension() == ".png";
+    EXPECT_EQ(copies, 1) << "a copy in the player's Pictures folder";
+    Step(20);
+    Shot("12_saved_picture");
+
+    // Share it.
+    console_.Clear();
+    Tap("UI Root/GallerySingle/ShareButton");
+    ASSERT_TRUE(RunUntil([this] { return console_.Contains("Share Sheet was closed. Result code: Done"); }));
+
+    // Back to the same groomed head.
+    Tap("UI Root/GallerySingle/BackButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
+    EXPECT_EQ(game::BarberManager::sInst->state, game::EBS_BARBERING);
+    EXPECT_EQ(AttachedTufts(), trimmed);
+    EXPECT_TRUE(selector.faces[1]->activeSelf());
+
+    // Home, with its confirmation: the title again.
+    Tap("UI Root/NavBar/HomeButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_HOME_CONFIRM));
+    Shot("13_home_confirm");
+    Tap("UI Root/HomeConfirm/YesButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_TITLE));
+    EXPECT_FALSE(Nav().Page(game::EP_BARBER)->gameObject()->activeSelf());
+    Step(20);
+    Shot("14_title_again");
+}
+
+}  // namespace
+}  // namespace wooltest

@@ -1,0 +1,335 @@
+#include "game/barber/BarberManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/game/barber/HeadRowFixture.h"
+#include "engine/application/Application.h"
+#include "engine/image/ImageFile.h"
+#include "engine/native/UserFolders.h"
+#include "game/barber/CaptureManager.h"
+#include "game/shell/GalleryManager.h"
+#include "ui/input/UIButton.h"
+#include "ui/tween/TweenPosition.h"
+
+namespace wooltest {
+namespace {
+
+namespace fs = std::filesystem;
+using game::BarberManager;
+
+struct RectCase {
+    int screenWidth, screenHeight;
+    float topClip, bottomClip, aspectRatio;
+    engine::Rect expected;
+};
+
+class CaptureRectTest : public ::testing::TestWithParam<RectCase> {};
+
+// Centred, between the clips, both sides rounded down to multiples of 4; the ratio uses the
+// height before rounding, y stays fractional, and the sums are single precision.
+TEST_P(CaptureRectTest, CentresThePictureBetweenTheClips) {
+    const RectCase& c = GetParam();
+    const engine::Rect r = BarberManager::CaptureRect(c.screenWidth, c.screenHeight, c.topClip, c.bottomClip, c.aspectRatio);
+    EXPECT_FLOAT_EQ(r.x, c.expected.x);
+    EXPECT_FLOAT_EQ(r.y, c.expected.y);
+    EXPECT_FLOAT_EQ(r.width, c.expected.width);
+    EXPECT_FLOAT_EQ(r.height, c.expected.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CaptureRectTest,
+                         ::testing::Values(RectCase{1080, 1920, 0.125f, 0.875f, 1.0f, {0, 240, 1080, 1440}},
+                                           RectCase{1080, 1920, 0.25f, 0.75f, 1.0f, {60, 480, 960, 960}},
+                                           RectCase{750, 1334, 0.125f, 0.875f, 0.75f, {1, 166.75f, 748, 1000}},
+                                           RectCase{1080, 1920, 0.1f, 0.9f, 0.5f, {158, (1.0f - 0.9f) * 1920.0f, 764, 1532}}));
+
+TEST(BarberFileNameTest, TheDatedNameUsesTheLocalTimeOnA24HourClock) {
+    std::tm morning{};
+    morning.tm_year = 2026 - 1900;
+    morning.tm_mon = 0;
+    morning.tm_mday = 5;
+    morning.tm_hour = 9;
+    morning.tm_min = 3;
+    morning.tm_sec = 7;
+    EXPECT_EQ(BarberManager::DatedFileName(morning), "KLP_2026-01-05_09-03-07.png");
+    std::tm evening = morning;
+    evening.tm_mon = 11;
+    evening.tm_mday = 23;
+    evening.tm_hour = 21;
+    evening.tm_min = 45;
+    evening.tm_sec = 59;
+    EXPECT_EQ(BarberManager::DatedFileName(evening), "KLP_2026-12-23_21-45-59.png");
+}
+
+// The barber page with its row of heads, the tools, the tray and the buttons.
+class BarberManagerTest : public HeadRowFixture {
+protected:
+    void SetUp() override {
+        HeadRowFixture::SetUp();
+        MakeHair({{-30, 40}, {0, 60}, {30, 40}});
+        MakeTools();
+        auto* page = engine::GameObject::Create("BarberPage");
+        page->SetActive(false);
+        barber = page->AddComponent<BarberManager>();
+        barber->toolTable = engine::GameObject::Create("Tray", page->transform());
+        barber->toolTable->AddComponent<ui::TweenPosition>();
+        for (auto* slot : {&barber->undoButton, &barber->saveButton, &barber->undoAvatarSelectButton}) {
+            *slot = engine::GameObject::Create("Button", page->transform());
+            (*slot)->AddComponent<ui::UIButton>();
+        }
+        barber->photoOverlays = engine::GameObject::Create("PhotoOverlays", page->transform());
+        barber->nonPhotoOverlays = engine::GameObject::Create("Controls", page->transform());
+        barber->avatarSelectorPage = engine::GameObject::Create("HeadChoice", page->transform());
+        page->SetActive(true);
+        auto* capturePage = engine::GameObject::Create("CapturePage");
+        capture = capturePage->AddComponent<game::CaptureManager>();
+        MakeRow(4);
+        barber->avatarSelectorPanel = selector->gameObject();
+        Step();  // the row is built
+        game::GameManager::sInst->started = true;
+    }
+    bool Usable(const engine::Ref<engine::GameObject>& button) const {
+        return button->GetComponent<ui::UIButton>()->interactable();
+    }
+    const engine::Material& FaceMaterial(int head) const {
+        return selector->faces[head]->GetComponent<engine::Renderer>()->drawingMaterial();
+    }
+    bool DrawnFaceShown(int head) const {
+        return selector->faces[head]->transform()->Find(BarberManager::kDrawnFaceName)->gameObject()->activeSelf();
+    }
+
+    BarberManager* barber = nullptr;
+    game::CaptureManager* capture = nullptr;
+};
+
+TEST_F(BarberManagerTest, HelloChoosingAHeadThenGroomingIt) {
+    barber->InitPage(false);
+    EXPECT_EQ(barber->state, game::EBS_AVATAR_SELECTOR);
+    EXPECT_EQ(tools->currentTool, game::ToolManager::ET_SCISSORS);
+    EXPECT_FALSE(tools->gameObject()->activeSelf()) << "touches on a head do not groom while choosing";
+    EXPECT_FALSE(barber->toolTable->activeSelf());
+    EXPECT_FALSE(barber->photoOverlays->activeSelf());
+    EXPECT_TRUE(barber->avatarSelectorPage->activeSelf());
+    EXPECT_TRUE(view->enabled());
+    EXPECT_FALSE(Usable(barber->undoButton));
+    EXPECT_FALSE(Usable(barber->saveButton));
+    EXPECT_TRUE(Usable(barber->undoAvatarSelectButton));
+    EXPECT_TRUE(hair->hairpiece->activeSelf());
+
+    Step(30);
+    ASSERT_NE(selector->activeHead, nullptr) << "the wool sits on the centred head while choosing";
+    const engine::GameObject* chosen = selector->activeHead;
+    barber->SelectAvatar();
+    EXPECT_EQ(barber->state, game::EBS_BARBERING);
+    EXPECT_TRUE(tools->gameObject()->activeSelf());
+    EXPECT_TRUE(barber->toolTable->activeSelf());
+    EXPECT_TRUE(barber->toolTable->GetComponent<ui::TweenPosition>()->enabled()) << "the tray slides in";
+    EXPECT_EQ(barber->toolTable->GetComponent<ui::TweenPosition>()->direction(), 1);
+    EXPECT_FALSE(view->enabled()) << "the heads can no longer be dragged";
+    EXPECT_FALSE(barber->avatarSelectorPage->activeSelf()) << "the choosing controls go";
+    EXPECT_TRUE(Usable(barber->undoButton));
+    EXPECT_TRUE(Usable(barber->saveButton));
+    EXPECT_FALSE(Usable(barber->undoAvatarSelectButton));
+    for (const auto& head : selector->faces) EXPECT_EQ(head->activeSelf(), head.Get() == chosen) << head->name();
+}
+
+TEST_F(BarberManagerTest, ReturningFromTheSavedPictureKeepsTheGroomedWool) {
+    barber->InitPage(false);
+    Step(30);
+    barber->SelectAvatar();
+    ASSERT_TRUE(hair->folicles[1]->ChopHair(0, true));
+    const int cut = hair->folicles[1]->GetFolicleLength();
+    barber->InitPage(true);
+    EXPECT_EQ(barber->state, game::EBS_BARBERING);
+    EXPECT_EQ(hair->folicles[1]->GetFolicleLength(), cut);
+    barber->InitPage(false);
+    EXPECT_GT(hair->folicles[1]->GetFolicleLength(), cut) << "arriving from the capture page starts with full wool";
+}
+
+struct FaceCase {
+    int photoWidth, photoHeight;
+    float scaleX, offsetX;
+};
+
+class BarberFaceTest : public BarberManagerTest, public ::testing::WithParamInterface<FaceCase> {};
+
+// Every head wears the photo, showing the centred 0.56 x (height / width) of its width.
+TEST_P(BarberFaceTest, EveryHeadWearsThePhoto) {
+    const FaceCase& c = GetParam();
+    capture->lastCapture = std::make_shared<engine::Texture>(c.photoWidth, c.photoHeight);
+    barber->InitPage(false);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(FaceMaterial(i).mainTexture, capture->lastCapture);
+        EXPECT_NEAR(FaceMaterial(i).mainTextureScale.x, c.scaleX, 1e-4f);
+        EXPECT_FLOAT_EQ(FaceMaterial(i).mainTextureScale.y, 1.0f);
+        EXPECT_NEAR(FaceMaterial(i).mainTextureOffset.x, c.offsetX, 1e-4f);
+        EXPECT_FLOAT_EQ(FaceMaterial(i).mainTextureOffset.y, 0.0f);
+        EXPECT_FALSE(DrawnFaceShown(i));
+    }
+}
+
+// A square face shows the photo's centred square: the share is the face's own shape.
+TEST_F(BarberManagerTest, ASquareFaceShowsTheCentredSquareOfThePhoto) {
+    barber->faceWidthShare = 1.0f;
+    capture->lastCapture = std::make_shared<engine::Texture>(640, 480);
+    barber->InitPage(false);
+    EXPECT_FLOAT_EQ(FaceMaterial(0).mainTextureScale.x, 0.75f);
+    EXPECT_FLOAT_EQ(FaceMaterial(0).mainTextureOffset.x, 0.125f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Photos, BarberFaceTest,
+                         ::testing::Values(FaceCase{480, 640, 0.746667f, 0.126667f}, FaceCase{300, 300, 0.56f, 0.22f},
+                                           FaceCase{640, 480, 0.42f, 0.29f}));
+
+TEST_F(BarberManagerTest, WithoutAPhotoTheHeadsWearTheirDrawnFaces) {
+    barber->InitPage(false);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(FaceMaterial(i).mainTexture, nullptr);
+        EXPECT_FLOAT_EQ(FaceMaterial(i).mainTextureScale.x, 1.0f) << "no scale without a picture";
+        EXPECT_FLOAT_EQ(FaceMaterial(i).mainTextureOffset.x, 0.0f);
+        EXPECT_TRUE(DrawnFaceShown(i));
+        EXPECT_FALSE(selector->faces[i]->GetComponent<engine::Renderer>()->enabled()) << "no blank quad over it";
+    }
+}
+
+TEST_F(BarberManagerTest, UndoWhileTheInputIsLockedResetsTheWoolButLeavesTheConfirmation) {
+    barber->InitPage(false);
+    Step(30);
+    barber->SelectAvatar();
+    const int full = hair->folicles[0]->GetFolicleLength();
+    ASSERT_TRUE(hair->folicles[0]->ChopHair(0, true));
+    nav->currentPage = game::EP_UNDO_CONFIRM;
+    game::GameManager::sInst->lockInput = true;
+    barber->UndoBarber();
+    EXPECT_EQ(hair->folicles[0]->GetFolicleLength(), full);
+    EXPECT_EQ(nav->currentPage, game::EP_UNDO_CONFIRM);
+    EXPECT_EQ(barber->state, game::EBS_BARBERING);
+}
+
+// Saving on a 540 x 960 screen that the world camera clears to one colour: the picture, both
+// files and the gallery copy; and the faults that must not damage an earlier picture.
+class BarberSaveTest : public BarberManagerTest {
+protected:
+    void SetUp() override {
+        BarberManagerTest::SetUp();
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = {0.2f, 0.6f, 0.4f, 1.0f};
+        gallery = engine::GameObject::Create("GalleryPage")->AddComponent<game::GalleryManager>();
+        pictures = (fs::path(dataDir()) / "Pictures").string();
+        engine::UserFolders::SetPicturesOverride(pictures);
+        barber->topClip = 0.25f;
+        barber->bottomClip = 0.75f;
+        barber->aspectRatio = 1.0f;
+        barber->InitPage(false);
+        Step(30);
+        barber->SelectAvatar();
+    }
+    void TearDown() override {
+        engine::UserFolders::SetPicturesOverride("");
+        BarberManagerTest::TearDown();
+    }
+    std::vector<fs::path> Dated() const {
+        std::vector<fs::path> out;
+        for (const auto& entry : fs::directory_iterator(engine::Application::persistentDataPath())) {
+            if (entry.path().filename().string().starts_with("KLP_")) out.push_back(entry.path());
+        }
+        return out;
+    }
+    std::vector<fs::path> GalleryCopies() const {
+        std::vector<fs::path> out;
+        if (!fs::exists(pictures)) return out;
+        for (const auto& entry : fs::recursive_directory_iterator(pictures)) {
+            if (entry.is_regular_file()) out.push_back(entry.path());
+        }
+        return out;
+    }
+    // The file's bytes, as a size and a checksum (a failure then prints two numbers).
+    static std::pair<std::size_t, std::size_t> Bytes(const fs::path& p) {
+        auto bytes = engine::ImageFile::ReadBytes(p.string());
+        if (!bytes) return {0, 0};
+        return {bytes->size(), std::hash<std::string>{}(std::string(bytes->begin(), bytes->end()))};
+    }
+    // A save and the picture page's transition after it.
+    void SaveAndSettle() {
+        barber->SavePicturePressed();
+        Step(45);
+    }
+
+    game::GalleryManager* gallery = nullptr;
+    std::string pictures;
+};
+
+TEST_F(BarberSaveTest, HelloASaveWritesBothFilesAndAGalleryCopyOfTheCentredRectangle) {
+    barber->SavePicturePressed();
+    EXPECT_FALSE(barber->nonPhotoOverlays->activeSelf()) << "the controls go for the picture";
+    EXPECT_TRUE(barber->photoOverlays->activeSelf());
+    Step();  // drawn, captured and written at the end of this frame
+    EXPECT_EQ(BarberManager::defaultScreenshotLocation, (fs::path(engine::Application::persistentDataPath()) / "woolcapscreenshot.png").string());
+    ASSERT_TRUE(fs::exists(BarberManager::defaultScreenshotLocation));
+    ASSERT_EQ(Dated().size(), 1u);
+    EXPECT_EQ(Dated()[0].filename().string().size(), std::string("KLP_2026-12-23_21-45-59.png").size());
+    EXPECT_EQ(Bytes(Dated()[0]), Bytes(BarberManager::defaultScreenshotLocation));
+    EXPECT_FALSE(barber->nonPhotoOverlays->activeSelf()) << "the page waits two more frames";
+    Step(2);
+    EXPECT_TRUE(barber->nonPhotoOverlays->activeSelf());
+    EXPECT_FALSE(barber->photoOverlays->activeSelf());
+
+    // 540 x 960 between a quarter and three quarters of the height: a 480 x 480 square.
+    auto picture = engine::ImageFile::Load(BarberManager::defaultScreenshotLocation);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, 480);
+    EXPECT_EQ(picture->height, 480);
+    ASSERT_NE(gallery->currentImage, nullptr);
+    EXPECT_EQ(gallery->currentImage->format(), engine::PixelFormat::RGB24);
+    const engine::Color32 middle = gallery->currentImage->GetPixel32(5, 5);
+    EXPECT_NEAR(middle.g, 153, 2);
+    EXPECT_NEAR(middle.r, 51, 2);
+    const std::vector<fs::path> copies = GalleryCopies();
+    ASSERT_EQ(copies.size(), 1u) << "the copy in the player's Pictures folder";
+    EXPECT_EQ(copies[0].filename(), Dated()[0].filename());
+}
+
+TEST_F(BarberSaveTest, TheFixedFileAlwaysHoldsTheLatestPicture) {
+    SaveAndSettle();
+    const auto first = Bytes(BarberManager::defaultScreenshotLocation);
+    camera->backgroundColor = {0.9f, 0.1f, 0.1f, 1.0f};
+    SaveAndSettle();
+    EXPECT_NE(Bytes(BarberManager::defaultScreenshotLocation), first);
+    EXPECT_LE(Dated().size(), 2u) << "two saves in one second share a dated name";
+    EXPECT_GT(gallery->currentImage->GetPixel32(5, 5).r, 200);
+}
+
+// A data folder that cannot be written: one line, no picture page, the controls back, and
+// the picture saved before is untouched.
+TEST_F(BarberSaveTest, AFailedSaveSaysSoGivesTheControlsBackAndKeepsTheEarlierPicture) {
+    SaveAndSettle();
+    const auto earlier = Bytes(BarberManager::defaultScreenshotLocation);
+    ASSERT_GT(earlier.first, 0u);
+    const std::size_t copies = GalleryCopies().size();
+    const std::string kept = BarberManager::defaultScreenshotLocation;
+    BarberManager::defaultScreenshotLocation = kept + "/not-a-folder/woolcapscreenshot.png";
+    console_.Clear();
+    SaveAndSettle();
+    EXPECT_EQ(console_.Count("BarberManager: the picture was not saved"), 1) << console_.All();
+    EXPECT_TRUE(barber->nonPhotoOverlays->activeSelf());
+    EXPECT_FALSE(barber->photoOverlays->activeSelf());
+    EXPECT_FALSE(game::GameManager::sInst->lockInput);
+    EXPECT_EQ(Bytes(kept), earlier);
+    EXPECT_EQ(GalleryCopies().size(), copies) << "nothing goes to the gallery after a failed save";
+}
+
+// The Pictures folder cannot be written: the files in the data folder are saved, one line
+// says the gallery copy failed, and the game goes on to the picture page.
+TEST_F(BarberSaveTest, AnUnwritablePicturesFolderOnlyLosesTheGalleryCopy) {
+    std::ofstream(pictures) << "a file where the folder should be";
+    barber->SavePicturePressed();
+    Step(3);
+    EXPECT_TRUE(fs::exists(BarberManager::defaultScreenshotLocation));
+    EXPECT_EQ(console_.Count("PhotoGallery: "), 1) << console_.All();
+    EXPECT_TRUE(barber->nonPhotoOverlays->activeSelf());
+}
+
+}  // namespace
+}  // namespace wooltest

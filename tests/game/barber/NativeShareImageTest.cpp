@@ -1,0 +1,101 @@
+#include "game/barber/NativeShareImage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/EngineFixture.h"
+#include "engine/application/Application.h"
+#include "engine/image/ImageFile.h"
+#include "engine/native/DesktopOpener.h"
+#include "engine/native/ShareSheet.h"
+#include "engine/native/UserFolders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "game/shell/GalleryManager.h"
+
+namespace wooltest {
+namespace {
+
+namespace fs = std::filesystem;
+using game::NativeShareImage;
+
+class NativeShareImageTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        pictures = (fs::path(dataDir()) / "Pictures").string();
+        engine::UserFolders::SetPicturesOverride(pictures);
+        engine::DesktopOpener::SetProgram("/bin/true");
+        gallery = engine::GameObject::Create("GalleryPage")->AddComponent<game::GalleryManager>();
+        share = gallery->gameObject()->AddComponent<NativeShareImage>();
+    }
+    void TearDown() override {
+        engine::UserFolders::SetPicturesOverride("");
+        engine::DesktopOpener::Reset();
+        EngineFixture::TearDown();
+    }
+    fs::path SharedFolder() const {
+        return fs::path(pictures) / engine::Application::productName() / engine::ShareSheet::FolderName;
+    }
+    std::string SharedText() const {
+        std::ifstream in(SharedFolder() / (std::string(engine::ShareSheet::BaseName) + ".txt"));
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Runs frames until the sheet reports it closed (the opener runs as its own process).
+    void RunUntilClosed() {
+        for (int i = 0; i < 300 && !console_.Contains("Share Sheet was closed"); ++i) Step();
+    }
+
+    std::string pictures;
+    game::GalleryManager* gallery = nullptr;
+    NativeShareImage* share = nullptr;
+};
+
+TEST_F(NativeShareImageTest, HelloTheSavedPictureIsSharedAsJpegWithTheFixedText) {
+    gallery->currentImage = std::make_shared<engine::Texture>(64, 48, engine::PixelFormat::RGB24);
+    share->sharingImage();
+    RunUntilClosed();
+    EXPECT_EQ(console_.Count("_shareSheet Show"), 1);
+    EXPECT_EQ(console_.Count("Share Sheet was closed. Result code: Done"), 1) << console_.All();
+    EXPECT_EQ(SharedText(), "Check out my new style!");
+    auto jpeg = engine::ImageFile::Load((SharedFolder() / (std::string(engine::ShareSheet::BaseName) + ".jpg")).string());
+    ASSERT_TRUE(jpeg.has_value());
+    EXPECT_EQ(jpeg->width, 64);
+    EXPECT_EQ(jpeg->height, 48);
+}
+
+TEST_F(NativeShareImageTest, BeforeAnySaveOnlyTheTextIsShared) {
+    NativeShareImage::ShowShareSheet();
+    RunUntilClosed();
+    EXPECT_EQ(SharedText(), "Check out my new style!");
+    EXPECT_FALSE(fs::exists(SharedFolder() / (std::string(engine::ShareSheet::BaseName) + ".jpg")));
+    EXPECT_EQ(console_.Count("Result code: Done"), 1) << console_.All();
+}
+
+// A sheet that cannot open (nowhere to write the shared picture): one line, closed as Cancelled.
+TEST_F(NativeShareImageTest, ASheetThatCannotOpenClosesAsCancelled) {
+    std::ofstream(pictures) << "a file where the folder should be";
+    gallery->currentImage = std::make_shared<engine::Texture>(8, 8, engine::PixelFormat::RGB24);
+    NativeShareImage::ShowShareSheet();
+    RunUntilClosed();
+    EXPECT_EQ(console_.Count("ShareSheet: "), 1) << console_.All();
+    EXPECT_EQ(console_.Count("Share Sheet was closed. Result code: Cancelled"), 1) << console_.All();
+}
+
+TEST_F(NativeShareImageTest, TheFullScreenCaptureGoesToTheCacheFolder) {
+    auto* cameraObject = engine::GameObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->backgroundColor = {1, 0, 0, 1};
+    share->StartRoutine(NativeShareImage::CaptureScreenToCache());
+    Step();
+    auto shot = engine::ImageFile::Load((fs::path(engine::Application::temporaryCachePath()) / "shared img.png").string());
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->width, engine::Screen::width());
+    EXPECT_EQ(shot->height, engine::Screen::height());
+    EXPECT_EQ(shot->Row(0)[0], 255);
+}
+
+}  // namespace
+}  // namespace wooltest
