@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/events/Events.h"
+#include "lib/tracking/Tracking.h"
 
 namespace lib {
 
@@ -92,6 +93,9 @@ void Performance::ReduceQuality(SceneMetrics& scene) {
     summary_.quality = scene.quality;
     Events::Send(EVENT_PERFORMANCE_CHANGED);
     DevPanel::Log("Performance: Reduced quality of " + scene.sceneID + " to " + std::to_string(scene.quality));
+    if (trackPerformanceDrops) {
+        Tracking::LogEvent(Tracking::page(), "Performance", "Reduced quality to " + std::to_string(scene.quality));
+    }
 }
 
 void Performance::IncreaseQuality(SceneMetrics& scene) {

@@ -10,6 +10,7 @@
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/diagnostics/DevPanelComponent.h"
 #include "lib/events/Events.h"
+#include "lib/tracking/Tracking.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -68,6 +69,26 @@ TEST_F(PerformanceTest, OneFastSegmentStartsTheCountAgain) {
     EXPECT_EQ(Performance::scenes().at(0).fpsMin, 30);
     Segments(1, kSlow);
     EXPECT_EQ(Performance::quality(), 2);
+}
+
+TEST_F(PerformanceTest, ATrackedDropIsReportedToTheTrackerOnlyWhenAskedFor) {
+    lib::Tracking::analyticsURL = "http://127.0.0.1:9";  // nobody listens: the request just fails
+    lib::Tracking::Init("UA-1", "woolly.example", false, false, false);
+    Load("meadow");
+    Performance::Init();
+    Segments(1, kFast);
+    const auto reported = [] {
+        int count = 0;
+        for (const std::string& request : lib::Tracking::requestQueue()) {
+            count += request.find("Reduced+quality+to+") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    Performance::ReduceQuality();
+    EXPECT_EQ(reported(), 0);
+    Performance::trackPerformanceDrops = true;
+    Performance::ReduceQuality();
+    EXPECT_EQ(reported(), 1);
 }
 
 TEST_F(PerformanceTest, TheLowestQualityIsTheEndOfTheSteps) {
