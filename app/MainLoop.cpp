@@ -49,10 +49,7 @@ int RunGame(const CommandLine& options) {
     if (!window->started()) return 1;  // the window module said why, in one line
     if (options.screenWidth > 0) engine::Screen::SetSize(options.screenWidth, options.screenHeight);
     if (options.language) engine::Application::SetSystemLanguage(*options.language);
-    if (!engine::SceneManager::LoadSceneNow(options.scene)) {
-        engine::Console::LogError("woolgame: cannot start: the scene '" + options.scene + "' did not load");
-        return 1;
-    }
+    if (!engine::SceneManager::LoadSceneNow(options.scene)) return 1;  // the loader said why, in one line
     if (options.engine.headless) {
         const int frames = options.frames >= 0 ? options.frames : 600;
         engine.RunFrames(frames, options.dt);

@@ -10,13 +10,16 @@ namespace engine {
 ENGINE_MODULE(AudioModule, 800);
 
 AudioModule::AudioModule(Engine& engine)
-    : engine_(engine), mixer_(std::make_shared<AudioMixer>(kOutputFrequency)) {
-    if (!engine.options().headless) {
-        // The device is closed in our destructor, before the mixer it renders from goes.
-        device_ = AudioDevice::Open(kOutputFrequency, [mixer = mixer_.get()](float* out, int frames) {
-            mixer->Mix(out, frames);
-        });
-    }
+    : engine_(engine), mixer_(std::make_shared<AudioMixer>(kOutputFrequency)) {}
+
+void AudioModule::BeginFrame() {
+    if (deviceTried_) return;
+    deviceTried_ = true;
+    if (engine_.options().headless) return;
+    // The device is closed in our destructor, before the mixer it renders from goes.
+    device_ = AudioDevice::Open(kOutputFrequency, [mixer = mixer_.get()](float* out, int frames) {
+        mixer->Mix(out, frames);
+    });
 }
 
 AudioModule::~AudioModule() { device_.reset(); }

@@ -3,6 +3,7 @@
 // engine's clock instead: at the end of each frame it mixes as many frames as the frame's
 // real time lasted (into a buffer nobody hears), so clips still end on time and sources
 // stop reporting isPlaying when they do. A missing device is one console line, never an end.
+// The device opens at the first frame, so a run that ends before it (no window) opens none.
 #pragma once
 
 #include <memory>
@@ -32,12 +33,14 @@ public:
     // with a device.
     const std::vector<float>& lastSilentMix() const { return silentBuffer_; }
 
+    void BeginFrame() override;
     void EndFrame() override;
 
 private:
     Engine& engine_;
     std::shared_ptr<AudioMixer> mixer_;
     std::unique_ptr<AudioDevice> device_;
+    bool deviceTried_ = false;    // the device is opened once, at the first frame
     double pendingFrames_ = 0.0;  // the silent clock's fraction of a frame carried over
     std::vector<float> silentBuffer_;
 };

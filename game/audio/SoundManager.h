@@ -2,6 +2,10 @@
 // numbered slot holding one audio source set up in the scene (clip, volume, loop); callers
 // name slots by enum. An effect can restart or be left to finish; a family of consecutive
 // slots can be picked from at random; one music track plays at a time.
+//
+// The slots, their clips and which of them loop are listed once, in assets/sound/sounds.txt:
+// the build synthesises the clips and the scene generators make the slots from that list, and
+// the tests hold eSfx and eMusic to it.
 #pragma once
 
 #include <string_view>

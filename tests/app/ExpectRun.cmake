@@ -15,8 +15,9 @@ endif()
 if(EXPECT_TEXT AND NOT "${out}${err}" MATCHES "${EXPECT_TEXT}")
   message(FATAL_ERROR "the output lacks '${EXPECT_TEXT}':\n${out}${err}")
 endif()
-# A run refused at start-up (status 2) says why in exactly one line.
-if(EXPECT_STATUS STREQUAL "2")
+# A run that ends at start-up (status 1: no scene, no display; 2: a bad option) says why in
+# exactly one line.
+if(EXPECT_STATUS MATCHES "^[12]$")
   string(STRIP "${out}${err}" said)
   if(said MATCHES "\n")
     message(FATAL_ERROR "expected one line, got:\n${said}")

@@ -12,6 +12,7 @@ come from a fixed seed, so the file only changes when this script does.
 import argparse
 import json
 import math
+import pathlib
 import random
 
 from scenekit import obj, strip_none
@@ -27,12 +28,18 @@ HEAD_LAYER = 9
 DYE_COLOURS = ["#e8473f", "#f5922f", "#f7d23e", "#6cc551", "#3fa7e8", "#8c5bd6", "#f27bb8", "#8a5a3b"]
 TOOL_BUTTONS = ["Clippers", "Scissors", "Comb", "Grower", "Shampoo"]
 TOOL_SPRITES = ["clippers", "scissors", "comb", "grower", "shampoo", "dye"]  # by eTools
-SFX = ["menu_select", "menu_cancel", "tool_select", "capture", "scissors_snip_01", "scissors_snip_02",
-       "scissors_snip_03", "clippers_idle", "clippers_cutting", "hairspray", "combing", "ahhhs_01", "ahhhs_02",
-       "ahhhs_03", "ahhhs_04", "tool_swipe", "bubbles", "towel_dry", "bell_on_door", "hairdryer", "hairdryer_off",
-       "grower_01", "grower_02", "grower_03", "clip_01", "clip_02", "clip_03", "clip_04", "bubbling_01",
-       "bubbling_02", "bubbling_03", "combing_01", "combing_02", "combing_03"]
-LOOPING = {"clippers_idle", "hairspray", "hairdryer"}
+SOUND_LIST = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sound" / "sounds.txt"
+MUSIC_VOLUME = 0.7          # 0..1, under the effects
+
+
+def sound_list():
+    """The slots of assets/sound/sounds.txt, in order: (slot, clip, loops)."""
+    sounds = []
+    for line in SOUND_LIST.read_text().splitlines():
+        words = line.split("#", 1)[0].split()
+        if words:
+            sounds.append((words[0], words[1], words[2:] == ["loop"]))
+    return sounds
 
 
 def follicle_places(count, seed=6):
@@ -67,12 +74,14 @@ def hairpiece(count):
 
 
 def sfx_slots():
-    slots = [obj(f"SFX_{name.upper()}", components=[
-        {"type": "AudioSource", "clip": f"Audio/sfx_{name}", "playOnAwake": False, "loop": name in LOOPING}])
-        for name in SFX]
-    music = [obj(name, components=[{"type": "AudioSource", "clip": f"Audio/{clip}", "playOnAwake": False,
-                                    "loop": True, "volume": 0.7}])
-             for name, clip in (("MUSIC_MAIN_MENU", "music_main_menu"), ("MUSIC_BARBER", "music_barber"))]
+    """The sound manager and one audio source per slot of the sound list, named after its clip."""
+    def source(clip, loops, volume=None):
+        return {"type": "AudioSource", "clip": f"Audio/{clip}", "playOnAwake": False, "loop": loops, "volume": volume}
+    sounds = sound_list()
+    slots = [obj(clip.upper(), components=[source(clip, loops)])
+             for slot, clip, loops in sounds if slot.startswith("SFX_")]
+    music = [obj(clip.upper(), components=[source(clip, loops, MUSIC_VOLUME)])
+             for slot, clip, loops in sounds if slot.startswith("MUSIC_")]
     sfx_paths = [f"SoundManager/{s['name']}" for s in slots]
     music_paths = [f"SoundManager/{m['name']}" for m in music]
     return obj("SoundManager", components=[{"type": "SoundManager", "sfx": sfx_paths, "music": music_paths}],

@@ -37,6 +37,8 @@ protected:
 TEST_F(AudioModuleWithoutDevice, AMissingDeviceIsOneLineAndClipsStillEndOnTime) {
     auto* module = engine().GetModule<engine::AudioModule>();
     ASSERT_NE(module, nullptr);
+    EXPECT_EQ(console_.Count("no audio"), 0) << "the device is tried at the first frame";
+    Step();
     EXPECT_FALSE(module->hasDevice());
     EXPECT_EQ(console_.Count("no audio"), 1) << console_.All();
     auto* source = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();

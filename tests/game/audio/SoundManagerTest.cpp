@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneManager.h"
 #include "tests/game/GroomingFixture.h"
 
 namespace wooltest {
@@ -112,6 +118,55 @@ TEST_F(SoundManagerTest, ADelayedEffectWaitsBeforeItPlays) {
     Step(18);
     EXPECT_GT(sounds->sfx[SoundManager::SFX_BUBBLES]->time(), 0.0f);
 }
+
+// The sound list the build, the scenes and the manager share (assets/sound/sounds.txt).
+struct ListedSound {
+    std::string slot;
+    std::string clip;
+};
+
+std::vector<ListedSound> SoundList() {
+    std::ifstream in(std::string(WOOL_SOURCE_DIR) + "/assets/sound/sounds.txt");
+    std::vector<ListedSound> sounds;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        ListedSound sound;
+        if (words >> sound.slot >> sound.clip) sounds.push_back(sound);
+    }
+    return sounds;
+}
+
+TEST(SoundListTest, TheManagersSlotsAreTheListsInItsOrder) {
+    const std::vector<ListedSound> sounds = SoundList();
+    ASSERT_EQ(sounds.size(), std::size_t{SoundManager::SFX_COUNT} + std::size_t{SoundManager::MUSIC_OFF});
+    for (int i = 0; i < SoundManager::SFX_COUNT; ++i) {
+        EXPECT_EQ(sounds[i].slot, SoundManager::SfxName(static_cast<SoundManager::eSfx>(i)));
+    }
+    for (int i = 0; i < SoundManager::MUSIC_OFF; ++i) {
+        EXPECT_EQ(sounds[SoundManager::SFX_COUNT + i].slot, SoundManager::MusicName(static_cast<SoundManager::eMusic>(i)));
+    }
+}
+
+// Every scene with a sound manager fills each slot with the listed clip, and the clip loads.
+class SceneSoundsTest : public EngineFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SceneSoundsTest, EverySlotLoadsItsListedClip) {
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(GetParam()));
+    const SoundManager* sounds = SoundManager::sInst;
+    ASSERT_NE(sounds, nullptr);
+    const std::vector<ListedSound> listed = SoundList();
+    ASSERT_EQ(sounds->sfx.size() + sounds->music.size(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const bool effect = i < sounds->sfx.size();
+        const engine::AudioSource* source = effect ? sounds->sfx[i].Get() : sounds->music[i - sounds->sfx.size()].Get();
+        ASSERT_NE(source, nullptr) << listed[i].slot;
+        ASSERT_NE(source->clip, nullptr) << listed[i].slot << " loads no clip";
+        EXPECT_EQ(source->clip->name(), listed[i].clip) << listed[i].slot;
+        EXPECT_GT(source->clip->length(), 0.0f) << listed[i].slot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneSoundsTest, ::testing::Values("grooming", "woolgame"));
 
 }  // namespace
 }  // namespace wooltest
