@@ -73,12 +73,13 @@ protected:
     std::vector<std::string> LogLines() { return wooltest::TakeDevLogLines(); }
     std::string Cached() { return PlayerPrefs::GetString("UpdaterJSON_colours"); }
 
-    wooltest::LocalServer server_;
     std::mutex mutex_;
     std::vector<std::string> targets_;
     std::vector<std::string> bodies_;
     std::vector<std::string> handed;
     int failures = 0;
+    // Last, so it stops (and its handlers end) before what they write to goes.
+    wooltest::LocalServer server_;
 };
 
 TEST_F(UpdaterTest, HelloTheDefaultComesAtOnceAndTheFetchedDataASecondAfterItArrives) {
