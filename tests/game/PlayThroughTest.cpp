@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 
 #include "engine/application/Application.h"
@@ -51,7 +52,8 @@ constexpr int kMaxStrokes = 12;    // more than this and the tool is too slow fo
 class PlayThroughTest : public EngineFixture {
 protected:
     void SetUp() override {
-        facePicture_ = (fs::temp_directory_path() / "woolgame-playthrough-face.png").string();
+        // In a folder of its own: other runs of this test on the machine write theirs too.
+        facePicture_ = (fs::path(pictureDir_.path()) / "face.png").string();
         WriteFace(facePicture_);
         device_.cameraPicture = facePicture_;
         EngineFixture::SetUp();
@@ -70,8 +72,6 @@ protected:
         engine::UserFolders::SetPicturesOverride("");
         engine::DesktopOpener::Reset();
         EngineFixture::TearDown();
-        std::error_code ignored;
-        fs::remove(facePicture_, ignored);
     }
 
     // A 640 x 480 camera picture: a magenta face (a colour nothing else in the game uses) on blue.
@@ -192,7 +192,10 @@ protected:
     static int Dyed(const std::vector<TuftLook>& before) {
         const auto now = Looks();
         int n = 0;
-        for (std::size_t i = 0; i < now.size(); ++i) n += std::fabs(now[i].colour.g - before[i].colour.g) > 0.05f;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const engine::Color a = now[i].colour, b = before[i].colour;
+            n += std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) > 0.05f;
+        }
         return n;
     }
     static int Combed(const std::vector<TuftLook>& before) {
@@ -231,6 +234,7 @@ protected:
         return n;
     }
 
+    TempDir pictureDir_;
     std::string facePicture_;
     std::string pictures_;
     std::string shots_;
