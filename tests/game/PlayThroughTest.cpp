@@ -10,10 +10,10 @@
 //   WOOL_PLAYTHROUGH_SHOTS=/tmp/shots build-test/tests/game_tests --gtest_filter='PlayThrough*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <functional>
 
 #include "engine/application/Application.h"
@@ -52,11 +52,13 @@ constexpr int kMaxStrokes = 12;    // more than this and the tool is too slow fo
 class PlayThroughTest : public EngineFixture {
 protected:
     void SetUp() override {
-        // In a folder of its own: other runs of this test on the machine write theirs too.
-        facePicture_ = (fs::path(pictureDir_.path()) / "face.png").string();
+        // The camera picture lives in this test's own data folder (other runs share the
+        // temporary folder), and the engine is made again to take it as its camera.
+        EngineFixture::SetUp();
+        facePicture_ = (fs::path(dataDir()) / "playthrough-face.png").string();
         WriteFace(facePicture_);
         device_.cameraPicture = facePicture_;
-        EngineFixture::SetUp();
+        Restart();
         pictures_ = (fs::path(dataDir()) / "Pictures").string();
         engine::UserFolders::SetPicturesOverride(pictures_);
         engine::DesktopOpener::SetProgram("/bin/true");
@@ -234,7 +236,6 @@ protected:
         return n;
     }
 
-    TempDir pictureDir_;
     std::string facePicture_;
     std::string pictures_;
     std::string shots_;
