@@ -12,9 +12,10 @@ find_package(Threads REQUIRED)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(V4L2 REQUIRED IMPORTED_TARGET libv4l2)
+# Local web servers on 127.0.0.1: the program's remote example, the tests, a benchmark.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(WOOL_TESTS)
   find_package(GTest REQUIRED)
-  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)  # local web servers in tests
   include(GoogleTest)
 endif()
 if(WOOL_BENCH)

@@ -1,10 +1,15 @@
 # Settings every target of our own code shares: warnings as errors, sanitizers when asked.
 function(wool_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
-  if(WOOL_SANITIZE)
+  if(WOOL_SANITIZE OR WOOL_FUZZ)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
                                             -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+  if(WOOL_FUZZ)
+    # Coverage for libFuzzer in every library; only the fuzz programs link its main. The
+    # warnings gate is gcc's (the test build); clang's own extra warnings do not stop fuzzing.
+    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link -Wno-error)
   endif()
 endfunction()
 

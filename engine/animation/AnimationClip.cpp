@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Console.h"
+#include "engine/core/DataFile.h"
 #include "engine/resources/Resources.h"
 
 ENGINE_ENUM_NAMES(engine::WrapMode, "Once", "Loop", "PingPong", "ClampForever");
@@ -92,14 +92,14 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, 
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::string& file) {
-    std::ifstream in(file);
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     LoadContext ctx(file);
-    if (j.is_discarded()) {
-        ctx.Error("not valid JSON");
+    std::string error;
+    const std::optional<nlohmann::json> j = DataFile::ReadJson(file, &error);
+    if (!j) {
+        ctx.Error(error);
         return nullptr;
     }
-    return FromJson(j, std::filesystem::path(file).stem().string(), ctx);
+    return FromJson(*j, std::filesystem::path(file).stem().string(), ctx);
 }
 
 bool FieldTraits<std::shared_ptr<AnimationClip>>::Read(const nlohmann::json& j, std::shared_ptr<AnimationClip>& out,

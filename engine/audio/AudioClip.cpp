@@ -1,11 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <span>
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/core/DataFile.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -18,12 +18,13 @@ const ResourceLoaderRegistrar<AudioClip> registerAudioClip("AudioClip", {".wav",
 }  // namespace
 
 std::optional<DecodedAudio> AudioClip::Decode(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read the file";
+    std::string reason;
+    const std::optional<std::string> text = DataFile::Read(file, &reason);
+    if (!text) {
+        error = "cannot read the file (" + reason + ")";
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text->data()), text->size());
     const std::string extension = std::filesystem::path(file).extension().string();
     return extension == ".ogg" ? DecodeOggVorbis(bytes, error) : DecodeWav(bytes, error);
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
 #include <memory>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -22,6 +25,11 @@ constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 constexpr int kMaxChannels = 8;
 constexpr int kMaxFrequency = 384000;  // Hz
+// Ogg Vorbis: the memory the decoder may use (a game sound's setup takes under 300 KB), the
+// frames read at a time, and the longest sound decoded (far above any the game ships).
+constexpr int kVorbisArenaBytes = 4 << 20;  // bytes
+constexpr int kVorbisBlockFrames = 4096;
+constexpr int kMaxSoundSeconds = 600;
 
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 std::uint32_t U32(const std::uint8_t* p) {
@@ -138,25 +146,50 @@ std::optional<DecodedAudio> DecodeWav(std::span<const std::uint8_t> bytes, std::
     return std::nullopt;
 }
 
+// stb_vorbis believes the sizes a stream's headers declare. Every allocation it makes comes
+// from one arena of kVorbisArenaBytes, so a hostile header fails to open instead of asking
+// for gigabytes; the samples are read a block at a time, up to kMaxSoundSeconds.
 std::optional<DecodedAudio> DecodeOggVorbis(std::span<const std::uint8_t> bytes, std::string& error) {
-    int channels = 0;
-    int frequency = 0;
-    short* raw = nullptr;
-    const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &frequency, &raw);
-    std::unique_ptr<short, decltype(&std::free)> owned(raw, &std::free);
-    if (frames < 0 || !raw) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = "too large";
+        return std::nullopt;
+    }
+    std::vector<char> arena(kVorbisArenaBytes);
+    const stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
+    int code = 0;
+    const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> stream(
+        stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, &alloc), &stb_vorbis_close);
+    if (!stream) {
         error = "not an Ogg Vorbis stream";
         return std::nullopt;
     }
-    if (frames == 0 || channels < 1) {
-        error = "no samples";
+    const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
+    const int channels = info.channels;
+    if (channels < 1 || channels > kMaxChannels || info.sample_rate < 1 ||
+        info.sample_rate > static_cast<unsigned>(kMaxFrequency)) {
+        error = "unsupported channels or sampling rate";
         return std::nullopt;
     }
     DecodedAudio out;
     out.channels = channels;
-    out.frequency = frequency;
-    out.samples.resize(static_cast<std::size_t>(frames) * channels);
-    for (std::size_t i = 0; i < out.samples.size(); ++i) out.samples[i] = raw[i] / 32768.0f;
+    out.frequency = static_cast<int>(info.sample_rate);
+    const std::size_t maxSamples = static_cast<std::size_t>(kMaxSoundSeconds) * info.sample_rate * channels;
+    std::vector<short> block(static_cast<std::size_t>(kVorbisBlockFrames) * channels);
+    for (;;) {
+        const int frames = stb_vorbis_get_samples_short_interleaved(stream.get(), channels, block.data(),
+                                                                    static_cast<int>(block.size()));
+        if (frames <= 0) break;
+        const std::size_t count = static_cast<std::size_t>(frames) * channels;
+        if (out.samples.size() + count > maxSamples) {
+            error = "longer than " + std::to_string(kMaxSoundSeconds) + " seconds";
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < count; ++i) out.samples.push_back(block[i] / 32768.0f);
+    }
+    if (out.samples.empty()) {
+        error = "no samples";
+        return std::nullopt;
+    }
     return out;
 }
 

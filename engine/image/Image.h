@@ -13,6 +13,17 @@ enum class PixelFormat { RGBA32, RGB24 };
 
 constexpr int BytesPerPixel(PixelFormat format) { return format == PixelFormat::RGBA32 ? 4 : 3; }
 
+// The largest picture decoded, judged from the file's header before any pixel is read: a
+// few bytes may declare any size. Far above the game's own pictures (at most 1080x1920) and
+// a phone camera's photo (up to about 8000x6000).
+constexpr int MaxPictureSide = 16384;                 // pixels, either way
+constexpr std::int64_t MaxPicturePixels = 50000000;   // width * height (200 MB as RGBA)
+
+constexpr bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide &&
+           width * height <= MaxPicturePixels;
+}
+
 struct Image {
     int width = 0;
     int height = 0;

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
+#include "engine/core/DataFile.h"
 #include "engine/image/JpegCodec.h"
 #include "engine/image/PngCodec.h"
 
@@ -18,12 +18,9 @@ std::optional<Image> ImageFile::Decode(std::span<const std::uint8_t> bytes, std:
 }
 
 std::optional<std::vector<std::uint8_t>> ImageFile::ReadBytes(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = std::strerror(errno);
-        return std::nullopt;
-    }
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::optional<std::string> text = DataFile::Read(path, error);
+    if (!text) return std::nullopt;
+    return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
 std::optional<Image> ImageFile::Load(const std::string& path, std::string* error) {

@@ -14,7 +14,8 @@ namespace engine {
 
 class ImageFile {
 public:
-    // Decodes PNG or JPEG bytes; nothing, with the reason in `error`, otherwise.
+    // Decodes PNG or JPEG bytes; nothing, with the reason in `error`, otherwise (also when the
+    // header declares a picture above MaxPictureSide or MaxPicturePixels, see Image.h).
     static std::optional<Image> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     // Reads and decodes a file; nothing, with the reason in `error`, when it cannot.
     static std::optional<Image> Load(const std::string& path, std::string* error = nullptr);

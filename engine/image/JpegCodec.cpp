@@ -69,6 +69,11 @@ bool DecompressRows(std::span<const std::uint8_t> bytes, Image* image, ErrorTrap
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    if (!PictureSizeAllowed(info.image_width, info.image_height)) {
+        std::snprintf(trap->message, sizeof trap->message, "the picture is larger than the largest allowed");
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     image->width = static_cast<int>(info.output_width);

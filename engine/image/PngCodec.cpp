@@ -88,6 +88,10 @@ std::optional<Image> PngCodec::Decode(std::span<const std::uint8_t> bytes, std::
         png_image_free(&header);
         return fail(reason.c_str());
     }
+    if (!PictureSizeAllowed(header.width, header.height)) {
+        png_image_free(&header);
+        return fail("the picture is larger than the largest allowed");
+    }
     header.format = PNG_FORMAT_RGBA;
     Image image(static_cast<int>(header.width), static_cast<int>(header.height), PixelFormat::RGBA32);
     // A negative stride makes libpng fill the buffer from its last row up: bottom row first.

@@ -1,10 +1,11 @@
 #include "engine/input/InputScript.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <type_traits>
 
 #include "engine/core/Console.h"
+#include "engine/core/DataFile.h"
 
 namespace engine {
 namespace {
@@ -22,10 +23,14 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+// A whole word as a number; "nan" and "inf" are not numbers a script can mean.
 template <class N>
 bool Number(std::string_view word, N& out) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    if constexpr (std::is_floating_point_v<N>) {
+        if (!std::isfinite(out)) return false;
+    }
     return ec == std::errc() && ptr == end;
 }
 
@@ -63,14 +68,13 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Console::LogError("Input script: cannot read '" + file + "'; no scripted input");
+    std::string error;
+    const std::optional<std::string> text = DataFile::Read(file, &error);
+    if (!text) {
+        Console::LogError("Input script: cannot read '" + file + "' (" + error + "); no scripted input");
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file);
+    return Parse(*text, file);
 }
 
 std::optional<InputScript::Entry> InputScript::ParseLine(std::string_view line, std::string& error) {

@@ -22,7 +22,8 @@
 //   t=0.5 touch up 0
 //   @40   key down Escape
 // Lines take effect in file order among those due in the same frame. A line that does not
-// read is reported once on the console with its line number and skipped.
+// read (also one with a time or a number that is not finite, such as nan or inf) is
+// reported once on the console with its line number and skipped.
 #pragma once
 
 #include <optional>

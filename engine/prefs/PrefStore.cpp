@@ -5,30 +5,58 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Console.h"
+#include "engine/core/DataFile.h"
 
 namespace engine {
 
 PrefStore::PrefStore(std::string file) : file_(std::move(file)) { Load(); }
 
+namespace {
+
+// A number the kind cannot hold (an int past 32 bits, a float past 3.4e38) would come back
+// wrapped or as infinity: it is refused instead.
+bool IntFits(const nlohmann::json& v) {
+    return DataFile::NumberWithin(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+bool FloatFits(const nlohmann::json& v) {
+    return DataFile::NumberWithin(v, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+}
+
+}  // namespace
+
 // File form: {"key": {"int": 3}, "other": {"float": 0.5}, "name": {"string": "x"}}, so a
 // float that happens to be whole stays a float.
 void PrefStore::Load() {
-    std::ifstream in(file_);
-    if (!in) return;
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Console::LogError("PlayerPrefs: the store " + file_ + " is damaged; starting empty");
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file_, missing))) return;  // the first run
+    std::string error;
+    std::optional<std::string> text = DataFile::Read(file_, &error);
+    std::optional<nlohmann::json> j = text ? DataFile::ParseJson(*text, &error) : std::nullopt;
+    if (j && !j->is_object()) error = "not a JSON object";
+    if (!j || !j->is_object()) {
+        Console::LogError("PlayerPrefs: the store " + file_ + " is damaged (" + error + "); starting empty");
         return;
     }
-    for (const auto& [key, entry] : j.items()) {
+    for (const auto& [key, entry] : j->items()) {
         if (!entry.is_object() || entry.size() != 1) continue;
-        if (entry.contains("int") && entry["int"].is_number_integer()) values_[key] = entry["int"].get<int>();
-        if (entry.contains("float") && entry["float"].is_number()) values_[key] = entry["float"].get<float>();
-        if (entry.contains("string") && entry["string"].is_string()) values_[key] = entry["string"].get<std::string>();
+        const std::string kind = entry.begin().key();
+        const nlohmann::json& value = entry.begin().value();
+        const bool isInt = kind == "int" && value.is_number_integer();
+        const bool isFloat = kind == "float" && value.is_number();
+        if ((isInt && !IntFits(value)) || (isFloat && !FloatFits(value))) {
+            Console::LogError("PlayerPrefs: the " + kind + " '" + key + "' in " + file_ + " is out of range (" +
+                              value.dump() + "); dropped");
+        } else if (isInt) {
+            values_[key] = value.get<int>();
+        } else if (isFloat) {
+            values_[key] = value.get<float>();
+        } else if (kind == "string" && value.is_string()) {
+            values_[key] = value.get<std::string>();
+        }
     }
 }
 
@@ -63,6 +91,15 @@ static bool WriteDurably(const std::string& path, const std::string& text) {
     return ::close(fd) == 0 && synced;
 }
 
+// After a rename the new name lives in the folder's own data: until the folder is flushed
+// too, a power cut can bring back the old name (or none).
+static bool FlushFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
 bool PrefStore::Save() {
     if (!dirty_) return true;
     nlohmann::json j = nlohmann::json::object();
@@ -72,11 +109,16 @@ bool PrefStore::Save() {
         if (auto* s = std::get_if<std::string>(&value)) j[key] = {{"string", *s}};
     }
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), error);
+    const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
+    std::filesystem::create_directories(folder, error);
     const std::string temp = file_ + ".new";
     if (!WriteDurably(temp, j.dump(1)) || std::rename(temp.c_str(), file_.c_str()) != 0) {
         Console::LogError("PlayerPrefs: could not write " + file_);
         std::remove(temp.c_str());
+        return false;
+    }
+    if (!FlushFolder(folder.empty() ? "." : folder.string())) {
+        Console::LogError("PlayerPrefs: wrote " + file_ + " but could not flush its folder to disk");
         return false;
     }
     dirty_ = false;

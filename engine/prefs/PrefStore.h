@@ -1,6 +1,7 @@
 // The preference store: ints, floats and strings by key, kept in one JSON file in the
-// persistent data folder. Saving writes a new file, flushes it to disk and renames it over
-// the old one, so a crash at any moment leaves either the old or the new store. A damaged
+// persistent data folder. Saving writes a new file, flushes it to disk, renames it over the
+// old one and flushes the folder, so a crash or a power cut at any moment leaves either the
+// old or the new store. Numbers the store's kinds cannot hold are dropped with a line. A damaged
 // file is reported and read as empty.
 #pragma once
 

@@ -1,6 +1,10 @@
 #include "engine/reflect/FieldTraits.h"
 
+#include <climits>
 #include <cstdlib>
+#include <limits>
+
+#include "engine/core/DataFile.h"
 
 namespace engine::fields {
 
@@ -22,7 +26,8 @@ bool ReadBool(const nlohmann::json& j, bool& out, LoadContext& ctx) {
 bool ReadFloats(const nlohmann::json& j, float* out, int minCount, int maxCount, LoadContext& ctx, const char* kind) {
     const bool sizeOk = j.is_array() && static_cast<int>(j.size()) >= minCount && static_cast<int>(j.size()) <= maxCount;
     bool numbers = sizeOk;
-    for (std::size_t i = 0; numbers && i < j.size(); ++i) numbers = j[i].is_number();
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; numbers && i < j.size(); ++i) numbers = j[i].is_number() && DataFile::NumberWithin(j[i], -kLargest, kLargest);
     if (!numbers) {
         WrongKind(ctx, kind, j);
         return false;
@@ -83,6 +88,11 @@ bool ReadCurve(const nlohmann::json& j, AnimationCurve& out, LoadContext& ctx) {
 
 bool ReadEnum(const nlohmann::json& j, int& out, const std::vector<std::string_view>& names, LoadContext& ctx) {
     if (j.is_number_integer()) {
+        const double highest = names.empty() ? INT_MAX : static_cast<double>(names.size() - 1);
+        if (!DataFile::NumberWithin(j, 0, highest)) {
+            ctx.Error("value " + j.dump() + " is outside 0.." + std::to_string(static_cast<long long>(highest)));
+            return false;
+        }
         out = j.get<int>();
         return true;
     }

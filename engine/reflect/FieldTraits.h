@@ -14,6 +14,7 @@
 // Other types specialise FieldTraits beside their definition.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,6 +22,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/DataFile.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -63,6 +65,11 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
     static bool Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
         if (!j.is_number() || (std::is_integral_v<T> && !j.is_number_integer())) {
             fields::WrongKind(ctx, std::is_integral_v<T> ? "an integer" : "a number", j);
+            return false;
+        }
+        // A number the field cannot hold is refused, not wrapped or turned into infinity.
+        if (!DataFile::NumberWithin(j, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max())) {
+            fields::WrongKind(ctx, std::is_integral_v<T> ? "an integer in range" : "a number in range", j);
             return false;
         }
         out = j.get<T>();

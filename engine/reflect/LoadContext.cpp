@@ -14,8 +14,14 @@ void LoadContext::Error(std::string_view message) const {
     Console::LogError(line);
 }
 
+void LoadContext::BeginField(const void* field) {
+    fieldAddress_ = field;
+    if (!field) return;
+    std::erase_if(deferred_, [field](const Deferred& d) { return d.fieldAddress == field; });
+}
+
 void LoadContext::Defer(std::function<void(LoadContext&)> resolve) {
-    deferred_.push_back({objectPath_, field_, std::move(resolve)});
+    deferred_.push_back({fieldAddress_, objectPath_, field_, std::move(resolve)});
 }
 
 void LoadContext::RunDeferred() {
@@ -28,6 +34,7 @@ void LoadContext::RunDeferred() {
     }
     objectPath_.clear();
     field_.clear();
+    fieldAddress_ = nullptr;
 }
 
 }  // namespace engine

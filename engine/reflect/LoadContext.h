@@ -23,6 +23,10 @@ public:
     void Error(std::string_view message) const;
     int errorCount() const { return errors_; }
 
+    // Names the field about to be read by its address. Reading a field again (a list in
+    // "components" and again in "set") drops what the earlier reading left to resolve, whose
+    // targets lived in storage the new value replaced. nullptr: no field.
+    void BeginField(const void* field);
     // Runs `resolve` after all objects of the file exist (references to objects).
     void Defer(std::function<void(LoadContext&)> resolve);
     void RunDeferred();
@@ -32,12 +36,14 @@ public:
 
 private:
     struct Deferred {
+        const void* fieldAddress;  // the field read, as given to BeginField
         std::string objectPath, field;
         std::function<void(LoadContext&)> resolve;
     };
     std::string file_;
     std::string objectPath_;
     std::string field_;
+    const void* fieldAddress_ = nullptr;
     std::vector<Deferred> deferred_;
     mutable int errors_ = 0;
 };

@@ -42,7 +42,11 @@ public:
         FieldInfo f;
         f.name = std::move(name);
         f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-            return FieldTraits<M>::Read(j, static_cast<T&>(c).*member, ctx);
+            M& target = static_cast<T&>(c).*member;
+            ctx.BeginField(&target);
+            const bool ok = FieldTraits<M>::Read(j, target, ctx);
+            ctx.BeginField(nullptr);
+            return ok;
         };
         f.copy = [member](const Component& from, Component& to) {
             static_cast<T&>(to).*member = static_cast<const T&>(from).*member;

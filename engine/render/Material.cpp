@@ -1,9 +1,9 @@
 #include "engine/render/Material.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
 #include "engine/reflect/FieldTraits.h"
 #include "engine/resources/Resources.h"
 
@@ -19,11 +19,11 @@ void ReadOptional(const nlohmann::json& j, const char* field, T& out, LoadContex
 }
 
 std::shared_ptr<Material> LoadMaterialFile(const std::string& file) {
-    std::ifstream in(file);
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     LoadContext ctx(file);
+    std::string error;
+    const nlohmann::json j = DataFile::ReadJson(file, &error).value_or(nlohmann::json());
     if (!j.is_object()) {
-        ctx.Error("a material must be a JSON object");
+        ctx.Error("a material must be a JSON object" + (error.empty() ? "" : " (" + error + ")"));
         return nullptr;
     }
     auto material = std::make_shared<Material>();

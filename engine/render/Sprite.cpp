@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/DataFile.h"
 #include "engine/reflect/FieldTraits.h"
 #include "engine/resources/Resources.h"
 
@@ -18,12 +18,17 @@ namespace {
 void ReadSidecar(const std::filesystem::path& picture, Sprite& sprite) {
     std::filesystem::path sidecar = picture;
     sidecar.replace_extension(".sprite.json");
-    std::ifstream in(sidecar);
-    if (!in) return;
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(sidecar, missing))) return;
     LoadContext ctx(sidecar.string());
+    if (!Resources::InsideResources(sidecar.string())) {
+        ctx.Error("refused: it leads outside the resources folder");
+        return;
+    }
+    std::string error;
+    const nlohmann::json j = DataFile::ReadJson(sidecar.string(), &error).value_or(nlohmann::json());
     if (!j.is_object()) {
-        ctx.Error("a sprite's settings must be a JSON object");
+        ctx.Error("a sprite's settings must be a JSON object" + (error.empty() ? "" : " (" + error + ")"));
         return;
     }
     if (j.contains("rect")) FieldTraits<Rect>::Read(j["rect"], sprite.rect, ctx);

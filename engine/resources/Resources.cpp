@@ -1,11 +1,10 @@
 #include "engine/resources/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/EngineParts.h"
 #include "engine/resources/ResourceCache.h"
 #include "engine/resources/Template.h"
@@ -26,18 +25,17 @@ std::map<std::type_index, LoaderEntry>& Loaders() {
     return loaders;
 }
 
-std::string ReadWholeFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 const ResourceLoaderRegistrar<TextAsset> textLoader(
     "TextAsset", {".txt", ".json", ".csv", ".xml", ".bytes", ".html"}, [](const std::string& file) {
+        std::string error;
+        std::optional<std::string> text = DataFile::Read(file, &error);
+        if (!text) {
+            Console::LogError("Resources: cannot read '" + file + "' (" + error + ")");
+            return std::shared_ptr<TextAsset>();
+        }
         auto asset = std::make_shared<TextAsset>();
         asset->name = std::filesystem::path(file).stem().string();
-        asset->text = ReadWholeFile(file);
+        asset->text = std::move(*text);
         return asset;
     });
 
@@ -54,8 +52,23 @@ void Resources::RegisterLoader(std::type_index type, std::string typeName, std::
     Loaders()[type] = {std::move(typeName), std::move(extensions), std::move(loader)};
 }
 
+bool Resources::InsideResources(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path real = fs::canonical(file, error);
+    if (error) return false;
+    const fs::path root = fs::canonical(Application::resourcesPath(), error);
+    if (error) return false;
+    const fs::path inside = real.lexically_relative(root);
+    return !inside.empty() && *inside.begin() != ".." && inside != ".";
+}
+
 std::string Resources::FindFile(std::string_view path, const std::vector<std::string>& extensions) {
     namespace fs = std::filesystem;
+    if (path.find('\0') != std::string_view::npos) {
+        Console::LogError("Resources: refused a path holding a NUL byte");
+        return {};
+    }
     const fs::path relative(path);
     if (path.empty() || relative.is_absolute()) return {};
     for (const auto& part : relative) {
@@ -66,7 +79,12 @@ std::string Resources::FindFile(std::string_view path, const std::vector<std::st
     for (const std::string& extension : extensions) {
         fs::path candidate = base;
         candidate += extension;
-        if (fs::is_regular_file(candidate, error)) return candidate.string();
+        if (!fs::is_regular_file(candidate, error)) continue;
+        if (!InsideResources(candidate.string())) {
+            Console::LogError("Resources: refused '" + candidate.string() + "': it leads outside the resources folder");
+            return {};
+        }
+        return candidate.string();
     }
     return {};
 }
@@ -80,6 +98,15 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
     ResourceCache& cache = *EngineParts::Current().resources;
     const std::string key(path);
     if (auto cached = cache.Find(type, key)) return cached;
+    if (cache.IsLoading(type, key)) {
+        Console::LogError("Resources: " + loader->second.typeName + " '" + key + "' refers to itself while it loads");
+        return nullptr;
+    }
+    if (cache.loadsUnderWay() >= MaxNestedLoads) {
+        Console::LogError("Resources: " + loader->second.typeName + " '" + key + "' is nested more than " +
+                          std::to_string(MaxNestedLoads) + " loads deep");
+        return nullptr;
+    }
     const std::string file = FindFile(path, loader->second.extensions);
     if (file.empty()) {
         if (!quiet) {
@@ -87,7 +114,9 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
         }
         return nullptr;
     }
+    cache.BeginLoad(type, key);
     std::shared_ptr<void> loaded = loader->second.load(file);
+    cache.EndLoad(type, key);
     if (!loaded) {
         Console::LogError("Resources: could not load " + loader->second.typeName + " '" + file + "'");
         return nullptr;

@@ -1,7 +1,10 @@
 // Resources loaded by path without extension from the build's resources folder
 // ("Audio/snip" finds Audio/snip.wav or .ogg). Each resource type registers the file
 // extensions it reads and a loader; loads are cached until unloaded. A missing resource
-// loads as nothing, with one console line (unless the caller asks for quiet).
+// loads as nothing, with one console line (unless the caller asks for quiet). Files are
+// read only from inside the resources folder, after symbolic links are followed. A resource
+// that asks for itself while it loads (a template including itself, directly or through
+// others) loads as nothing, as does one nested more than MaxNestedLoads loads deep.
 #pragma once
 
 #include <functional>
@@ -25,6 +28,10 @@ struct TextAsset {
 
 class Resources {
 public:
+    // Deepest chain of loads within loads (a template holding a template holding ...); the
+    // game's templates nest two deep.
+    static constexpr int MaxNestedLoads = 32;
+
     template <class R>
     static std::shared_ptr<R> Load(std::string_view path, bool quiet = false) {
         return std::static_pointer_cast<R>(LoadErased(typeid(R), path, quiet));
@@ -39,8 +46,11 @@ public:
     static void UnloadAll();
 
     // The file for a path, trying each extension in order; empty when none exists. Refuses
-    // paths that climb out of the resources folder.
+    // paths that climb out of the resources folder, by ".." or by a symbolic link, and paths
+    // holding a NUL byte.
     static std::string FindFile(std::string_view path, const std::vector<std::string>& extensions);
+    // Whether the file, its links followed, lies inside the resources folder.
+    static bool InsideResources(const std::string& file);
 
     using ErasedLoader = std::function<std::shared_ptr<void>(const std::string& file)>;
     static void RegisterLoader(std::type_index type, std::string typeName, std::vector<std::string> extensions,

@@ -24,6 +24,7 @@ std::vector<GameObject*> ObjectStore::Roots() const {
 
 void ObjectStore::Delete(GameObject* object) {
     auto it = std::find_if(objects_.begin(), objects_.end(), [object](const auto& o) { return o.get() == object; });
+    scanned_ += static_cast<std::size_t>(it - objects_.begin());
     if (it == objects_.end()) return;
     std::unique_ptr<GameObject> doomed = std::move(*it);
     objects_.erase(it);
@@ -32,6 +33,7 @@ void ObjectStore::Delete(GameObject* object) {
 
 void ObjectStore::DeleteWhere(const std::function<bool(GameObject*)>& pick) {
     std::vector<std::unique_ptr<GameObject>> doomed;
+    scanned_ += objects_.size();
     auto keep = std::stable_partition(objects_.begin(), objects_.end(), [&pick](const auto& o) { return !pick(o.get()); });
     for (auto it = keep; it != objects_.end(); ++it) doomed.push_back(std::move(*it));
     objects_.erase(keep, objects_.end());

@@ -1,6 +1,7 @@
 // Owns a set of game objects: the running world's, or one template's.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,10 +30,13 @@ public:
     void DeleteAll();
     // Deletes every object the predicate picks, in one pass.
     void DeleteWhere(const std::function<bool(GameObject*)>& pick);
+    // Objects looked at by deletions so far: what tearing objects down has cost.
+    std::size_t objectsScanned() const { return scanned_; }
 
 private:
     bool live_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::size_t scanned_ = 0;
 };
 
 }  // namespace engine

@@ -4,12 +4,12 @@
 // references in place.
 #include "engine/scene/SceneLoader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/Engine.h"
 #include "engine/core/Console.h"
+#include "engine/core/DataFile.h"
 #include "engine/reflect/FieldTraits.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
@@ -35,7 +35,12 @@ public:
             ctx_.Error("an object must be a JSON object");
             return nullptr;
         }
-        const std::string name = def.value("name", std::string(def.contains("template") ? "" : "GameObject"));
+        std::string name = def.contains("template") ? "" : "GameObject";
+        if (def.contains("name") && !def["name"].is_string()) {
+            WrongKind(parentPath, "name", "a string", def["name"]);
+        } else if (def.contains("name")) {
+            name = def["name"].get<std::string>();
+        }
         GameObject* object = def.contains("template") ? FromTemplate(def, parentPath) : store_.NewObject(name);
         if (!object) return nullptr;
         if (!name.empty()) object->SetName(name);
@@ -60,6 +65,13 @@ private:
         ctx_.SetObjectPath(path);
         ctx_.SetField(field);
         ctx_.Error(message);
+        ctx_.SetField("");
+    }
+
+    void WrongKind(const std::string& path, const std::string& field, const char* expected, const json& value) {
+        ctx_.SetObjectPath(path);
+        ctx_.SetField(field);
+        fields::WrongKind(ctx_, expected, value);
         ctx_.SetField("");
     }
 
@@ -108,7 +120,12 @@ private:
             return;
         }
         for (const json& def : list) {
-            const std::string typeName = def.is_object() ? def.value("type", std::string()) : std::string();
+            const json* typeField = def.is_object() && def.contains("type") ? &def["type"] : nullptr;
+            if (!typeField || !typeField->is_string()) {
+                WrongKind(path, "components", "a component {\"type\": name, ...}", def);
+                continue;
+            }
+            const std::string typeName = typeField->get<std::string>();
             const TypeInfo* type = TypeRegistry::Get().Find(typeName);
             if (!type || !type->create) {
                 Error(path, "", "unknown component type '" + typeName + "'");
@@ -196,16 +213,18 @@ std::vector<GameObject*> BuildInto(const json& objects, LoadContext& ctx, Object
 }  // namespace
 
 bool SceneLoader::ParseFile(const std::string& file, json& out) {
-    std::ifstream in(file);
-    if (!in) {
-        Console::LogError(file + ": cannot open the file");
+    std::string error;
+    const std::optional<std::string> text = DataFile::Read(file, &error);
+    if (!text) {
+        Console::LogError(file + ": cannot open the file (" + error + ")");
         return false;
     }
-    out = json::parse(in, nullptr, false, /*ignore_comments=*/true);
-    if (out.is_discarded()) {
-        Console::LogError(file + ": not valid JSON");
+    std::optional<json> parsed = DataFile::ParseJson(*text, &error);
+    if (!parsed) {
+        Console::LogError(file + ": " + error);
         return false;
     }
+    out = std::move(*parsed);
     return true;
 }
 

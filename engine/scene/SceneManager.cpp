@@ -52,9 +52,9 @@ bool SceneManager::LoadSceneNow(const std::string& nameOrPath) {
     Engine& engine = Engine::Current();
     engine.NotifySceneUnloading();
     World& world = engine.world();
-    for (GameObject* root : world.Roots()) {
-        if (!root->survivesSceneLoad()) world.DestroyNow(*root);
-    }
+    std::vector<GameObject*> leaving = world.Roots();
+    std::erase_if(leaving, [](GameObject* root) { return root->survivesSceneLoad(); });
+    world.DestroyNow(leaving);
     // The scene's own components, created while it is built, already see it as the active one.
     SceneState& state = State();
     state.activeName = SceneName(nameOrPath);

@@ -11,9 +11,7 @@
 
 namespace engine {
 
-World::~World() {
-    for (GameObject* root : Roots()) DestroyNow(*root);
-}
+World::~World() { DestroyNow(Roots()); }
 
 void World::Wake(Component& c) {
     c.awoken_ = true;
@@ -140,15 +138,17 @@ void World::FlushDestroyed(double now) {
         std::vector<PendingDestroy> later;
         for (const auto& p : pending_) (p.due <= now ? due : later).push_back(p);
         pending_ = std::move(later);
+        std::vector<GameObject*> objects;
         for (const auto& p : due) {
             if (!p.life->alive) continue;
             any = true;
             if (auto* go = dynamic_cast<GameObject*>(p.object)) {
-                DestroyNow(*go);
+                objects.push_back(go);
             } else {
                 DestroyNow(*static_cast<Component*>(p.object));
             }
         }
+        DestroyNow(objects);
     }
     std::erase(awake_, nullptr);
     for (std::size_t i = 0; i < awake_.size(); ++i) awake_[i]->wakeIndex_ = static_cast<int>(i);
@@ -171,23 +171,37 @@ void World::Teardown(Component& c) {
     c.wakeIndex_ = -1;
 }
 
-void World::DestroyNow(GameObject& object) {
+void World::DestroyNow(GameObject& object) { DestroyNow(std::vector<GameObject*>{&object}); }
+
+// All the objects go in one pass over the store, so that a scene's teardown costs what it
+// destroys, not that times the objects left. Objects already going (an OnDestroy destroying
+// what the same teardown holds) are left to the teardown under way.
+void World::DestroyNow(const std::vector<GameObject*>& objects) {
     std::vector<GameObject*> subtree;
-    object.VisitHierarchy(true, [&subtree](const GameObject& o) {
-        subtree.push_back(const_cast<GameObject*>(&o));
-        return true;
-    });
+    std::unordered_set<GameObject*> batch;
+    for (GameObject* object : objects) {
+        object->VisitHierarchy(true, [&](const GameObject& o) {
+            auto* g = const_cast<GameObject*>(&o);
+            if (!doomed_.count(g) && batch.insert(g).second) subtree.push_back(g);
+            return true;
+        });
+    }
+    if (subtree.empty()) return;
+    doomed_.insert(subtree.begin(), subtree.end());
     for (GameObject* o : subtree) o->destroyRequested_ = true;
     for (GameObject* o : subtree) {
         for (std::size_t i = 0; i < o->components().size(); ++i) Teardown(*o->components()[i]);
     }
-    object.transform()->DetachFromParent();
-    std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
+    for (GameObject* o : subtree) {
+        Transform* parent = o->transform()->parent();
+        if (parent && !batch.count(parent->gameObject())) o->transform()->DetachFromParent();
+    }
     for (GameObject* o : subtree) {
         o->transform()->parent_ = nullptr;
         o->transform()->children_.clear();
     }
-    DeleteWhere([&doomed](GameObject* o) { return doomed.count(o) > 0; });
+    DeleteWhere([&batch](GameObject* o) { return batch.count(o) > 0; });
+    for (GameObject* o : batch) doomed_.erase(o);
 }
 
 void World::DestroyNow(Component& component) {

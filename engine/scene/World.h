@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -51,6 +52,8 @@ public:
     void FlushDestroyed(double now);
     // Destroys an object and its subtree at once, with OnDisable and OnDestroy.
     void DestroyNow(GameObject& object);
+    // Destroys the objects and their subtrees at once, in one pass over the store.
+    void DestroyNow(const std::vector<GameObject*>& objects);
     void DestroyNow(Component& component);
 
 private:
@@ -67,6 +70,7 @@ private:
         double due;
     };
     std::vector<PendingDestroy> pending_;
+    std::unordered_set<GameObject*> doomed_;  // objects of the teardowns under way
 };
 
 }  // namespace engine

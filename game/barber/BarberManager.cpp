@@ -273,25 +273,29 @@ engine::Routine BarberManager::saveScreenshotToSDCard(std::function<void(const s
                                                       std::string filename, std::string backupLocation) {
     // Everything, the switched overlays too, has been drawn by the end of this frame.
     co_await engine::WaitForEndOfFrame{};
-    GetCaptureArea(clipper);
-    const GalleryManager* gallery = GalleryManager::sInst;
-    const std::vector<std::uint8_t> png =
-        gallery && gallery->currentImage ? gallery->currentImage->EncodeToPNG() : std::vector<std::uint8_t>{};
     const std::string path =
         (std::filesystem::path(engine::Application::persistentDataPath() + savepath) / filename).string();
-    std::string error = png.empty() ? "the picture could not be captured" : "";
-    bool written = !png.empty() && PictureFile::Write(path, png, error);
-    if (written && !backupLocation.empty()) written = PictureFile::Write(backupLocation, png, error);
-    Global::DebugLog("Saving to SD success: " + std::string(std::filesystem::exists(path) ? "True" : "False") +
-                     "  Path: " + path);
-    if (!written) {
-        engine::Console::LogError("BarberManager: the picture was not saved: " + error);
+    if (!CaptureAndWrite(clipper, path, backupLocation)) {
         RestoreControls();
         co_return;
     }
     co_await engine::WaitForEndOfFrame{};
     co_await engine::WaitForEndOfFrame{};
     completion(path);
+}
+
+bool BarberManager::CaptureAndWrite(engine::Rect clipper, const std::string& path, const std::string& backupLocation) {
+    GetCaptureArea(clipper);
+    const GalleryManager* gallery = GalleryManager::sInst;
+    const std::vector<std::uint8_t> png =
+        gallery && gallery->currentImage ? gallery->currentImage->EncodeToPNG() : std::vector<std::uint8_t>{};
+    std::string error = png.empty() ? "the picture could not be captured" : "";
+    bool written = !png.empty() && PictureFile::Write(path, png, error);
+    if (written && !backupLocation.empty()) written = PictureFile::Write(backupLocation, png, error);
+    Global::DebugLog("Saving to SD success: " + std::string(std::filesystem::exists(path) ? "True" : "False") +
+                     "  Path: " + path);
+    if (!written) engine::Console::LogError("BarberManager: the picture was not saved: " + error);
+    return written;
 }
 
 void BarberManager::RestoreControls() {

@@ -66,6 +66,10 @@ public:
     void GetCaptureArea(engine::Rect clippedRegion);
     void SavedPicture();
     void SaveImageToGalleryFinished(bool saved, const std::string& error) const;
+    // The heart of a save, once the frame is drawn: the rectangle into the gallery page's
+    // picture, its PNG written to `path` and to `backupLocation` (unless empty). False, with
+    // one line, when a file could not be written; earlier files stay as they were.
+    bool CaptureAndWrite(engine::Rect clipper, const std::string& path, const std::string& backupLocation);
     // The save over four frames: capture and both files at the end of the first.
     engine::Routine saveScreenshotToSDCard(std::function<void(const std::string&)> completion, engine::Rect clipper,
                                            std::string savepath, std::string filename, std::string backupLocation);

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/time/Time.h"
+#include "game/barber/AvatarSelector.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/NavigationManager.h"
 #include "game/shell/Singleton.h"
@@ -66,7 +67,6 @@ void GameManager::SetLanguage() {
 }
 
 void GameManager::Update() {
-    ++ticks_;
     if (!started && ReadyToStart()) StartGame();
     UpdateFlash();
     if (NavigationManager::CurrentPage() == EP_TITLE && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
@@ -74,11 +74,10 @@ void GameManager::Update() {
     }
 }
 
-// Every page has been active for a whole frame (their set-up has run) before the game starts;
-// a scene without pages (the grooming scene) never starts it.
-bool GameManager::ReadyToStart() const {
-    return ticks_ >= 2 && NavigationManager::sInst && !NavigationManager::sInst->pages.empty();
-}
+// The head selector builds its heads at the end of its first frame, so every page has been
+// active for a whole frame before the game starts; a scene without a head selector (the
+// grooming scene) never starts it.
+bool GameManager::ReadyToStart() const { return AvatarSelector::sInst && AvatarSelector::sInst->initialised; }
 
 void GameManager::StartGame() {
     NavigationManager* nav = NavigationManager::sInst.Get();

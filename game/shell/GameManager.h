@@ -49,7 +49,6 @@ private:
 
     bool flashActive_ = false;
     float flashTime_ = 0.0f;  // seconds since the flash began
-    int ticks_ = 0;           // frames this component has ticked
 };
 
 }  // namespace game

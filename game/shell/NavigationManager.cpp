@@ -339,11 +339,11 @@ void NavigationManager::PopPopupBox() {
 }
 
 void NavigationManager::UndoBarber() {
-    if (PageManager* barber = Page(EP_BARBER)) barber->gameObject()->SendMessage("UndoBarber");
+    if (BarberManager::sInst) BarberManager::sInst->UndoBarber();
 }
 
 void NavigationManager::SelectAvatar() {
-    if (PageManager* barber = Page(EP_BARBER)) barber->gameObject()->SendMessage("SelectAvatar");
+    if (BarberManager::sInst) BarberManager::sInst->SelectAvatar();
 }
 
 void NavigationManager::PushWithoutNavBar(ePages page) {

@@ -113,7 +113,7 @@ public:
     void SharePictureNative();
     void sharingImage();
     void PopPopupBox();
-    // Passed on to the barber page's manager (on the page's root): no lock of their own.
+    // Passed on to the barber page's manager: no lock of their own.
     void UndoBarber();
     void SelectAvatar();
     // The info page's outside links, read from the localisation table.

@@ -20,12 +20,6 @@ namespace lib {
 
 namespace {
 const engine::ServiceResetRegistrar resetImages("Images", &Images::Reset);
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
 }  // namespace
 
 void Images::Init() {
@@ -35,10 +29,14 @@ void Images::Init() {
 }
 
 std::string Images::Conform(const std::string& id) {
-    std::string conformed = id;
-    std::replace(conformed.begin(), conformed.end(), ':', '/');
-    conformed.erase(0, conformed.find_first_not_of('/'));
-    while (conformed.find("//") != std::string::npos) ReplaceAll(conformed, "//", "/");
+    // Colons read as slashes, leading slashes go and every run of slashes becomes one. Built by
+    // appending: GCC 12's -Wrestrict mistakes an in-place replace for an overlapping copy at -O2.
+    std::string conformed;
+    for (char c : id) {
+        if (c == ':') c = '/';
+        if (c == '/' && (conformed.empty() || conformed.back() == '/')) continue;
+        conformed += c;
+    }
     return conformed;
 }
 

@@ -4,10 +4,13 @@
 // Every step looks for the buttons where the page draws them, so a button that moves or
 // shrinks out of reach fails here.
 //
-// Set WOOL_PLAYTHROUGH_SHOTS=DIR to get a screenshot of each page in DIR:
+// Set WOOL_PLAYTHROUGH_SHOTS=DIR to get a screenshot of each page in DIR, and
+// WOOL_PLAYTHROUGH_SIZE=WxH to play on another screen (a landscape window, say), and
+// WOOL_PLAYTHROUGH_MOUSE=1 to play with the mouse instead of a finger:
 //   WOOL_PLAYTHROUGH_SHOTS=/tmp/shots build-test/tests/game_tests --gtest_filter='PlayThrough*'
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -56,6 +59,11 @@ protected:
         engine::UserFolders::SetPicturesOverride(pictures_);
         engine::DesktopOpener::SetProgram("/bin/true");
         if (const char* dir = std::getenv("WOOL_PLAYTHROUGH_SHOTS")) shots_ = dir;
+        mouse_ = std::getenv("WOOL_PLAYTHROUGH_MOUSE") != nullptr;
+        int width = 0, height = 0;
+        if (const char* size = std::getenv("WOOL_PLAYTHROUGH_SIZE"); size && std::sscanf(size, "%dx%d", &width, &height) == 2) {
+            engine::Screen::SetSize(width, height);
+        }
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("woolgame"));
     }
     void TearDown() override {
@@ -110,23 +118,35 @@ protected:
         static engine::GameObject* none = engine::GameObject::Create("Missing");
         return object ? *object : *none;
     }
+    // The finger (or the mouse's button) goes down, moves, comes up.
+    void Down(engine::Vector2 at) {
+        if (!mouse_) return Input().TouchDown(0, at);
+        Input().MouseMove(at);
+        Input().MouseButtonDown(0);
+    }
+    void Move(engine::Vector2 at) { mouse_ ? Input().MouseMove(at) : Input().TouchMove(0, at); }
+    void Up(engine::Vector2 at) {
+        if (!mouse_) return Input().TouchUp(0, at);
+        Input().MouseMove(at);
+        Input().MouseButtonUp(0);
+    }
     // A finger's tap on the object: down, a few frames, up.
     void Tap(const std::string& path) {
         const engine::Vector2 at = ScreenOf(Find(path));
-        Input().TouchDown(0, at);
+        Down(at);
         Step(3);
-        Input().TouchUp(0, at);
+        Up(at);
         Step(2);
     }
     // The finger pressed at `from`, moved in even steps to `to` over `frames`, lifted.
     void Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
-        Input().TouchDown(0, from);
+        Down(from);
         Step();
         for (int i = 1; i <= frames; ++i) {
-            Input().TouchMove(0, from + (to - from) * (static_cast<float>(i) / frames));
+            Move(from + (to - from) * (static_cast<float>(i) / frames));
             Step();
         }
-        Input().TouchUp(0, to);
+        Up(to);
         Step(2);
     }
     // One stroke over the wool, along its band from the left side over the top to the right.
@@ -137,13 +157,13 @@ protected:
             const engine::Vector3 s = world->WorldToScreenPoint({0.9f * std::cos(a), -0.1f + 0.95f * std::sin(a), 0});
             return engine::Vector2{s.x, s.y};
         };
-        Input().TouchDown(0, at(190));
+        Down(at(190));
         Step();
         for (int i = 1; i <= kStrokeFrames; ++i) {
-            Input().TouchMove(0, at(190.0f - 200.0f * i / kStrokeFrames));
+            Move(at(190.0f - 200.0f * i / kStrokeFrames));
             Step();
         }
-        Input().TouchUp(0, at(-10));
+        Up(at(-10));
         Step(2);
     }
     void Shot(const std::string& name) {
@@ -214,6 +234,7 @@ protected:
     std::string facePicture_;
     std::string pictures_;
     std::string shots_;
+    bool mouse_ = false;
 };
 
 TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
@@ -276,12 +297,14 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     ChooseTool("Comb");
     auto looks = Looks();
     Stroke();
-    EXPECT_GT(Combed(looks), 20) << "the comb bends the wool on the first stroke";
+    const int combed = Combed(looks);
+    EXPECT_GT(combed, 20) << "the comb bends the wool on the first stroke";
 
     ChooseTool("Colour2");
     looks = Looks();
     Stroke();
-    EXPECT_GT(Dyed(looks), 20) << "the dye colours the wool on the first stroke";
+    const int dyed = Dyed(looks);
+    EXPECT_GT(dyed, 20) << "the dye colours the wool on the first stroke";
     Shot("08_dyed");
 
     ChooseTool("Clippers");
@@ -298,8 +321,9 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     Step(30);
     Shot("10_wash");
     ASSERT_TRUE(RunUntil([] { return !game::GameManager::sInst->lockInput; }, 6));
-    std::cout << "[ strokes ] scissors 1 (" << snipped << " tufts), clippers " << shaveStrokes << ", grower "
-              << growStrokes << " (of " << full << " tufts)\n";
+    std::cout << "[ strokes ] of " << full << " tufts: the first stroke snips " << snipped << ", combs " << combed
+              << ", dyes " << dyed << "; the clippers shave to a fifth in " << shaveStrokes
+              << ", the grower regrows four fifths in " << growStrokes << "\n";
 
     // Undo, with its confirmation: the wool is whole again.
     ChooseTool("Clippers");
@@ -327,9 +351,11 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
         dated += file.starts_with("KLP_") && file.ends_with(".png");
     }
     EXPECT_EQ(dated, 1);
-    // 540 x 960 between 15% and 80% of the height at 3 : 4.
-    EXPECT_EQ(saved->width, 468);
-    EXPECT_EQ(saved->height, 624);
+    // Between 15% and 80% of the height at 3 : 4 (468 x 624 on a 540 x 960 screen).
+    const engine::Rect rect = game::BarberManager::CaptureRect(engine::Screen::width(), engine::Screen::height(),
+                                                               0.15f, 0.80f, 0.75f);
+    EXPECT_EQ(saved->width, static_cast<int>(rect.width));
+    EXPECT_EQ(saved->height, static_cast<int>(rect.height));
     EXPECT_GT(MagentaPixels(*saved), 2000) << "the saved picture shows the photo as the face";
     int copies = 0;
     for (const auto& entry : fs::recursive_directory_iterator(pictures_)) copies += entry.path().extension() == ".png";

@@ -68,9 +68,11 @@ def capture_page():
         ui("Photo", [{"type": "UITexture", "width": 600, "height": 600, "depth": 2}], position=(0, frame_y)),
         picture("FrameArt", "Capture/photo_frame", (720, 720), position=(0, frame_y), depth=4),
         guide, confirm,
+        # Both go on to the barber page, which may have faded out when the player last went home.
         nav_button("TakeButton", "Capture/button_take", BIG_BUTTON, (0, -560), "TakePicture",
-                   sound="SoundManager/SFX_CAPTURE"),
-        nav_button("UseButton", "Capture/button_use", ROUND_BUTTON, (200, -560), "ShowBarber"),
+                   sound="SoundManager/SFX_CAPTURE", extra=[fade_in("Barber")]),
+        nav_button("UseButton", "Capture/button_use", ROUND_BUTTON, (200, -560), "ShowBarber",
+                   extra=[fade_in("Barber")]),
         nav_button("DiscardButton", "Capture/button_discard", ROUND_BUTTON, (-200, -560), "DiscardPicture"),
     ]
     here = path(name)

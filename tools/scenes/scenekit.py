@@ -9,6 +9,7 @@ TEXT_BROWN = "#5a3a22"
 NAV = "NavigationManager"       # the object the pages' buttons call
 MENU_SOUND = "SoundManager/SFX_MENU_SELECT"
 BUTTON_TOUCH_MARGIN = 1.3       # a button's touch area is this much wider and taller than its drawing
+PRESS_BOUNCE = 0.18             # seconds a tapped button takes to spring back from a squeeze
 
 
 def obj(name, components=(), children=(), **extra):
@@ -75,10 +76,14 @@ def button(name, sprite, size, position, operations, depth=4, sound=MENU_SOUND, 
     touch = list(touch) if touch else [round(size[0] * BUTTON_TOUCH_MARGIN), round(size[1] * BUTTON_TOUCH_MARGIN)]
     clicks = ([{"target": sound, "operation": "Play"}] if sound else []) + [
         {"target": target, "operation": op} for target, op in operations]
+    # A tap squeezes the button and it springs back: the finger sees it was heard.
+    bounce = [{"type": "TweenScale", "from": [0.82, 0.82, 1], "to": [1, 1, 1], "duration": PRESS_BOUNCE,
+               "animationCurve": [[0, 0, 0, 4], [0.6, 1.1, 0, 0], [1, 1, 0, 0]], "enabled": False},
+              {"type": "UIPlayTween", "playDirection": "Forward", "resetOnPlay": True}]
     return ui(name, [
         {"type": "UISprite", "sprite": sprite, "width": size[0], "height": size[1], "depth": depth},
         {"type": "BoxCollider2D", "size": touch, "offset": list(touch_offset)},
-        {"type": "UIButton", "onClick": clicks}] + list(extra), children, position=position)
+        {"type": "UIButton", "onClick": clicks}] + bounce + list(extra), children, position=position)
 
 
 def nav_button(name, sprite, size, position, operation, **kw):

@@ -90,6 +90,12 @@ TEST(InputScript, ABadLineIsOneLineWithItsNumberAndIsSkipped) {
         {"@1 mouse down 5 1 2", "cannot read the action"},
         {"@1 accel 1 2", "cannot read the action"},
         {"@1 jump", "cannot read the action 'jump'"},
+        {"t=nan key down A", "bad time 't=nan'"},
+        {"t=inf key down A", "bad time 't=inf'"},
+        {"@1 touch down 0 nan 5", "cannot read the action 'touch down 0 nan 5'"},
+        {"@1 mouse move 3 -inf", "cannot read the action"},
+        {"@1 touch up 0 1 NAN", "cannot read the action"},
+        {"@1 accel 0 infinity 0", "cannot read the action"},
     };
     for (const auto& c : cases) {
         engine::ConsoleCapture console;

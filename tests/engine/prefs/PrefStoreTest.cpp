@@ -5,12 +5,39 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/support/EngineFixture.h"
 #include "engine/application/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+
+namespace {
+// The folders flushed to disk so far, as the program asks for them.
+std::vector<std::string>& FlushedFolders() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+}  // namespace
+
+// Stands in for the C library's fsync in this test program, noting every folder flushed and
+// passing every call on.
+extern "C" int fsync(int fd) {
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        char path[PATH_MAX] = {};
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        if (readlink(link.c_str(), path, sizeof path - 1) > 0) FlushedFolders().push_back(path);
+    }
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
 
 namespace {
 
@@ -53,6 +80,54 @@ TEST_F(PrefStoreTest, DamagedFileIsReportedAndReadAsEmpty) {
     PlayerPrefs::Save();
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+}
+
+// Numbers the store's kinds cannot hold are dropped with a line each, not wrapped or
+// turned into infinity; the rest of the store loads.
+TEST_F(PrefStoreTest, NumbersOutOfRangeAreDroppedWithALine) {
+    struct Case {
+        const char* entry;
+        bool kept;
+    };
+    const Case cases[] = {
+        {R"({"int": 99999999999})", false},
+        {R"({"int": -2147483649})", false},
+        {R"({"int": 18446744073709551615})", false},
+        {R"({"float": 1e300})", false},
+        {R"({"float": -1e39})", false},
+        {R"({"int": 2147483647})", true},
+        {R"({"int": -2147483648})", true},
+        {R"({"float": 3.4e38})", true},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(engine().prefs().file()) << R"({"fine": {"int": 4}, "odd": )" << c.entry << "}";
+        console_.Clear();
+        engine::PrefStore store(engine().prefs().file());
+        EXPECT_EQ(store.Has("odd"), c.kept) << c.entry;
+        EXPECT_EQ(console_.Count("'odd'"), c.kept ? 0 : 1) << c.entry << "\n" << console_.All();
+        ASSERT_NE(store.Find("fine"), nullptr) << c.entry;
+        EXPECT_EQ(std::get<int>(*store.Find("fine")), 4);
+    }
+}
+
+TEST_F(PrefStoreTest, AFolderWhereTheFileShouldBeIsReportedAndTheRunGoesOn) {
+    const std::string file = dataDir() + "/folder-prefs.json";
+    std::filesystem::create_directories(file);
+    engine::PrefStore store(file);
+    EXPECT_EQ(console_.Count("a folder, not a file"), 1) << console_.All();
+    store.Set("count", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(console_.Count("could not write"), 1) << console_.All();
+}
+
+// The rename that puts the new store in place is itself flushed to disk.
+TEST_F(PrefStoreTest, SavingFlushesTheFolderAfterTheRename) {
+    const std::string folder = dataDir() + "/flushed";
+    engine::PrefStore store(folder + "/prefs.json");
+    store.Set("count", 1);
+    FlushedFolders().clear();
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(FlushedFolders(), std::vector<std::string>{std::filesystem::canonical(folder).string()});
 }
 
 // A child process saves a growing store over and over and is killed at a varying moment

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/engine/render/RenderTestScene.h"
+#include "engine/application/Application.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -60,6 +63,17 @@ TEST_F(SpriteResourceTest, ASidecarSetsRectPivotAndScale) {
     EXPECT_EQ(sprite->rect, engine::Rect(0, 32, 32, 32));
     EXPECT_EQ(sprite->pivot, engine::Vector2(0.5f, 0));
     EXPECT_EQ(sprite->pixelsPerUnit, 64.0f);
+}
+
+TEST_F(SpriteResourceTest, AFolderNamedLikeASidecarIsOneLineAndTheSpriteLoads) {
+    WritePicture("resources/Art/hollow.png", 10, 10);
+    std::filesystem::create_directories(engine::Application::resourcesPath() + "/Art/hollow.sprite.json");
+    console_.Clear();
+    auto sprite = engine::Resources::Load<Sprite>("Art/hollow");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->rect, engine::Rect(0, 0, 10, 10));
+    EXPECT_EQ(console_.Count("hollow.sprite.json"), 1) << console_.All();
+    EXPECT_EQ(console_.Count("a folder, not a file"), 1) << console_.All();
 }
 
 TEST_F(SpriteResourceTest, ABadSidecarValueIsOneLineAndTheRestApplies) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/support/EngineFixture.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "engine/scene/Transform.h"
 
 namespace {
@@ -111,6 +115,74 @@ TEST_F(LifecycleTest, GetComponentSearchesChildrenAndParents) {
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), r);
     EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 1u);
+}
+
+// Tearing down many objects at once (a scene replaced, many destroyed in one frame, the
+// world ending) looks at each object of the store once, not once for every object going.
+TEST_F(LifecycleTest, TearingDownManyObjectsCostsWhatItDestroys) {
+    constexpr int kRoots = 2000;
+    engine::World& world = engine().world();
+    auto makeRoots = [&](const std::string& tag) {
+        std::vector<engine::GameObject*> roots;
+        for (int i = 0; i < kRoots; ++i) {
+            roots.push_back(engine::GameObject::Create(tag));
+            engine::GameObject::Create(tag + "Child", roots.back()->transform());
+        }
+        Add(roots.front(), tag + "0");
+        return roots;
+    };
+    struct Case {
+        const char* how;
+        std::function<void(const std::vector<engine::GameObject*>&)> destroy;
+    };
+    const Case cases[] = {
+        {"in one frame", [&](const auto& roots) {
+             for (engine::GameObject* root : roots) engine::Object::Destroy(root);
+             Step();
+         }},
+        {"by a scene load", [&](const auto&) {
+             const std::string scene = dataDir() + "/empty.json";
+             std::ofstream(scene) << R"({"objects": []})";
+             ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene));
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto roots = makeRoots("Doomed");
+        Step();
+        Take();
+        const std::size_t before = world.objectsScanned();
+        c.destroy(roots);
+        EXPECT_EQ(engine::GameObject::Find("Doomed"), nullptr) << c.how;
+        const std::vector<std::string> calls = Take();
+        ASSERT_GE(calls.size(), 2u) << c.how;
+        EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()),
+                  (std::vector<std::string>{"Doomed0.OnDisable", "Doomed0.OnDestroy"})) << c.how;
+        EXPECT_LE(world.objectsScanned() - before, 4u * kRoots) << c.how;
+    }
+}
+
+// An OnDestroy that destroys another object going in the same teardown leaves it to that
+// teardown: each object is torn down once.
+class DestroysAnother : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> other;
+    void OnDestroy() override {
+        gCalls.push_back("DestroysAnother.OnDestroy");
+        if (other) engine::Object::DestroyImmediate(other.Get());
+    }
+};
+REGISTER_COMPONENT(DestroysAnother) {}
+
+TEST_F(LifecycleTest, AnOnDestroyDestroyingAnObjectOfTheSameTeardownIsHarmless) {
+    auto* first = engine::GameObject::Create("First");
+    auto* second = engine::GameObject::Create("Second");
+    first->AddComponent<DestroysAnother>()->other = second;
+    Add(second, "s");
+    Step();
+    Take();
+    engine().world().DestroyNow(std::vector<engine::GameObject*>{first, second});
+    EXPECT_EQ(Take(), (std::vector<std::string>{"DestroysAnother.OnDestroy", "s.OnDisable", "s.OnDestroy"}));
+    EXPECT_EQ(engine::GameObject::Find("Second"), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "tests/support/EngineFixture.h"
+#include "engine/core/DataFile.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
@@ -172,6 +175,12 @@ TEST_F(SceneLoaderTest, BadInputGivesOneLineEachAndTheRestLoads) {
         {R"({"name": "E", "components": [{"type": "Sample", "note": "missing/file"}]})", "missing resource 'missing/file'"},
         {R"({"name": "F", "components": [{"type": "Sample", "mood": "Angry"}]})", "unknown value 'Angry'"},
         {R"({"name": "G", "position": [1, "x"]})", "field 'position'"},
+        {R"({"name": 5})", "field 'name': expected a string, got 5"},
+        {R"({"name": "H", "components": [{"type": true}]})", "expected a component {\"type\": name, ...}, got {\"type\":true}"},
+        {R"({"name": "I", "components": [{"type": "Sample", "count": 99999999999}]})", "expected an integer in range"},
+        {R"({"name": "J", "components": [{"type": "Sample", "speed": 1e300}]})", "expected a number in range"},
+        {R"({"name": "K", "position": [1e300, 0, 0]})", "field 'position'"},
+        {R"({"name": "L", "components": [{"type": "Sample", "mood": 7}]})", "value 7 is outside 0..2"},
     };
     for (const Case& c : cases) {
         console_.Clear();
@@ -179,6 +188,48 @@ TEST_F(SceneLoaderTest, BadInputGivesOneLineEachAndTheRestLoads) {
         EXPECT_EQ(console_.Count("test.json"), 1) << c.object << "\n" << console_.All();
         EXPECT_TRUE(console_.Contains(c.expected)) << console_.All();
         EXPECT_EQ(roots.size(), 2u) << "the rest of the scene still loads";
+    }
+}
+
+// A list of references read twice, the second time longer: the first reading's references
+// must not be resolved into the storage the second reading replaced.
+TEST_F(SceneLoaderTest, AListReadAgainResolvesOnlyItsLastReading) {
+    auto roots = Load(R"({"objects": [
+      {"name": "A", "components": [{"type": "Sample", "friends": ["B"]}],
+       "set": {"Sample": {"friends": ["B", "A", "B", "A", "B", "A", "B", "A", "B"]}}},
+      {"name": "B"}]})");
+    ASSERT_EQ(roots.size(), 2u);
+    const auto& friends = roots[0]->GetComponent<Sample>()->friends;
+    ASSERT_EQ(friends.size(), 9u);
+    for (std::size_t i = 0; i < friends.size(); ++i) EXPECT_EQ(friends[i].Get(), roots[(i + 1) % 2]) << i;
+    EXPECT_EQ(console_.Count("error"), 0) << console_.All();
+}
+
+// Nesting is bounded where the file is read: a scene nested deeper than the bound is one
+// line and does not load; one nested 200 objects deep loads whole.
+TEST_F(SceneLoaderTest, DeepNestingIsBoundedAndShallowerNestingLoads) {
+    auto nested = [](int depth) {
+        std::string text = R"({"objects": [)";
+        for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return text + "]}";
+    };
+    const struct {
+        int depth;
+        bool loads;
+    } cases[] = {{100000, false}, {engine::DataFile::MaxJsonDepth, false}, {200, true}};
+    for (const auto& c : cases) {
+        const std::string scene = dataDir() + "/nested.json";
+        std::ofstream(scene) << nested(c.depth);
+        console_.Clear();
+        EXPECT_EQ(engine::SceneManager::LoadSceneNow(scene), c.loads) << c.depth;
+        EXPECT_EQ(console_.Count("nested deeper than 512 levels"), c.loads ? 0 : 1) << c.depth;
+        if (!c.loads) continue;
+        int depth = 0;
+        for (GameObject* o = GameObject::Find("N"); o; ++depth) {
+            o = o->transform()->childCount() ? o->transform()->GetChild(0)->gameObject() : nullptr;
+        }
+        EXPECT_EQ(depth, c.depth);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "tests/engine/web/LocalServer.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HostilePictures.h"
 #include "engine/image/PngCodec.h"
 #include "engine/render/Texture.h"
 #include "engine/web/WebClient.h"
@@ -55,6 +56,10 @@ protected:
         routes.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
             engine::Image image(2, 3, engine::PixelFormat::RGBA32);
             const std::vector<std::uint8_t> png = engine::PngCodec::Encode(image);
+            res.set_content(std::string(png.begin(), png.end()), "image/png");
+        });
+        routes.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
+            const std::vector<std::uint8_t> png = wooltest::PngDeclaring(1000000, 1000000);
             res.set_content(std::string(png.begin(), png.end()), "image/png");
         });
         routes.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
@@ -154,6 +159,13 @@ TEST_F(WebRequestTest, PicturesDecodeToTextures) {
     EXPECT_EQ(picture->texture()->height(), 3);
     EXPECT_EQ(words->texture(), nullptr);
     EXPECT_EQ(console_.Count("WebRequest: the answer from " + server_.Url("/hello") + " is not a picture"), 1);
+}
+
+TEST_F(WebRequestTest, ADownloadedPictureDeclaringAHugeSizeIsRefusedWithALine) {
+    auto picture = WebRequest::Get(server_.Url("/huge.png"));
+    StepUntilDone(*picture);
+    EXPECT_EQ(picture->texture(), nullptr);
+    EXPECT_EQ(console_.Count("the picture is larger than the largest allowed"), 1) << console_.All();
 }
 
 TEST_F(WebRequestTest, RedirectsLeaveOnlyForWebAddresses) {

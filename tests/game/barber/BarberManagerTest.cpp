@@ -45,22 +45,21 @@ INSTANTIATE_TEST_SUITE_P(Screens, CaptureRectTest,
                                            RectCase{750, 1334, 0.125f, 0.875f, 0.75f, {1, 166.75f, 748, 1000}},
                                            RectCase{1080, 1920, 0.1f, 0.9f, 0.5f, {158, (1.0f - 0.9f) * 1920.0f, 764, 1532}}));
 
+// A local date and time as the clock gives it (month 0..11, years since 1900).
+std::tm LocalTime(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
+
 TEST(BarberFileNameTest, TheDatedNameUsesTheLocalTimeOnA24HourClock) {
-    std::tm morning{};
-    morning.tm_year = 2026 - 1900;
-    morning.tm_mon = 0;
-    morning.tm_mday = 5;
-    morning.tm_hour = 9;
-    morning.tm_min = 3;
-    morning.tm_sec = 7;
-    EXPECT_EQ(BarberManager::DatedFileName(morning), "KLP_2026-01-05_09-03-07.png");
-    std::tm evening = morning;
-    evening.tm_mon = 11;
-    evening.tm_mday = 23;
-    evening.tm_hour = 21;
-    evening.tm_min = 45;
-    evening.tm_sec = 59;
-    EXPECT_EQ(BarberManager::DatedFileName(evening), "KLP_2026-12-23_21-45-59.png");
+    EXPECT_EQ(BarberManager::DatedFileName(LocalTime(2026, 1, 5, 9, 3, 7)), "KLP_2026-01-05_09-03-07.png");
+    EXPECT_EQ(BarberManager::DatedFileName(LocalTime(2026, 12, 23, 21, 45, 59)), "KLP_2026-12-23_21-45-59.png");
 }
 
 // The barber page with its row of heads, the tools, the tray and the buttons.

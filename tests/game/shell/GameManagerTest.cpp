@@ -4,6 +4,8 @@
 
 #include "engine/application/Application.h"
 #include "engine/input/InputModule.h"
+#include "game/barber/AvatarSelector.h"
+#include "game/shell/CameraManager.h"
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/diagnostics/DevPanelComponent.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -67,15 +69,30 @@ TEST_F(GameManagerTest, StartUpKeepsTheScreenAwakeAt60FramesAndLogsTheDevicesCod
     EXPECT_EQ(lib::DevPanel::component()->widthPercent, 1.0f);
 }
 
-TEST_F(GameManagerTest, TheGameStartsOnTheSecondFrameOnceEveryPageHasBeenUp) {
+TEST_F(GameManagerTest, TheGameStartsOnlyOnceTheHeadSelectorHasBuiltItsHeads) {
+    // The selector's object wakes late: until its heads are built nothing is hidden.
+    auto* selectorObject = engine::GameObject::Create("HeadRow");
+    selectorObject->SetActive(false);
+    selectorObject->AddComponent<AvatarSelector>();
+    auto* world = engine::GameObject::Create("WorldCamera")->AddComponent<engine::Camera>();
+    auto* camerasObject = engine::GameObject::Create("CameraManager");
+    camerasObject->SetActive(false);
+    camerasObject->AddComponent<CameraManager>()->camera3D = world;
+    camerasObject->SetActive(true);
     MakeShell(/*leadByHand=*/false);
-    StepShell();
+    StepShell(5);
     EXPECT_FALSE(game->started);
     for (int i = 0; i < kPageCount; ++i) EXPECT_TRUE(Active(static_cast<ePages>(i))) << i;
     EXPECT_EQ(nav->currentPage, EP_UNSET);
+    EXPECT_FALSE(world->gameObject()->activeSelf());
+    selectorObject->SetActive(true);
+    StepShell();  // the selector's first frame: its heads are built at the frame's end
+    EXPECT_FALSE(game->started);
+    EXPECT_TRUE(AvatarSelector::sInst->initialised);
     StepShell();
     EXPECT_TRUE(game->started);
     EXPECT_EQ(nav->currentPage, EP_TITLE);
+    EXPECT_TRUE(world->gameObject()->activeSelf());
     for (int i = 0; i < kPageCount; ++i) {
         const auto page = static_cast<ePages>(i);
         EXPECT_EQ(Active(page), page == EP_TITLE || page == EP_NAVBAR) << i;

@@ -126,3 +126,20 @@ TEST_F(AccelTest, ReadingsThatAreNotNumbersAreSkippedWithOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AccelTest, FramesOfNoTimeOrOfSecondsNeitherShakeNorBreakTheFigures) {
+    Accel::Start();
+    for (float frameSeconds : {0.0f, 4.0f, 1.0f / 60.0f}) {
+        Read(kLyingStill);
+        Step(30, frameSeconds);
+        EXPECT_FALSE(Accel::isShaking()) << frameSeconds;
+        EXPECT_EQ(Accel::shakeSpeed(), 0.0f) << frameSeconds;
+        EXPECT_TRUE(std::isfinite(Accel::shakeSpeedFiltered())) << frameSeconds;
+    }
+    Shake(120);
+    EXPECT_TRUE(Accel::isShaking()) << "still reads a shake afterwards";
+}
+
+}  // namespace

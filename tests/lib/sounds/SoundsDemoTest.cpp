@@ -24,6 +24,7 @@ protected:
         EngineFixture::SetUp();
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("sounds_demo"));
         Step();
+        EXPECT_EQ(console_.All(), "");  // every binding found, every sound on file
     }
     void Press(const std::string& button) {
         engine::GameObject* object = engine::GameObject::Find("UI Root/Page/" + button + "Button");

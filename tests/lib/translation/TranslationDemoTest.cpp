@@ -26,6 +26,7 @@ protected:
         engine::Application::SetSystemLanguage(language);
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("translation_demo"));
         Step();
+        EXPECT_EQ(console_.All(), "");  // every binding and font found
     }
     static ui::UILabel* Label(const std::string& name) {
         return engine::GameObject::Find("UI Root/Page/" + name)->GetComponent<ui::UILabel>();

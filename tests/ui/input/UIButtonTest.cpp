@@ -89,5 +89,30 @@ TEST_F(UIButtonTest, ABindingToAMissingOperationIsReportedOnceAtLoadAndTheButton
     EXPECT_EQ(console_.Lines().size(), 1u);
 }
 
+// The bindings read in "components" and again, longer, in "set": only the last reading is
+// checked and called.
+TEST_F(UIButtonTest, BindingsReadAgainAreCheckedAndCalledFromTheirLastReading) {
+    LoadPage();
+    const std::string scene = dataDir() + "/bindings_twice.json";
+    std::ofstream(scene) << R"({"objects": [
+      {"name": "Target", "components": [{"type": "TweenPosition", "enabled": false}]},
+      {"name": "Button", "components": [{"type": "UIButton", "onClick": [{"target": "Target", "operation": "Vanish"}]}],
+       "set": {"UIButton": {"onClick": [{"target": "Target", "operation": "PlayForward"},
+                                        {"target": "Target", "operation": "PlayForward"},
+                                        {"target": "Target", "operation": "PlayForward"},
+                                        {"target": "Target", "operation": "PlayForward"},
+                                        {"target": "Target", "operation": "PlayForward"}]}}}]})";
+    console_.Clear();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene));
+    EXPECT_EQ(console_.Lines().size(), 0u) << console_.All();
+    auto* button = engine::GameObject::Find("Button")->GetComponent<ui::UIButton>();
+    ASSERT_EQ(button->onClick.size(), 5u);
+    for (const ui::UIEventBinding& binding : button->onClick) {
+        EXPECT_EQ(binding.target.Get(), engine::GameObject::Find("Target"));
+    }
+    button->Click();
+    EXPECT_TRUE(engine::GameObject::Find("Target")->GetComponent<ui::TweenPosition>()->enabled());
+}
+
 }  // namespace
 }  // namespace wooltest

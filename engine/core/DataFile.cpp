@@ -1,0 +1,84 @@
+#include "engine/core/DataFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+std::nullopt_t Fail(std::string* error, std::string reason) {
+    if (error) *error = std::move(reason);
+    return std::nullopt;
+}
+
+// Closes the descriptor when the read is over, whichever way it ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+std::optional<std::string> DataFile::Read(const std::string& path, std::string* error) {
+    if (path.find('\0') != std::string::npos) return Fail(error, "the path holds a NUL byte");
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    if (file.fd < 0) return Fail(error, std::strerror(errno));
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) return Fail(error, std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return Fail(error, "a folder, not a file");
+    if (!S_ISREG(info.st_mode)) return Fail(error, "not a regular file");
+    if (static_cast<std::size_t>(info.st_size) > MaxBytes) {
+        return Fail(error, "larger than " + std::to_string(MaxBytes >> 20) + " MB");
+    }
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Fail(error, std::strerror(errno));
+        if (n == 0) break;  // the file shrank while being read
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+std::optional<nlohmann::json> DataFile::ParseJson(std::string_view text, std::string* error) {
+    bool tooDeep = false;
+    // Values nested too deep are dropped as they are read, so the tree never grows deep.
+    auto bound = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth <= MaxJsonDepth) return true;
+        tooDeep = true;
+        return false;
+    };
+    nlohmann::json parsed = nlohmann::json::parse(text, bound, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    if (tooDeep) return Fail(error, "nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
+    if (parsed.is_discarded()) return Fail(error, "not valid JSON");
+    return parsed;
+}
+
+bool DataFile::NumberWithin(const nlohmann::json& number, double lowest, double highest) {
+    if (number.is_number_unsigned()) return static_cast<double>(number.get<std::uint64_t>()) <= highest;
+    if (number.is_number_integer()) {
+        const auto v = static_cast<double>(number.get<std::int64_t>());
+        return v >= lowest && v <= highest;
+    }
+    const double v = number.get<double>();
+    return std::isfinite(v) && v >= lowest && v <= highest;
+}
+
+std::optional<nlohmann::json> DataFile::ReadJson(const std::string& path, std::string* error) {
+    std::optional<std::string> text = Read(path, error);
+    if (!text) return std::nullopt;
+    return ParseJson(*text, error);
+}
+
+}  // namespace engine
