@@ -10,6 +10,7 @@
 //   WOOL_PLAYTHROUGH_SHOTS=/tmp/shots build-test/tests/game_tests --gtest_filter='PlayThrough*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,10 +52,13 @@ constexpr int kMaxStrokes = 12;    // more than this and the tool is too slow fo
 class PlayThroughTest : public EngineFixture {
 protected:
     void SetUp() override {
-        facePicture_ = (fs::temp_directory_path() / "woolgame-playthrough-face.png").string();
+        // The camera picture lives in this test's own data folder (other runs share the
+        // temporary folder), and the engine is made again to take it as its camera.
+        EngineFixture::SetUp();
+        facePicture_ = (fs::path(dataDir()) / "playthrough-face.png").string();
         WriteFace(facePicture_);
         device_.cameraPicture = facePicture_;
-        EngineFixture::SetUp();
+        Restart();
         pictures_ = (fs::path(dataDir()) / "Pictures").string();
         engine::UserFolders::SetPicturesOverride(pictures_);
         engine::DesktopOpener::SetProgram("/bin/true");
@@ -70,8 +74,6 @@ protected:
         engine::UserFolders::SetPicturesOverride("");
         engine::DesktopOpener::Reset();
         EngineFixture::TearDown();
-        std::error_code ignored;
-        fs::remove(facePicture_, ignored);
     }
 
     // A 640 x 480 camera picture: a magenta face (a colour nothing else in the game uses) on blue.
@@ -192,7 +194,10 @@ protected:
     static int Dyed(const std::vector<TuftLook>& before) {
         const auto now = Looks();
         int n = 0;
-        for (std::size_t i = 0; i < now.size(); ++i) n += std::fabs(now[i].colour.g - before[i].colour.g) > 0.05f;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const engine::Color a = now[i].colour, b = before[i].colour;
+            n += std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) > 0.05f;
+        }
         return n;
     }
     static int Combed(const std::vector<TuftLook>& before) {
