@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <cmath>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Console.h"
@@ -58,6 +59,18 @@ bool ExampleServer::Start() {
     server_->Get(R"(/img/sheep/(\d)\.png)", [](const httplib::Request& req, httplib::Response& res) {
         res.set_content(SheepPicture(std::stoi(req.matches[1])), "image/png");
     });
+    const auto note = [this](const httplib::Request& req, httplib::Response& res) {
+        std::string hit = req.path;
+        for (const char* name : {"utmp", "utme", "tag"}) {
+            if (req.has_param(name)) hit += std::string(" ") + name + "=" + req.get_param_value(name);
+        }
+        std::lock_guard lock(mutex_);
+        hits_.push_back(hit);
+        res.set_content("GIF89a", "image/gif");
+    };
+    server_->Get("/__utm.gif", note);
+    server_->Get("/tracking/track.php", note);
+    server_->set_tcp_nodelay(true);
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) {
         engine::Console::LogError("ExampleServer: no port on 127.0.0.1");
@@ -65,6 +78,11 @@ bool ExampleServer::Start() {
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     return true;
+}
+
+std::vector<std::string> ExampleServer::TakeTrackingHits() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(hits_, {});
 }
 
 std::string ExampleServer::Url(const std::string& path) const {

@@ -2,7 +2,8 @@
 // 127.0.0.1 with 3 workers, against a plain sequential libcurl loop fetching the same 200 in
 // the same run (one easy handle, kept-alive connection, bytes kept in memory).
 //   images_ms     from the first registration until all 200 are stored and marked downloaded
-//   longest_frame_ms  the longest engine frame meanwhile (input to end of frame)
+//   longest_frame_ms  the longest engine frame meanwhile (input to end of frame), the first
+//                 frame left out (first_frame_ms: it sets the renderer up); frames_over_20ms
 //   frames        frames it took
 //   curl_ms       the plain loop's total
 // Paced runs frames at 60 a second, as the game does (each frame waits out its 16.7 ms);
@@ -31,6 +32,7 @@ constexpr int kImages = 200;
 constexpr int kWorkers = 3;
 constexpr int kSide = 48;  // pixels
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kFrameBudgetMs = 20.0;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -47,6 +49,7 @@ public:
         server_.Get(R"(/img/(\d+)\.png)", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(picture_, "image/png");
         });
+        server_.set_tcp_nodelay(true);  // else each answer's body waits on the client's delayed ACK
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
@@ -67,8 +70,10 @@ private:
 
 struct ImagesRun {
     double totalMs = 0;
-    double longestFrameMs = 0;
+    double firstFrameMs = 0;    // the engine's first frame, which sets the renderer up
+    double longestFrameMs = 0;  // every later frame
     int frames = 0;
+    int slowFrames = 0;         // later frames over 20 ms
 };
 
 ImagesRun DownloadWithImages(const Server& server, bool paced) {
@@ -93,8 +98,13 @@ ImagesRun DownloadWithImages(const Server& server, bool paced) {
     while (!allStored()) {
         const Clock::time_point frameStart = Clock::now();
         engine.Frame(static_cast<float>(kFrameSeconds));
-        const Clock::duration spent = Clock::now() - frameStart;
-        run.longestFrameMs = std::max(run.longestFrameMs, Milliseconds(spent));
+        const double spent = Milliseconds(Clock::now() - frameStart);
+        if (run.frames == 0) {
+            run.firstFrameMs = spent;
+        } else {
+            run.longestFrameMs = std::max(run.longestFrameMs, spent);
+            run.slowFrames += spent > kFrameBudgetMs ? 1 : 0;
+        }
         ++run.frames;
         if (paced) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kFrameSeconds));
     }
@@ -125,12 +135,14 @@ double DownloadWithCurl(const Server& server) {
 
 void ImagesDownload(benchmark::State& state, bool paced) {
     Server server;
-    double imagesMs = 0, curlMs = 0, longest = 0, frames = 0;
+    double imagesMs = 0, curlMs = 0, longest = 0, first = 0, frames = 0, slow = 0;
     for (auto _ : state) {
         const ImagesRun run = DownloadWithImages(server, paced);
         imagesMs += run.totalMs;
         frames += run.frames;
         longest = std::max(longest, run.longestFrameMs);
+        first = std::max(first, run.firstFrameMs);
+        slow += run.slowFrames;
         curlMs += DownloadWithCurl(server);
     }
     const double n = static_cast<double>(state.iterations());
@@ -138,6 +150,8 @@ void ImagesDownload(benchmark::State& state, bool paced) {
     state.counters["curl_ms"] = curlMs / n;
     state.counters["longest_frame_ms"] = longest;
     state.counters["frames"] = frames / n;
+    state.counters["first_frame_ms"] = first;
+    state.counters["frames_over_20ms"] = slow / n;
 }
 
 void Paced(benchmark::State& state) { ImagesDownload(state, true); }

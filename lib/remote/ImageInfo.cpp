@@ -71,9 +71,9 @@ std::string ImageInfo::StoredKey() const { return kDownloadedPrefix + id; }
 
 bool ImageInfo::isDownloaded() const { return engine::PlayerPrefs::GetInt(StoredKey(), 0) == 1; }
 
-void ImageInfo::SetDownloaded(bool downloaded) {
+void ImageInfo::SetDownloaded(bool downloaded, bool saveNow) {
     engine::PlayerPrefs::SetInt(StoredKey(), downloaded ? 1 : 0);
-    engine::PlayerPrefs::Save();
+    if (saveNow) engine::PlayerPrefs::Save();
 }
 
 std::string ImageInfo::DownloadAddress() const { return url.empty() ? Images::baseURL + id : url; }
@@ -124,7 +124,9 @@ void ImageInfo::OnUpdate() {
         return Fail("Images: Failed to save to " + path->string() + " (" + why + ")");
     }
     www.reset();
-    SetDownloaded(true);
+    // Flushing the store to disk can take tens of milliseconds: once for the whole batch.
+    SetDownloaded(true, false);
+    Images::SaveWhenQueueEmpties();
     // The stored file holds exactly these bytes: the decoded picture is the texture it loads as.
     if (OnComplete) OnLoaded(std::make_shared<engine::Texture>(std::move(*picture)));
 }

@@ -54,7 +54,9 @@ public:
     std::shared_ptr<engine::WebRequest> www;
 
     bool isDownloaded() const;
-    void SetDownloaded(bool downloaded);  // stored at once
+    // Stored at once; with saveNow false the store is written later (Images saves it when its
+    // queue has emptied, or the engine at quit), so a batch of downloads costs one disk flush.
+    void SetDownloaded(bool downloaded, bool saveNow = true);
     bool isAvailable() const { return isStreamingAsset || isDownloaded(); }
 
     void LoadImage(Handler onComplete, Handler onError);

@@ -5,6 +5,7 @@
 
 #include "engine/application/Application.h"
 #include "engine/core/ServiceResets.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -116,6 +117,10 @@ void Images::OnUpdate() {
         }
         queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(index));
     }
+    if (savePending && queue.empty()) {
+        savePending = false;
+        engine::PlayerPrefs::Save();
+    }
 }
 
 std::string Images::ReplacementName(const std::string& id) {
@@ -180,6 +185,7 @@ void Images::Reset() {
     queue.clear();
     workers = kDefaultWorkers;
     baseURL.clear();
+    savePending = false;
     ImageInfo::downloadTimeoutSeconds = ImageInfo::kDownloadTimeoutSeconds;
 }
 

@@ -46,6 +46,8 @@ public:
     static void AddToLoaderQueue(ImageInfo& info);
     static void RemoveFromLoaderQueue(ImageInfo& info);
     static void OnUpdate();
+    // Saves the preference store once the download queue has emptied.
+    static void SaveWhenQueueEmpties() { savePending = true; }
 
     static const std::vector<ImageInfo*>& loadQueue() { return queue; }
     // The name of an image's replacement object.
@@ -60,6 +62,7 @@ private:
 
     static inline std::map<std::string, std::unique_ptr<ImageInfo>> assets;
     static inline std::vector<ImageInfo*> queue;
+    static inline bool savePending = false;
 };
 
 }  // namespace lib

@@ -134,7 +134,8 @@ void Updater::ProcessJSON() {
         if (!parsed) Log("): Parse error in default JSON (" + reason + ")");
     }
     data_ = parsed ? std::move(*parsed) : nlohmann::json();
-    request_.reset();
+    // A fetch a repeat started since stays: only the one whose result this was is done with.
+    if (request_ && request_->isDone()) request_.reset();
     isReady_ = true;
     if (OnDataParsed) OnDataParsed(data_);
 }

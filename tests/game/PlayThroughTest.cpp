@@ -51,10 +51,13 @@ constexpr int kMaxStrokes = 12;    // more than this and the tool is too slow fo
 class PlayThroughTest : public EngineFixture {
 protected:
     void SetUp() override {
-        facePicture_ = (fs::temp_directory_path() / "woolgame-playthrough-face.png").string();
+        // The camera picture lives in this test's own data folder (other runs share the
+        // temporary folder), and the engine is made again to take it as its camera.
+        EngineFixture::SetUp();
+        facePicture_ = (fs::path(dataDir()) / "playthrough-face.png").string();
         WriteFace(facePicture_);
         device_.cameraPicture = facePicture_;
-        EngineFixture::SetUp();
+        Restart();
         pictures_ = (fs::path(dataDir()) / "Pictures").string();
         engine::UserFolders::SetPicturesOverride(pictures_);
         engine::DesktopOpener::SetProgram("/bin/true");
@@ -70,8 +73,6 @@ protected:
         engine::UserFolders::SetPicturesOverride("");
         engine::DesktopOpener::Reset();
         EngineFixture::TearDown();
-        std::error_code ignored;
-        fs::remove(facePicture_, ignored);
     }
 
     // A 640 x 480 camera picture: a magenta face (a colour nothing else in the game uses) on blue.

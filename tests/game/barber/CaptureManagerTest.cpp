@@ -78,10 +78,13 @@ TEST_F(EngineFixture, AnUnhandledRotationIsReportedAndGivesNoPhoto) {
 class CaptureManagerTest : public EngineFixture {
 protected:
     void SetUp() override {
+        // The picture lives in this test's own data folder (tests run side by side), and the
+        // engine is made again to take it as its camera.
+        EngineFixture::SetUp();
         picture_ = (std::filesystem::path(dataDir()) / "face.png").string();
         WritePicture(picture_, 640, 480);
         device_.cameraPicture = picture_;
-        EngineFixture::SetUp();
+        Restart();
         auto* page = engine::GameObject::Create("CapturePage");
         page->SetActive(false);
         camera = page->AddComponent<DeviceCamera>();

@@ -76,9 +76,10 @@ protected:
         return files;
     }
 
-    wooltest::LocalServer server_;
     std::mutex mutex_;
     std::vector<std::string> requested_;
+    // Last, so it stops (and its handlers end) before what they write to goes.
+    wooltest::LocalServer server_;
 };
 
 TEST_F(ImagesTest, HelloARegisteredImageIsDownloadedStoredAndLoaded) {

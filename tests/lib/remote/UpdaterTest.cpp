@@ -13,6 +13,7 @@
 #include "lib/diagnostics/Build.h"
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/diagnostics/DevPanelComponent.h"
+#include "engine/web/WebRequest.h"
 #include "lib/events/Delays.h"
 #include "tests/engine/web/LocalServer.h"
 #include "tests/lib/DevLog.h"
@@ -72,12 +73,13 @@ protected:
     std::vector<std::string> LogLines() { return wooltest::TakeDevLogLines(); }
     std::string Cached() { return PlayerPrefs::GetString("UpdaterJSON_colours"); }
 
-    wooltest::LocalServer server_;
     std::mutex mutex_;
     std::vector<std::string> targets_;
     std::vector<std::string> bodies_;
     std::vector<std::string> handed;
     int failures = 0;
+    // Last, so it stops (and its handlers end) before what they write to goes.
+    wooltest::LocalServer server_;
 };
 
 TEST_F(UpdaterTest, HelloTheDefaultComesAtOnceAndTheFetchedDataASecondAfterItArrives) {
@@ -164,6 +166,21 @@ TEST_F(UpdaterTest, CheckNowDuringAFetchStartsNothingAndStopsTheRepetition) {
     updater->CheckNow();  // idle now: fetches, and the repetition starts again
     EXPECT_NE(updater->request(), nullptr);
     EXPECT_EQ(lib::Delays::Scheduled().size(), 1u);
+}
+
+TEST_F(UpdaterTest, AFetchStartedWhileAResultWaitsIsNotDroppedByThatResultsHandOver) {
+    auto updater = Make(server_.Url("/data.json"));
+    for (int frame = 0; frame < kFrameGuard && !(updater->request() && updater->request()->isDone()); ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(updater->request()->isDone());  // stored; the hand-over comes a second later
+    updater->RepeatCheck();
+    const engine::WebRequest* second = updater->request();
+    StepUntilHandedOver(3);  // the first result's hand-over, then the second's
+    EXPECT_EQ(Targets().size(), 2u);
+    EXPECT_NE(second, nullptr);
+    EXPECT_EQ(updater->request(), nullptr);
 }
 
 TEST_F(UpdaterTest, AStartAfterAnInterruptedStartHandsOverTheDefaultToEveryUpdater) {

@@ -77,11 +77,12 @@ protected:
         return found == seen.params.end() ? "<absent>" : found->second;
     }
 
-    wooltest::LocalServer server_;
     std::mutex mutex_;
     std::vector<Seen> seen_;
     std::atomic<int> inFlight_{0};
     std::atomic<int> mostInFlight_{0};
+    // Last, so it stops (and its handlers end) before what they write to goes.
+    wooltest::LocalServer server_;
 };
 
 TEST_F(TrackingTest, HelloAPageViewBecomesOneTrackingPixelRequest) {
