@@ -10,6 +10,7 @@
 //   WOOL_PLAYTHROUGH_SHOTS=/tmp/shots build-test/tests/game_tests --gtest_filter='PlayThrough*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -193,7 +194,10 @@ protected:
     static int Dyed(const std::vector<TuftLook>& before) {
         const auto now = Looks();
         int n = 0;
-        for (std::size_t i = 0; i < now.size(); ++i) n += std::fabs(now[i].colour.g - before[i].colour.g) > 0.05f;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const engine::Color a = now[i].colour, b = before[i].colour;
+            n += std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) > 0.05f;
+        }
         return n;
     }
     static int Combed(const std::vector<TuftLook>& before) {

@@ -120,7 +120,7 @@ GLOW_SCALE = 4 / 3          # the halo's size over its button's
 # first stroke; the contact areas (world units) make the clippers shave and the grower
 # regrow the head in a few strokes.
 TOOL_APPLY_RATE = [0.0, 0.0, 0.0, 0.0, 1.0, 0.0]
-TOOL_RADIUS = [0.2, 0.16, 0.3, 0.22, 0.2, 0.3]
+TOOL_RADIUS = [0.2, 0.16, 0.3, 0.22, 0.2, 0.4]
 
 
 def tray(path="UI Root/Tray"):

@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "tests/support/EngineFixture.h"
+#include "engine/application/Application.h"
 #include "engine/image/ImageFile.h"
 #include "engine/image/PngCodec.h"
 #include "engine/render/Texture.h"
 #include "game/barber/DeviceCamera.h"
 #include "game/shell/Global.h"
+#include "game/shell/NavigationManager.h"
 #include "ui/widgets/UITexture.h"
 
 namespace wooltest {
@@ -206,6 +208,53 @@ TEST_F(CaptureManagerTest, AStoppedCameraGivesNoPhoto) {
     camera->frontCam()->Stop();
     capture->CapturePhoto();
     EXPECT_EQ(capture->lastCapture, nullptr);
+}
+
+// With the navigator: help over the page on the first visit only, and the refusal pop-up.
+class CaptureVisitTest : public CaptureManagerTest {
+protected:
+    void SetUp() override {
+        CaptureManagerTest::SetUp();
+        nav = engine::GameObject::Create("NavigationManager")->AddComponent<game::NavigationManager>();
+        nav->transitionTime = 0.1f;
+        nav->currentPage = game::EP_CAPTURE;
+    }
+    game::NavigationManager* nav = nullptr;
+};
+
+TEST_F(CaptureVisitTest, HelpComesOverThePageOnTheFirstVisitOnlyAndTheSecondStartsTheCameraAtOnce) {
+    capture->InitPage();
+    Step(30);  // half a second: not yet
+    EXPECT_EQ(nav->currentPage, game::EP_CAPTURE);
+    EXPECT_EQ(camera->frontCam(), nullptr) << "the camera waits for help to close";
+    Step(10);
+    EXPECT_TRUE(capture->shownHelp());
+    EXPECT_EQ(nav->currentPage, game::EP_HELP);
+    EXPECT_EQ(nav->lastPage, game::EP_CAPTURE);
+
+    nav->currentPage = game::EP_CAPTURE;
+    capture->InitPage();
+    Step();  // the permission's answer
+    EXPECT_NE(camera->frontCam(), nullptr) << "a later visit starts the camera at once";
+    Step(60);
+    EXPECT_EQ(nav->currentPage, game::EP_CAPTURE) << "no help the second time";
+}
+
+// On iOS, with the camera refused, the pop-up comes once per run while the page is in front.
+TEST_F(CaptureVisitTest, TheRefusalPopUpComesOnceOnIOS) {
+    camera->camFailed = true;
+    Step(3);
+    EXPECT_EQ(nav->currentPage, game::EP_CAPTURE) << "only on iOS";
+    engine::Application::SetPlatform(engine::Platform::IPhonePlayer);
+    Step();
+    EXPECT_EQ(nav->currentPage, game::EP_POPUPBOX);
+    Step(20);
+    nav->PopPopupBox();
+    Step(20);
+    ASSERT_EQ(nav->currentPage, game::EP_CAPTURE);
+    Step(20);
+    EXPECT_EQ(nav->currentPage, game::EP_CAPTURE) << "once per run";
+    engine::Application::SetPlatform(engine::Platform::Desktop);
 }
 
 class CaptureFaultTest : public EngineFixture {};
