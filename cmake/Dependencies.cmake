@@ -11,6 +11,7 @@ find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)  # Ogg Vorbis sounds
 pkg_check_modules(V4L2 REQUIRED IMPORTED_TARGET libv4l2)
 # Local web servers on 127.0.0.1: the program's remote example, the tests, a benchmark.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

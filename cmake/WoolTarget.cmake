@@ -7,9 +7,14 @@ function(wool_target target)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
   if(WOOL_FUZZ)
-    # Coverage for libFuzzer in every library; only the fuzz programs link its main. The
-    # warnings gate is gcc's (the test build); clang's own extra warnings do not stop fuzzing.
-    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link -Wno-error)
+    # Coverage for libFuzzer in the layers that read outside data; the game above them reads
+    # none (and clang 14 cannot instrument all of it). Only the fuzz programs link libFuzzer's
+    # main. The warnings gate is gcc's (the test build): clang's extra warnings do not stop
+    # fuzzing.
+    if(NOT target MATCHES "^(wool_game|woolgame)$")
+      target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
+    target_compile_options(${target} PUBLIC -Wno-error)
   endif()
 endfunction()
 

@@ -1,15 +1,13 @@
 #include "engine/audio/AudioDecoder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
-#include <string>
-#include <vector>
 #include <memory>
+#include <string>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 namespace engine {
 namespace {
@@ -25,11 +23,38 @@ constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 constexpr int kMaxChannels = 8;
 constexpr int kMaxFrequency = 384000;  // Hz
-// Ogg Vorbis: the memory the decoder may use (a game sound's setup takes under 300 KB), the
-// frames read at a time, and the longest sound decoded (far above any the game ships).
-constexpr int kVorbisArenaBytes = 4 << 20;  // bytes
+// Ogg Vorbis: the frames read at a time, and the longest sound decoded (far above any the
+// game ships).
 constexpr int kVorbisBlockFrames = 4096;
 constexpr int kMaxSoundSeconds = 600;
+
+// The bytes of an Ogg file as libvorbisfile reads a file.
+struct MemoryReader {
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
+};
+
+std::size_t ReadMemory(void* out, std::size_t size, std::size_t count, void* source) {
+    auto* reader = static_cast<MemoryReader*>(source);
+    if (size == 0) return 0;
+    const std::size_t items = std::min(count, (reader->bytes.size() - reader->at) / size);
+    std::memcpy(out, reader->bytes.data() + reader->at, items * size);
+    reader->at += items * size;
+    return items;
+}
+
+int SeekMemory(void* source, ogg_int64_t offset, int whence) {
+    auto* reader = static_cast<MemoryReader*>(source);
+    const auto size = static_cast<ogg_int64_t>(reader->bytes.size());
+    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(reader->at) : size;
+    if (offset < -base || offset > size - base) return -1;
+    reader->at = static_cast<std::size_t>(base + offset);
+    return 0;
+}
+
+long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->at); }
+
+const ov_callbacks kMemoryCallbacks = {ReadMemory, SeekMemory, nullptr, TellMemory};
 
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 std::uint32_t U32(const std::uint8_t* p) {
@@ -146,45 +171,48 @@ std::optional<DecodedAudio> DecodeWav(std::span<const std::uint8_t> bytes, std::
     return std::nullopt;
 }
 
-// stb_vorbis believes the sizes a stream's headers declare. Every allocation it makes comes
-// from one arena of kVorbisArenaBytes, so a hostile header fails to open instead of asking
-// for gigabytes; the samples are read a block at a time, up to kMaxSoundSeconds.
+// Ogg Vorbis through libvorbisfile, reading from memory. Samples are read a block at a time,
+// up to kMaxSoundSeconds; a stream whose channel count changes part-way is refused.
 std::optional<DecodedAudio> DecodeOggVorbis(std::span<const std::uint8_t> bytes, std::string& error) {
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        error = "too large";
-        return std::nullopt;
-    }
-    std::vector<char> arena(kVorbisArenaBytes);
-    const stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
-    int code = 0;
-    const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> stream(
-        stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, &alloc), &stb_vorbis_close);
-    if (!stream) {
+    MemoryReader reader{bytes};
+    OggVorbis_File file;
+    if (ov_open_callbacks(&reader, &file, nullptr, 0, kMemoryCallbacks) != 0) {
         error = "not an Ogg Vorbis stream";
         return std::nullopt;
     }
-    const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
-    const int channels = info.channels;
-    if (channels < 1 || channels > kMaxChannels || info.sample_rate < 1 ||
-        info.sample_rate > static_cast<unsigned>(kMaxFrequency)) {
+    const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> open(&file, &ov_clear);
+    const vorbis_info* info = ov_info(&file, -1);
+    const int channels = info ? info->channels : 0;
+    if (channels < 1 || channels > kMaxChannels || info->rate < 1 || info->rate > kMaxFrequency) {
         error = "unsupported channels or sampling rate";
         return std::nullopt;
     }
     DecodedAudio out;
     out.channels = channels;
-    out.frequency = static_cast<int>(info.sample_rate);
-    const std::size_t maxSamples = static_cast<std::size_t>(kMaxSoundSeconds) * info.sample_rate * channels;
-    std::vector<short> block(static_cast<std::size_t>(kVorbisBlockFrames) * channels);
+    out.frequency = static_cast<int>(info->rate);
+    const std::size_t maxSamples = static_cast<std::size_t>(kMaxSoundSeconds) * out.frequency * channels;
     for (;;) {
-        const int frames = stb_vorbis_get_samples_short_interleaved(stream.get(), channels, block.data(),
-                                                                    static_cast<int>(block.size()));
-        if (frames <= 0) break;
-        const std::size_t count = static_cast<std::size_t>(frames) * channels;
-        if (out.samples.size() + count > maxSamples) {
+        float** pcm = nullptr;
+        int section = 0;
+        const long frames = ov_read_float(&file, &pcm, kVorbisBlockFrames, &section);
+        if (frames == OV_HOLE) continue;  // a gap in damaged data: the stream goes on after it
+        if (frames < 0) {
+            error = "damaged Ogg Vorbis data";
+            return std::nullopt;
+        }
+        if (frames == 0) break;
+        const vorbis_info* now = ov_info(&file, section);
+        if (!now || now->channels != channels) {
+            error = "the number of channels changes part-way";
+            return std::nullopt;
+        }
+        if (out.samples.size() + static_cast<std::size_t>(frames) * channels > maxSamples) {
             error = "longer than " + std::to_string(kMaxSoundSeconds) + " seconds";
             return std::nullopt;
         }
-        for (std::size_t i = 0; i < count; ++i) out.samples.push_back(block[i] / 32768.0f);
+        for (long f = 0; f < frames; ++f) {
+            for (int c = 0; c < channels; ++c) out.samples.push_back(std::clamp(pcm[c][f], -1.0f, 1.0f));
+        }
     }
     if (out.samples.empty()) {
         error = "no samples";

@@ -1,7 +1,7 @@
 // Turns the bytes of a sound file into samples the mixer plays: 32-bit floats in -1..1,
 // channels interleaved, at the file's own sampling rate (the mixer resamples as it plays).
 // Reads RIFF WAVE files (PCM of 8, 16, 24 or 32 bits, 32- or 64-bit float, plain or
-// "extensible" headers) with our own reader, and Ogg Vorbis through stb_vorbis.
+// "extensible" headers) with our own reader, and Ogg Vorbis through libvorbisfile.
 // Nothing here throws or logs: a file that will not decode returns nothing and says why.
 #pragma once
 
