@@ -97,7 +97,7 @@ std::string ApplyPlatform(CommandLine& c, const std::string& text) {
 }
 
 std::string ApplyLanguage(CommandLine& c, const std::string& text) {
-    for (int i = 0; i < engine::SystemLanguageCount; ++i) {
+    for (int i = 0; i < engine::kSystemLanguageCount; ++i) {
         const auto language = static_cast<engine::SystemLanguage>(i);
         if (engine::Application::LanguageName(language) == text) {
             c.language = language;

@@ -5,8 +5,9 @@
 // The engine publishes its state through EngineParts, which the static facades read.
 //
 // One frame, in order:
-//   modules' BeginFrame (input) -> fixed steps due (FixedUpdate, then modules' FixedStep:
-//   physics and contacts) -> Start of new components -> Update -> scheduled invocations and
+//   modules' BeginFrame (input) -> Start of new components -> fixed steps due (FixedUpdate,
+//   then modules' FixedStep: physics and contacts) -> Start of components made during the
+//   steps -> Update -> scheduled invocations and
 //   routines -> modules' Animate -> LateUpdate -> modules' Render -> GUI (OnGUI) ->
 //   end-of-frame routines -> modules' EndFrame -> destruction and scene loads.
 #pragma once

@@ -1,12 +1,11 @@
 // The cost of the per-frame send: Events::Send of "events_update" to 20 listeners, beside the
-// limit for this shape of work, a plain loop calling 20 std::functions on the same listeners.
-// Both run in one loop, in alternating blocks, so a machine busy with other work slows both
-// alike; the "ratio" counter is the send's time over the plain loop's. The plain loop leaves
-// out what the send adds: the lookup of the event's listener list, the check that each
-// receiver still lives, and the guard against listeners added or removed during the send.
+// limit for this shape of work, a plain loop calling 20 std::functions, in the same run.
+// The ratio of the two, measured in turns within the Send benchmark, is its "ratio" counter.
+// The reference leaves out what the bus adds: the type's lookup and the snapshot of its list.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -17,45 +16,56 @@
 namespace {
 
 constexpr int kListeners = 20;
-constexpr int kRoundsPerBlock = 1000;  // sends (or plain rounds) timed together
 
 struct Listener {
     long ticks = 0;
     void OnUpdate() { benchmark::DoNotOptimize(++ticks); }
 };
 
-using Clock = std::chrono::steady_clock;
+void CallAll(const std::vector<std::function<void()>>& functions) {
+    for (const auto& f : functions) f();
+}
 
-template <class Round>
-double BlockNanoseconds(Round&& round) {
-    const auto start = Clock::now();
-    for (int i = 0; i < kRoundsPerBlock; ++i) round();
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+void BM_PlainLoopOf20Functions(benchmark::State& state) {
+    std::vector<Listener> listeners(kListeners);
+    std::vector<std::function<void()>> functions;
+    for (Listener& l : listeners) functions.emplace_back([&l] { l.OnUpdate(); });
+    for (auto _ : state) CallAll(functions);
+}
+BENCHMARK(BM_PlainLoopOf20Functions);
+
+// Nanoseconds per call of `work`, over `rounds` calls.
+template <class Work>
+double NanosecondsPerCall(const Work& work, int rounds) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i) work();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / rounds;
 }
 
 void BM_EventsSendUpdateTo20Listeners(benchmark::State& state) {
     engine::ServiceResets::ResetAll();
     engine::EngineOptions options;
     options.headless = true;
+    options.dataDir = (std::filesystem::temp_directory_path() / "events-bench").string();
     engine::Engine engine(options);
     std::vector<Listener> listeners(kListeners);
+    std::vector<std::function<void()>> functions;
     for (Listener& l : listeners) {
         lib::Events::Listen(lib::Events::EVENT_UPDATE, lib::Action::Of<&Listener::OnUpdate>(&l, "OnUpdate"), false);
+        functions.emplace_back([&l] { l.OnUpdate(); });
     }
-    std::vector<std::function<void()>> functions;
-    for (Listener& l : listeners) functions.emplace_back([&l] { l.OnUpdate(); });
-
-    double sendNanoseconds = 0.0, plainNanoseconds = 0.0;
-    for (auto _ : state) {
-        sendNanoseconds += BlockNanoseconds([] { lib::Events::Send(lib::Events::EVENT_UPDATE); });
-        plainNanoseconds += BlockNanoseconds([&functions] {
-            for (const auto& f : functions) f();
-        });
+    for (auto _ : state) lib::Events::Send(lib::Events::EVENT_UPDATE);
+    // The reference and the send take turns in short stretches, so that neither gets a warmer
+    // cache or a quieter machine than the other, whatever ran before.
+    constexpr int kStretches = 20;
+    constexpr int kRoundsPerStretch = 50'000;
+    double plain = 0.0;
+    double send = 0.0;
+    for (int i = 0; i < kStretches; ++i) {
+        plain += NanosecondsPerCall([&] { CallAll(functions); }, kRoundsPerStretch);
+        send += NanosecondsPerCall([] { lib::Events::Send(lib::Events::EVENT_UPDATE); }, kRoundsPerStretch);
     }
-    const double rounds = static_cast<double>(state.iterations()) * kRoundsPerBlock;
-    state.counters["send_ns"] = sendNanoseconds / rounds;
-    state.counters["plain_loop_ns"] = plainNanoseconds / rounds;
-    state.counters["ratio"] = plainNanoseconds > 0.0 ? sendNanoseconds / plainNanoseconds : 0.0;
+    state.counters["ratio"] = send / plain;
     engine::ServiceResets::ResetAll();
 }
 BENCHMARK(BM_EventsSendUpdateTo20Listeners);

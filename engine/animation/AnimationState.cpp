@@ -84,7 +84,7 @@ void AnimationState::FireEventsBetween(float from, float to) {
             continue;
         }
         const float first = std::floor((lo - e.time) / period) - 1.0f;
-        for (int k = 0; k < MaxLoopsPerAdvance; ++k) {
+        for (int k = 0; k < kMaxLoopsPerAdvance; ++k) {
             const float pass = first + static_cast<float>(k);
             const float u = pass * period + e.time;
             if (u > hi + period) break;

@@ -20,7 +20,7 @@ class GameObject;
 class AnimationState {
 public:
     // Event passes one Advance may make over a very short looping clip.
-    static constexpr int MaxLoopsPerAdvance = 64;
+    static constexpr int kMaxLoopsPerAdvance = 64;
 
     AnimationState(std::string name, std::shared_ptr<const AnimationClip> clip);
 

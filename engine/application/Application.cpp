@@ -48,7 +48,7 @@ std::string_view Application::PlatformName(Platform platform) {
     return "LinuxPlayer";
 }
 
-static constexpr std::array<std::string_view, SystemLanguageCount> kLanguageNames = {
+static constexpr std::array<std::string_view, kSystemLanguageCount> kLanguageNames = {
     "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish",
     "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek", "Hebrew", "Icelandic",
     "Indonesian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian", "Norwegian", "Polish",

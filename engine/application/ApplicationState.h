@@ -15,7 +15,7 @@ enum class SystemLanguage {
     Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified, ChineseTraditional,
     Unknown, Hungarian
 };
-inline constexpr int SystemLanguageCount = static_cast<int>(SystemLanguage::Hungarian) + 1;
+inline constexpr int kSystemLanguageCount = static_cast<int>(SystemLanguage::Hungarian) + 1;
 
 struct ApplicationState {
     Platform platform = Platform::Desktop;

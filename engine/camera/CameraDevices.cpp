@@ -26,7 +26,7 @@ std::string CameraDevices::VirtualPicture() {
 
 std::vector<WebCamDevice> CameraDevices::List() {
     std::vector<WebCamDevice> devices;
-    if (HasVirtualCamera()) devices.push_back({VirtualCameraName, true});
+    if (HasVirtualCamera()) devices.push_back({kVirtualCameraName, true});
     if (!Application::isHeadless()) {
         for (const auto& [path, name] : V4l2Camera::FindDevices()) devices.push_back({name, true});
     }
@@ -34,7 +34,7 @@ std::vector<WebCamDevice> CameraDevices::List() {
 }
 
 std::unique_ptr<CameraSource> CameraDevices::Open(const std::string& name, int width, int height, int fps) {
-    if (HasVirtualCamera() && (name.empty() || name == VirtualCameraName)) {
+    if (HasVirtualCamera() && (name.empty() || name == kVirtualCameraName)) {
         return std::make_unique<PictureCamera>(VirtualPicture());
     }
     if (!Application::isHeadless()) {

@@ -12,7 +12,7 @@ namespace engine {
 
 class CameraDevices {
 public:
-    static constexpr const char* VirtualCameraName = "Virtual Camera";
+    static constexpr const char* kVirtualCameraName = "Virtual Camera";
 
     static std::vector<WebCamDevice> List();
     // A source for the named device; nullptr, with a console line, when there is none.

@@ -10,7 +10,7 @@
 namespace engine {
 
 WebCamTexture::WebCamTexture(std::string deviceName, int requestedWidth, int requestedHeight, int requestedFPS)
-    : Texture(PlaceholderSize, PlaceholderSize),
+    : Texture(kPlaceholderSize, kPlaceholderSize),
       deviceName_(std::move(deviceName)),
       requestedWidth_(requestedWidth),
       requestedHeight_(requestedHeight),

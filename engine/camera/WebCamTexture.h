@@ -26,7 +26,7 @@ struct WebCamDevice {
 
 class WebCamTexture : public Texture {
 public:
-    static constexpr int PlaceholderSize = 16;  // pixels, both ways, before the first frame
+    static constexpr int kPlaceholderSize = 16;  // pixels, both ways, before the first frame
 
     // An empty name means the first device listed.
     explicit WebCamTexture(std::string deviceName = {}, int requestedWidth = 640, int requestedHeight = 480,

@@ -16,8 +16,8 @@ namespace engine {
 
 namespace {
 
-constexpr int CompressionLevel = Z_BEST_SPEED;  // zlib level 1: a capture must not keep the player waiting
-constexpr int RowFilter = PNG_FILTER_SUB;       // one cheap filter; trying all five costs about 3x
+constexpr int kCompressionLevel = Z_BEST_SPEED;  // zlib level 1: a capture must not keep the player waiting
+constexpr int kRowFilter = PNG_FILTER_SUB;       // one cheap filter; trying all five costs about 3x
 
 struct WriteTarget {
     std::vector<std::uint8_t>* bytes;
@@ -47,8 +47,8 @@ bool WritePng(const Image& image, png_bytep* rows, WriteTarget* target) {
     const int colorType = image.format == PixelFormat::RGBA32 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB;
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                  colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, CompressionLevel);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, RowFilter);
+    png_set_compression_level(png, kCompressionLevel);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, kRowFilter);
     png_set_rows(png, info, rows);
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     png_destroy_write_struct(&png, &info);

@@ -98,7 +98,7 @@ std::optional<InputScript::Entry> InputScript::ParseLine(std::string_view line, 
     }
     const std::string device = w.size() > 1 ? std::string(w[1]) : std::string();
     const std::string verb = w.size() > 2 ? std::string(w[2]) : std::string();
-    float* v = &e.value.x;
+    float v[3] = {};  // the action's numbers, into e.value once read
     bool ok = false;
     if (device == "accel") {
         e.action = Action::Accel;
@@ -134,6 +134,7 @@ std::optional<InputScript::Entry> InputScript::ParseLine(std::string_view line, 
             ok = fingerOk && w.size() == 4;
         }
     }
+    e.value = {v[0], v[1], v[2]};
     if (!ok) {
         std::string action;
         // Appended piece by piece: no temporary string is built per word.

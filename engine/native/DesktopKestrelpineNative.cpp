@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-const PluginRegistrar<DesktopKestrelpineNative> registrar(DesktopKestrelpineNative::ClassName);
+const PluginRegistrar<DesktopKestrelpineNative> registrar(DesktopKestrelpineNative::kClassName);
 
 bool Expect(std::string_view method, const std::vector<PluginValue>& args, std::size_t count) {
     if (args.size() == count) return true;

@@ -30,17 +30,17 @@ void ShareSheet::Show(std::function<void(ShareResult)> closed) {
     auto finish = [closed](ShareResult result) {
         if (closed) closed(result);
     };
-    const std::string folder = (fs::path(UserFolders::Pictures()) / Application::productName() / FolderName).string();
+    const std::string folder = (fs::path(UserFolders::Pictures()) / Application::productName() / kFolderName).string();
     std::string error;
     std::string picture;
     if (hasImage()) {
-        picture = PhotoGallery::WriteNewFile(folder, std::string(BaseName) + ".jpg", jpeg_, error);
+        picture = PhotoGallery::WriteNewFile(folder, std::string(kBaseName) + ".jpg", jpeg_, error);
         if (picture.empty()) {
             Console::LogWarning("ShareSheet: " + error);
             return finish(ShareResult::Cancelled);
         }
     }
-    const std::string textName = (picture.empty() ? std::string(BaseName) : fs::path(picture).stem().string()) + ".txt";
+    const std::string textName = (picture.empty() ? std::string(kBaseName) : fs::path(picture).stem().string()) + ".txt";
     const std::vector<std::uint8_t> textBytes(text_.begin(), text_.end());
     const std::string textFile = PhotoGallery::WriteNewFile(folder, textName, textBytes, error);
     if (textFile.empty()) {

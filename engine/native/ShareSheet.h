@@ -17,8 +17,8 @@ enum class ShareResult { Unknown, Cancelled, Done };
 
 class ShareSheet {
 public:
-    static constexpr const char* FolderName = "Shared";
-    static constexpr const char* BaseName = "Shared picture";
+    static constexpr const char* kFolderName = "Shared";
+    static constexpr const char* kBaseName = "Shared picture";
 
     void SetText(std::string text) { text_ = std::move(text); }
     // Encodes the texture as JPEG now; an empty texture adds nothing.

@@ -32,9 +32,9 @@ public:
     // The body the collider moves with: the nearest enabled Rigidbody2D on this object or
     // a parent, or nullptr for a static collider.
     Rigidbody2D* attachedRigidbody() const;
-    float friction() const { return sharedMaterial ? sharedMaterial->friction : PhysicsMaterial2D::DefaultFriction; }
+    float friction() const { return sharedMaterial ? sharedMaterial->friction : PhysicsMaterial2D::kDefaultFriction; }
     float bounciness() const {
-        return sharedMaterial ? sharedMaterial->bounciness : PhysicsMaterial2D::DefaultBounciness;
+        return sharedMaterial ? sharedMaterial->bounciness : PhysicsMaterial2D::kDefaultBounciness;
     }
 
     // The collider's geometry in the frame of its body, or nothing when it cannot take part

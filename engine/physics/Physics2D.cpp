@@ -13,7 +13,7 @@ PhysicsScene2D* Physics2D::Scene() {
 
 Vector2 Physics2D::gravity() {
     const PhysicsScene2D* scene = Scene();
-    return scene ? scene->gravity() : DefaultGravity;
+    return scene ? scene->gravity() : kDefaultGravity;
 }
 
 void Physics2D::SetGravity(Vector2 gravity) {

@@ -10,7 +10,7 @@ class PhysicsScene2D;
 
 class Physics2D {
 public:
-    static constexpr Vector2 DefaultGravity{0.0f, -9.81f};  // world units per second squared
+    static constexpr Vector2 kDefaultGravity{0.0f, -9.81f};  // world units per second squared
 
     static Vector2 gravity();
     static void SetGravity(Vector2 gravity);

@@ -8,7 +8,7 @@ namespace engine {
 
 ENGINE_MODULE(Physics2DModule, 200);
 
-Physics2DModule::Physics2DModule(Engine& engine) : engine_(engine), scene_(Physics2D::DefaultGravity) {}
+Physics2DModule::Physics2DModule(Engine& engine) : engine_(engine), scene_(Physics2D::kDefaultGravity) {}
 
 void Physics2DModule::FixedStep() {
     for (const ContactEvent2D& event : tracker_.Update(scene_.Step(engine_.time().fixedDeltaTime))) Deliver(event);

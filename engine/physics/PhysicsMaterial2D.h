@@ -10,12 +10,12 @@
 namespace engine {
 
 struct PhysicsMaterial2D {
-    static constexpr float DefaultFriction = 0.4f;
-    static constexpr float DefaultBounciness = 0.0f;
+    static constexpr float kDefaultFriction = 0.4f;
+    static constexpr float kDefaultBounciness = 0.0f;
 
     std::string name;
-    float friction = DefaultFriction;      // Coulomb friction coefficient, >= 0
-    float bounciness = DefaultBounciness;  // restitution, 0 (no bounce) .. 1 (elastic)
+    float friction = kDefaultFriction;      // Coulomb friction coefficient, >= 0
+    float bounciness = kDefaultBounciness;  // restitution, 0 (no bounce) .. 1 (elastic)
 
     // Reads a material file; nullptr when it is not a JSON object of numbers.
     static std::shared_ptr<PhysicsMaterial2D> LoadFile(const std::string& file);

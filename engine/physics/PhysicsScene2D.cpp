@@ -89,7 +89,7 @@ std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
     for (auto& [id, body] : bodies_) SyncBody(body);
     for (auto& [id, entry] : colliders_) SyncShapes(entry);
     for (auto& [id, body] : bodies_) ApplyMass(body);
-    world_->Step(seconds, VelocityIterations, PositionIterations);
+    world_->Step(seconds, kVelocityIterations, kPositionIterations);
     for (auto& [id, body] : bodies_) WriteBack(body);
 
     // Each list comes out in key order; a solid and a trigger pair never share a key (it holds

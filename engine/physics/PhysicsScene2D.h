@@ -5,9 +5,11 @@
 // the pairs of colliders touching now, copied out of Box2D at once.
 //
 // Triggers are found by our own overlap test on the fixtures' boxes rather than by Box2D's
-// contacts, which exist only where a dynamic body takes part: a trigger here meets any other
-// collider, static or kinematic included (the tool's contact area meets the wool's static
-// colliders). Solid collisions come from Box2D's contacts, so they need a dynamic body.
+// contacts, which exist only where a dynamic body takes part: a trigger pair needs a rigid
+// body, kinematic or dynamic, on at least one side, and then meets colliders without one (the
+// tool's kinematic contact area meets the wool's colliders); two colliders without a rigid
+// body never meet, however they overlap. Solid collisions come from Box2D's contacts, so they
+// need a dynamic body.
 // All layers meet all layers.
 #pragma once
 
@@ -33,8 +35,8 @@ class GameObject;
 
 class PhysicsScene2D {
 public:
-    static constexpr int VelocityIterations = 8;  // Box2D solver passes per step
-    static constexpr int PositionIterations = 3;
+    static constexpr int kVelocityIterations = 8;  // Box2D solver passes per step
+    static constexpr int kPositionIterations = 3;
 
     explicit PhysicsScene2D(Vector2 gravity);
     ~PhysicsScene2D();

@@ -14,9 +14,9 @@ namespace engine {
 
 struct Shape2D {
     // Features shorter than this collapse inside Box2D (its linear slop), world units.
-    static constexpr float MinExtent = 0.005f;
+    static constexpr float kMinExtent = 0.005f;
     // Box2D's limit on the corners of one convex polygon.
-    static constexpr int MaxPolygonCorners = 8;
+    static constexpr int kMaxPolygonCorners = 8;
 
     enum class Kind { Circle, Polygon, Edge };
     Kind kind = Kind::Circle;
@@ -28,8 +28,8 @@ struct Shape2D {
     // Whether Box2D can take the shape without it degenerating.
     bool Usable() const {
         switch (kind) {
-            case Kind::Circle: return radius >= MinExtent;
-            case Kind::Edge: return (points[1] - points[0]).Magnitude() >= MinExtent;
+            case Kind::Circle: return radius >= kMinExtent;
+            case Kind::Edge: return (points[1] - points[0]).Magnitude() >= kMinExtent;
             case Kind::Polygon: return PolygonUsable();
         }
         return false;
@@ -38,14 +38,14 @@ struct Shape2D {
 private:
     bool PolygonUsable() const {
         const int n = static_cast<int>(points.size());
-        if (n < 3 || n > MaxPolygonCorners) return false;
+        if (n < 3 || n > kMaxPolygonCorners) return false;
         float twiceArea = 0.0f;
         for (int i = 0; i < n; ++i) {
             const Vector2 a = points[i], b = points[(i + 1) % n];
-            if ((b - a).Magnitude() < MinExtent) return false;
+            if ((b - a).Magnitude() < kMinExtent) return false;
             twiceArea += a.x * b.y - a.y * b.x;
         }
-        return std::fabs(twiceArea) * 0.5f >= MinExtent * MinExtent;
+        return std::fabs(twiceArea) * 0.5f >= kMinExtent * kMinExtent;
     }
 };
 

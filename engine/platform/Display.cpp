@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // SDL's OpenGL driver first; its GLES2 driver serves machines that only have GLES.
-constexpr const char* RenderDrivers[] = {"opengl", "opengles2"};
+constexpr const char* kRenderDrivers[] = {"opengl", "opengles2"};
 
 // A plain pointer, never freed: the display outlives every engine and texture. (Closing it
 // at exit would only make Mesa's own leftovers show up as leaks.)
@@ -22,7 +22,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool headless, std::string* dri
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                          (headless ? 0u : static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC));
-    for (const char* driver : RenderDrivers) {
+    for (const char* driver : kRenderDrivers) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) {
             *driverName = driver;

@@ -90,18 +90,26 @@ template <> struct FieldTraits<std::string> : NoRemap<std::string> {
 
 template <> struct FieldTraits<Vector2> : NoRemap<Vector2> {
     static bool Read(const nlohmann::json& j, Vector2& out, LoadContext& ctx) {
-        return fields::ReadFloats(j, &out.x, 2, 2, ctx, "a 2D vector [x, y]");
+        float v[2] = {};
+        if (!fields::ReadFloats(j, v, 2, 2, ctx, "a 2D vector [x, y]")) return false;
+        out = {v[0], v[1]};
+        return true;
     }
 };
 template <> struct FieldTraits<Vector3> : NoRemap<Vector3> {
     static bool Read(const nlohmann::json& j, Vector3& out, LoadContext& ctx) {
-        out.z = 0.0f;
-        return fields::ReadFloats(j, &out.x, 2, 3, ctx, "a vector [x, y, z]");
+        float v[3] = {};
+        if (!fields::ReadFloats(j, v, 2, 3, ctx, "a vector [x, y, z]")) return false;
+        out = {v[0], v[1], v[2]};
+        return true;
     }
 };
 template <> struct FieldTraits<Rect> : NoRemap<Rect> {
     static bool Read(const nlohmann::json& j, Rect& out, LoadContext& ctx) {
-        return fields::ReadFloats(j, &out.x, 4, 4, ctx, "a rectangle [x, y, width, height]");
+        float v[4] = {};
+        if (!fields::ReadFloats(j, v, 4, 4, ctx, "a rectangle [x, y, width, height]")) return false;
+        out = {v[0], v[1], v[2], v[3]};
+        return true;
     }
 };
 template <> struct FieldTraits<Quaternion> : NoRemap<Quaternion> {

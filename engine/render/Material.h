@@ -18,14 +18,14 @@ namespace engine {
 
 class Material {
 public:
-    static constexpr int TransparentQueue = 3000;
+    static constexpr int kTransparentQueue = 3000;
 
     std::string name;
     std::shared_ptr<Texture> mainTexture;  // none: drawn in the colour alone
     Vector2 mainTextureScale{1, 1};   // texture coordinates are uv * scale + offset
     Vector2 mainTextureOffset{0, 0};
     Color color = Color::White();
-    int renderQueue = TransparentQueue;
+    int renderQueue = kTransparentQueue;
 
     // What a renderer without a material draws with: no texture, white, queue 3000.
     static const Material& Default();

@@ -62,7 +62,7 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::Simulate(float deltaTime) {
-    const Vector3 gravity(0, -EarthGravity * gravityModifier, 0);
+    const Vector3 gravity(0, -kEarthGravity * gravityModifier, 0);
     for (Particle& p : particles_) {
         p.age += deltaTime;
         p.velocity += gravity * deltaTime;

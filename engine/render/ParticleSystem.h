@@ -19,7 +19,7 @@ namespace engine {
 
 class ParticleSystem final : public Renderer {
 public:
-    static constexpr float EarthGravity = 9.81f;  // world units per second squared
+    static constexpr float kEarthGravity = 9.81f;  // world units per second squared
 
     bool emissionEnabled = true;
     float emissionRate = 10.0f;      // particles per second of game time, >= 0
@@ -28,7 +28,7 @@ public:
     float startSpeed = 1.0f;         // world units per second
     float startSize = 0.1f;          // world units, the particle's width
     Color startColor = Color::White();
-    float gravityModifier = 0.0f;    // times EarthGravity, downwards (world -y)
+    float gravityModifier = 0.0f;    // times kEarthGravity, downwards (world -y)
     float spreadAngle = 30.0f;       // degrees, the width of the cone of directions; 360: all
     float shapeRadius = 0.0f;        // world units: particles start within this disc
     bool fadeOut = true;             // alpha falls to 0 over each particle's life

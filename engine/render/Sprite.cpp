@@ -68,8 +68,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
         rect.height = std::clamp(rect.height, 0.0f, h - rect.y);
     }
     if (pixelsPerUnit <= 0.0f) {
-        Console::LogWarning("Sprite: pixels per unit must be above 0; using " + std::to_string(DefaultPixelsPerUnit));
-        pixelsPerUnit = DefaultPixelsPerUnit;
+        Console::LogWarning("Sprite: pixels per unit must be above 0; using " + std::to_string(kDefaultPixelsPerUnit));
+        pixelsPerUnit = kDefaultPixelsPerUnit;
     }
     sprite->texture = std::move(texture);
     sprite->rect = rect;

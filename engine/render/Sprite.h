@@ -18,17 +18,17 @@ namespace engine {
 
 class Sprite {
 public:
-    static constexpr float DefaultPixelsPerUnit = 100.0f;
+    static constexpr float kDefaultPixelsPerUnit = 100.0f;
 
     // A sprite of `rect` (texture pixels, origin bottom left; clamped to the texture).
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = DefaultPixelsPerUnit);
+                                          float pixelsPerUnit = kDefaultPixelsPerUnit);
 
     std::string name;
     std::shared_ptr<Texture> texture;
     Rect rect;                                // in texture pixels, origin bottom left
     Vector2 pivot{0.5f, 0.5f};                // 0..1 across the rect; (0.5, 0.5) the centre
-    float pixelsPerUnit = DefaultPixelsPerUnit;  // > 0
+    float pixelsPerUnit = kDefaultPixelsPerUnit;  // > 0
 
     // Width and height in world units.
     Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }

@@ -3,7 +3,8 @@
 //   Update / LateUpdate / FixedUpdate every frame or step -> OnDisable -> OnDestroy.
 // Components on an inactive object are not created (no Awake) until it first becomes active.
 // Each concrete type describes its fields and name-callable operations once (see
-// reflect/TypeRegistry.h); that description serves scene files, copies and bindings.
+// REGISTER_COMPONENT in engine/reflect/TypeDescription.h); that description serves scene
+// files, copies and bindings.
 #pragma once
 
 #include <string>

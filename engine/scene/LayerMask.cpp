@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-using Names = std::array<std::string, LayerMask::LayerCount>;
+using Names = std::array<std::string, LayerMask::kLayerCount>;
 
 Names BuiltInNames() {
     Names names;
@@ -28,7 +28,7 @@ Names& State() {
     return names;
 }
 
-bool InRange(int layer) { return layer >= 0 && layer < LayerMask::LayerCount; }
+bool InRange(int layer) { return layer >= 0 && layer < LayerMask::kLayerCount; }
 
 const ServiceResetRegistrar resetRegistrar("LayerMask", &LayerMask::Reset);
 

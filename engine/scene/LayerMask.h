@@ -10,7 +10,7 @@ namespace engine {
 
 class LayerMask {
 public:
-    static constexpr int LayerCount = 32;
+    static constexpr int kLayerCount = 32;
 
     // The layer with that name, or -1 when no layer has it.
     static int NameToLayer(std::string_view name);

@@ -31,7 +31,9 @@ void InputManager::ReadMouse() {
     if (Input::GetMouseButtonUp(kPrimaryButton)) keyUp = true;
 }
 
-// A touch that ends in the same frame as something else lifts wins over "held".
+// The first touch adds to what the mouse said: it went down, is held, or came up (a cancelled
+// touch counts as up). Once the mouse or the touch came up this frame the pointer is not also
+// held. The touch's position wins over the mouse's.
 void InputManager::ReadFirstTouch() {
     using engine::TouchPhase;
     if (engine::Input::touchCount() == 0) return;

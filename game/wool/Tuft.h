@@ -37,7 +37,7 @@ public:
     float size = 0.0f;
     engine::Ref<Folicle> parentFolicle;
     int index = 0;   // place in the chain, 0 = root
-    bool cut = false;  // kept for scene data; the collider's state says whether a tuft is cut
+    bool cut = false;  // never set: the collider's state says whether a tuft is cut
     bool falling = false;
     engine::Vector3 vel;     // fall velocity, world units per second
     float angle = 0.0f;      // fall spin, degrees; never reset
@@ -47,11 +47,11 @@ public:
     engine::Quaternion baseRotation;  // the rest rotation that angles are added to
     engine::AnimationCurve growAnim;  // growth scale factor over normalised time 0..1; from the template
     float animDuration = 0.5f;        // seconds of the growth animation; from the template
-    float combLerp = 0.1f;            // kept for scene data; nothing reads it
+    float combLerp = 0.1f;            // a scene field (0..1) that nothing reads
     float currentAngle = 0.0f;  // the angle shown
     float targetAngle = 0.0f;   // the angle turned toward
-    float angVel = 0.0f;        // kept for scene data; nothing reads it
-    float angleLerp = 0.0f;     // kept for scene data; nothing reads it
+    float angVel = 0.0f;        // not in the scene and never read
+    float angleLerp = 0.0f;     // not in the scene and never read
 
     void Init(float newSize, engine::Color newBaseCol, Folicle* newParent, int idx);
     void ResetTuft();

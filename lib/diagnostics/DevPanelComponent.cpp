@@ -258,8 +258,8 @@ void DevPanelComponent::WipePrefs() {
     Events::Send(DevPanel::EVENT_WIPE_PREFS);
 }
 
-// Facts the platform does not have (graphics memory, the largest texture) read "Unknown";
-// the rest describe this engine's renderer as it is.
+// Facts the platform does not read from the device (graphics memory, the largest texture,
+// the renderer's texture and shader abilities) say "Unknown" rather than a guess.
 void DevPanelComponent::WriteDeviceReport() {
     using engine::SystemInfo;
     const int width = engine::Screen::width();
@@ -281,11 +281,11 @@ void DevPanelComponent::WriteDeviceReport() {
     DevPanel::Log("GPU make:         " + SystemInfo::graphicsDeviceVendor());
     DevPanel::Log("GPU RAM:          Unknown");
     DevPanel::Log("Max texture size: Unknown");
-    DevPanel::Log("NPOT textures:    Full");
-    DevPanel::Log("3D textures:      " + YesNo(false));
-    DevPanel::Log("Render textures:  " + YesNo(true));
-    DevPanel::Log("Stencil buffer:   0");
-    DevPanel::Log("Shader level:     0");
+    DevPanel::Log("NPOT textures:    Unknown");
+    DevPanel::Log("3D textures:      Unknown");
+    DevPanel::Log("Render textures:  Unknown");
+    DevPanel::Log("Stencil buffer:   Unknown");
+    DevPanel::Log("Shader level:     Unknown");
     DevPanel::Log("Accelerometer:    " + YesNo(SystemInfo::supportsAccelerometer()));
     DevPanel::Log("Has gyro:         " + YesNo(SystemInfo::supportsGyroscope()));
     DevPanel::Log("Vibration:        " + YesNo(SystemInfo::supportsVibration()));

@@ -176,7 +176,8 @@ std::string HandlerText(const Handler& handler, const char* parameters, bool aut
 }
 }  // namespace
 
-// The payload handler's line continues the plain handler's line, as the report has always read.
+// A registration with both handlers reports two lines: the plain handler's, then the same
+// line with the payload handler's text added to it.
 void Events::ReportHandlers(const EventAction& registration) {
     std::string text = "      ";
     if (registration.action) {

@@ -1,4 +1,4 @@
-// The bridge to the maker's Android plug-in class "com.kestrelpine.lib.KestrelpineNative",
+// The bridge to the Android plug-in class "com.kestrelpine.lib.KestrelpineNative",
 // reached through the engine's plug-in bridge: the device's language and country codes,
 // vibration (single buzzes and buzz patterns) and the camera flash as a torch. In the
 // editor nothing is called: buzzes and the torch do nothing, the codes are empty and there is

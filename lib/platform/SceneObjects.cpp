@@ -1,12 +1,12 @@
 #include "lib/platform/SceneObjects.h"
 
-#include <regex>
 
 #include "engine/core/Console.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "lib/platform/Strings.h"
 
 namespace lib {
 
@@ -24,37 +24,53 @@ void Say(bool silent, const std::string& message) {
     if (!silent) engine::Console::Log(message);
 }
 
-// A wildcard pattern as a regular expression: everything literal but "*" and "?".
-std::regex PatternExpression(std::string_view pattern) {
-    static const std::string special = R"(\^$.|+()[]{}/)";
-    std::string expression;
-    for (char c : pattern) {
-        if (c == '*') {
-            expression += ".*";
-        } else if (c == '?') {
-            expression += '.';
+using Characters = std::vector<std::string_view>;
+
+// Whether the whole name matches the pattern, character by character ("?" is one UTF-8
+// character, "*" any run of them). Greedy: a star first takes nothing, and on a mismatch the
+// last star takes one character more and the match resumes after it.
+bool WildcardMatch(const Characters& name, const Characters& pattern) {
+    constexpr std::size_t kNoStar = static_cast<std::size_t>(-1);
+    std::size_t n = 0;
+    std::size_t p = 0;
+    std::size_t star = kNoStar;
+    std::size_t resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == "?" || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == "*") {
+            star = p++;
+            resume = n;
+        } else if (star != kNoStar) {
+            p = star + 1;
+            n = ++resume;
         } else {
-            if (special.find(c) != std::string::npos) expression += '\\';
-            expression += c;
+            return false;
         }
     }
-    return std::regex(expression);
+    while (p < pattern.size() && pattern[p] == "*") ++p;
+    return p == pattern.size();
 }
 
 // Matches names exactly, or against a wildcard pattern found anywhere in the name.
 class NameMatcher {
 public:
     NameMatcher(std::string_view named, bool patternMatch) : named_(named), pattern_(patternMatch) {
-        if (pattern_) expression_ = PatternExpression(named);
+        if (!pattern_) return;
+        // Found anywhere: the pattern as if it began and ended with a star.
+        wildcard_.push_back("*");
+        for (std::string_view character : Strings::Characters(named)) wildcard_.push_back(character);
+        wildcard_.push_back("*");
     }
     bool operator()(const std::string& name) const {
-        return pattern_ ? std::regex_search(name, expression_) : name == named_;
+        return pattern_ ? WildcardMatch(Strings::Characters(name), wildcard_) : name == named_;
     }
 
 private:
     std::string_view named_;
     bool pattern_;
-    std::regex expression_;
+    Characters wildcard_;
 };
 
 engine::Transform* Search(const engine::Transform& node, const NameMatcher& matches) {

@@ -28,6 +28,18 @@ std::string Strings::Reverse(std::string_view text) {
     return reversed;
 }
 
+std::vector<std::string_view> Strings::Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start + 1;
+        while (end < text.size() && IsContinuationByte(text[end])) ++end;
+        characters.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return characters;
+}
+
 std::string Strings::Spaces(int spaces) { return spaces > 0 ? std::string(static_cast<std::size_t>(spaces), ' ') : ""; }
 
 std::string Strings::PadLeftAligned(std::string_view item, int length) {

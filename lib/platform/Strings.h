@@ -4,12 +4,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lib {
 
 class Strings {
 public:
     static std::string Reverse(std::string_view text);
+    // The text's characters in order, each one whole UTF-8 sequence (a lead byte and the
+    // continuation bytes after it); views into the text.
+    static std::vector<std::string_view> Characters(std::string_view text);
     // Every occurrence of `from` (not empty) replaced by `to`, left to right; the replacements
     // are not searched again.
     static void ReplaceAll(std::string& text, std::string_view from, std::string_view to);

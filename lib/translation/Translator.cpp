@@ -108,7 +108,7 @@ void Translator::Init() {
     if (engine::Application::systemLanguage() == SystemLanguage::Unknown) {
         DevPanel::Log("Translator: Warning: System language unknown");
     }
-    for (int value = 0; value < engine::SystemLanguageCount; ++value) {
+    for (int value = 0; value < engine::kSystemLanguageCount; ++value) {
         const std::string_view* code = CodeOf(static_cast<SystemLanguage>(value));
         if (code == nullptr) continue;
         const std::string text(*code);

@@ -31,7 +31,7 @@ TEST_F(KestrelpineNativeTest, LanguageAndCountryOptionsWin) {
     device_.languageCode = "fr";
     device_.countryCode = "CA";
     Restart();
-    PluginClass plugin(engine::DesktopKestrelpineNative::ClassName);
+    PluginClass plugin(engine::DesktopKestrelpineNative::kClassName);
     EXPECT_EQ(plugin.CallStatic<std::string>("GetLanguageCode"), "fr");
     EXPECT_EQ(plugin.CallStatic<std::string>("GetCountryCode"), "CA");
 }
@@ -40,7 +40,7 @@ TEST_F(KestrelpineNativeTest, BadCallsSayWhatWasWrongAndGiveNothing) {
     PluginClass missing("com.example.Nothing");
     EXPECT_FALSE(missing.exists());
     EXPECT_TRUE(std::holds_alternative<std::monostate>(missing.CallStatic("Init")));
-    PluginClass plugin(engine::DesktopKestrelpineNative::ClassName);
+    PluginClass plugin(engine::DesktopKestrelpineNative::kClassName);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(plugin.CallStatic("Explode")));
     plugin.CallStatic("Buzz", {std::string("long")});
     plugin.CallStatic("Buzz");

@@ -31,9 +31,9 @@ TEST_F(RendererTest, HelloOwnMaterialIsACopy) {
 
 TEST_F(RendererTest, WithoutAMaterialTheDefaultIsCopied) {
     auto* renderer = MakeSprite("A", {0, 0, 0});
-    EXPECT_EQ(renderer->drawingMaterial().renderQueue, Material::TransparentQueue);
+    EXPECT_EQ(renderer->drawingMaterial().renderQueue, Material::kTransparentQueue);
     renderer->material().renderQueue = 2000;
-    EXPECT_EQ(Material::Default().renderQueue, Material::TransparentQueue);
+    EXPECT_EQ(Material::Default().renderQueue, Material::kTransparentQueue);
 }
 
 TEST_F(RendererTest, SettingASharedMaterialDropsTheOwnCopy) {

@@ -31,7 +31,7 @@ TEST(Sprite, RegionsAreClampedToTheTexture) {
 TEST(Sprite, PixelsPerUnitMustBePositive) {
     engine::ConsoleCapture console;
     auto sprite = Sprite::Create(std::make_shared<Texture>(8, 8), {0, 0, 8, 8}, {0.5f, 0.5f}, 0);
-    EXPECT_EQ(sprite->pixelsPerUnit, Sprite::DefaultPixelsPerUnit);
+    EXPECT_EQ(sprite->pixelsPerUnit, Sprite::kDefaultPixelsPerUnit);
     EXPECT_EQ(console.Count("pixels per unit"), 1);
 }
 

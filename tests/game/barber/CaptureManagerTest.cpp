@@ -193,7 +193,7 @@ TEST_F(CaptureManagerTest, ATakeWhileThePlaceholderShowsIsNotReady) {
     camera->turnOnFrontCamera();
     Step();
     ASSERT_NE(camera->frontCam(), nullptr);
-    EXPECT_EQ(camera->frontCam()->width(), engine::WebCamTexture::PlaceholderSize);
+    EXPECT_EQ(camera->frontCam()->width(), engine::WebCamTexture::kPlaceholderSize);
     EXPECT_FALSE(capture->isFrontCamReady());
     RunUntilReady();
     EXPECT_TRUE(capture->isFrontCamReady());

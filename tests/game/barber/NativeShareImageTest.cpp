@@ -37,10 +37,10 @@ protected:
         EngineFixture::TearDown();
     }
     fs::path SharedFolder() const {
-        return fs::path(pictures) / engine::Application::productName() / engine::ShareSheet::FolderName;
+        return fs::path(pictures) / engine::Application::productName() / engine::ShareSheet::kFolderName;
     }
     std::string SharedText() const {
-        std::ifstream in(SharedFolder() / (std::string(engine::ShareSheet::BaseName) + ".txt"));
+        std::ifstream in(SharedFolder() / (std::string(engine::ShareSheet::kBaseName) + ".txt"));
         return {std::istreambuf_iterator<char>(in), {}};
     }
     // Runs frames until the sheet reports it closed (the opener runs as its own process).
@@ -60,7 +60,7 @@ TEST_F(NativeShareImageTest, HelloTheSavedPictureIsSharedAsJpegWithTheFixedText)
     EXPECT_EQ(console_.Count("_shareSheet Show"), 1);
     EXPECT_EQ(console_.Count("Share Sheet was closed. Result code: Done"), 1) << console_.All();
     EXPECT_EQ(SharedText(), "Check out my new style!");
-    auto jpeg = engine::ImageFile::Load((SharedFolder() / (std::string(engine::ShareSheet::BaseName) + ".jpg")).string());
+    auto jpeg = engine::ImageFile::Load((SharedFolder() / (std::string(engine::ShareSheet::kBaseName) + ".jpg")).string());
     ASSERT_TRUE(jpeg.has_value());
     EXPECT_EQ(jpeg->width, 64);
     EXPECT_EQ(jpeg->height, 48);
@@ -70,7 +70,7 @@ TEST_F(NativeShareImageTest, BeforeAnySaveOnlyTheTextIsShared) {
     NativeShareImage::ShowShareSheet();
     RunUntilClosed();
     EXPECT_EQ(SharedText(), "Check out my new style!");
-    EXPECT_FALSE(fs::exists(SharedFolder() / (std::string(engine::ShareSheet::BaseName) + ".jpg")));
+    EXPECT_FALSE(fs::exists(SharedFolder() / (std::string(engine::ShareSheet::kBaseName) + ".jpg")));
     EXPECT_EQ(console_.Count("Result code: Done"), 1) << console_.All();
 }
 

@@ -283,6 +283,11 @@ TEST_F(DevPanelTest, TheDeviceReportWritesEveryLineWithItsLabel) {
     EXPECT_NE(log.find("Screen:           720x1280 60Hz (325.6448dpi)"), std::string::npos) << log;
     EXPECT_NE(log.find("Size:             5.6cm x 10.0cm"), std::string::npos) << log;
     EXPECT_NE(log.find("Language:         French"), std::string::npos);
+    // What is not read from the device is not made up.
+    for (const char* label : {"GPU RAM:          ", "Max texture size: ", "NPOT textures:    ", "3D textures:      ",
+                              "Render textures:  ", "Stencil buffer:   ", "Shader level:     "}) {
+        EXPECT_NE(log.find(std::string(label) + "Unknown\n"), std::string::npos) << label;
+    }
 }
 
 }  // namespace

@@ -91,6 +91,15 @@ INSTANTIATE_TEST_SUITE_P(Patterns, SceneObjectsPatternTest,
                                            PatternCase{"itl", "Title"}, PatternCase{"Pan*/Ti", "Title"},
                                            PatternCase{"P.nel", nullptr}, PatternCase{"Btn??x", nullptr}));
 
+TEST_F(SceneObjectsTest, AQuestionMarkStandsForOneCharacterHoweverManyBytesItTakes) {
+    engine::GameObject::Create("Cafés", page->transform());
+    const std::pair<const char*, bool> cases[] = {
+        {"Caf?s", true}, {"Caf??s", false}, {"Caf*s", true}, {"?é", true}, {"Cafés", true}, {"Cafe", false}};
+    for (const auto& [pattern, found] : cases) {
+        EXPECT_EQ(SceneObjects::FindNested(page, pattern, true, true) != nullptr, found) << pattern;
+    }
+}
+
 TEST_F(SceneObjectsTest, FindNestedWithoutAStartSaysSo) {
     EXPECT_EQ(SceneObjects::FindNested(static_cast<GameObject*>(nullptr), "Panel"), nullptr);
     EXPECT_TRUE(console_.Contains("SceneObjects.FindNested: Null startObject supplied while finding \"Panel\""));

@@ -52,7 +52,7 @@ TEST_F(SetRenderQueueTest, HelloTheQueueComesFromTheFieldTheReferencesOrTheArray
         Step();
         EXPECT_EQ(renderer->drawingMaterial().renderQueue, c.expected) << c.what;
     }
-    EXPECT_EQ(shared->renderQueue, engine::Material::TransparentQueue) << "own copies only";
+    EXPECT_EQ(shared->renderQueue, engine::Material::kTransparentQueue) << "own copies only";
 }
 
 TEST_F(SetRenderQueueTest, OnUpdateFollowsTheReferenceEveryLateTickAndWithoutAMaterialNothingHappens) {
