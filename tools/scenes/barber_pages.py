@@ -66,6 +66,10 @@ def capture_page():
         background(CAPTURE_BACKGROUND),
         ui("Preview", [{"type": "UITexture", "width": 600, "height": 600, "depth": 2}], position=(0, frame_y)),
         ui("Photo", [{"type": "UITexture", "width": 600, "height": 600, "depth": 2}], position=(0, frame_y)),
+        # A landscape feed keeps its aspect and is wider than the frame: the page's own colour
+        # covers what lies beyond the frame's opening, so the child sees a square picture.
+        *(ui(f"Mask{side}", [{"type": "UISprite", "width": 300, "height": 720, "color": CAPTURE_BACKGROUND,
+                                "depth": 3}], position=(x, frame_y)) for side, x in (("Left", -450), ("Right", 450))),
         picture("FrameArt", "Capture/photo_frame", (720, 720), position=(0, frame_y), depth=4),
         guide, confirm,
         # Both go on to the barber page, which may have faded out when the player last went home.
