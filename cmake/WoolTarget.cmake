@@ -2,6 +2,10 @@
 # test build), sanitizers when asked.
 function(wool_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # Nearly every source leans on the same standard and JSON headers: reading them once per
+  # target rather than once per file is most of a clean build's time.
+  target_precompile_headers(${target} PRIVATE <algorithm> <functional> <map> <memory> <optional> <string>
+                                              <string_view> <unordered_map> <vector> <nlohmann/json.hpp>)
   if(WOOL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
