@@ -220,6 +220,7 @@ void RenderDevice::Present() {
     SDL_RenderClear(Sdl());
     SDL_RenderCopy(Sdl(), screen_->handle(), nullptr, nullptr);
     SDL_RenderPresent(Sdl());
+    fence_.FrameSubmitted();
     SDL_SetRenderTarget(Sdl(), screen_->handle());
 }
 

@@ -1,7 +1,8 @@
 // The drawing end of the renderer: SDL2's renderer on the display, opened on first need.
 // Every frame is drawn into the screen, an offscreen target of the screen's size; with a
 // window, Present shows it there; headless, Present hands the frame to the offscreen window
-// the same way, which makes OpenGL carry out the frame's drawing instead of queueing it.
+// the same way, which makes OpenGL carry out the frame's drawing instead of queueing it, and
+// the renderer is kept at most one frame behind.
 // Geometry is triangles of textured, coloured vertices in target pixels (origin top left, as
 // SDL counts), submitted with SDL_RenderGeometry.
 // Reads of pixels take rectangles with the origin at the bottom left, as the engine counts.
@@ -17,6 +18,7 @@
 #include "engine/image/Image.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/FrameFence.h"
 #include "engine/render/GpuTexture.h"
 
 namespace engine {
@@ -89,6 +91,7 @@ private:
     DeviceCommand* Keep(DeviceCommand::Kind kind);
 
     std::unique_ptr<GpuTexture> screen_;
+    FrameFence fence_;  // made once the display's context exists
     int targetWidth_ = 0;
     int targetHeight_ = 0;
     float viewportLeft_ = 0, viewportTop_ = 0, viewportRight_ = 0, viewportBottom_ = 0;  // SDL's pixels

@@ -29,7 +29,15 @@ long MemoryInUse() {
 #endif
 }
 
-class RenderDeviceTest : public RenderTest {};
+class RenderDeviceTest : public RenderTest {
+protected:
+    // The memory in use once the renderer has caught up: reading the screen back waits for the
+    // frame still in flight, so the measure does not depend on how busy the machine is.
+    static long SettledMemoryInUse() {
+        Capture();
+        return MemoryInUse();
+    }
+};
 
 // Every frame is carried out by the renderer, headless too: frames of dozens of
 // overlapping sprites leave the process's memory where it was after the first frames.
@@ -45,9 +53,9 @@ TEST_F(RenderDeviceTest, HeadlessFramesKeepMemoryFlat) {
     constexpr int kMeasuredFrames = 1800;
     constexpr long kAllowedGrowth = 20L << 20;  // bytes: room for allocator and driver caches (about 10 MB)
     Step(kWarmUpFrames);
-    const long before = MemoryInUse();
+    const long before = SettledMemoryInUse();
     Step(kMeasuredFrames);
-    const long after = MemoryInUse();
+    const long after = SettledMemoryInUse();
     std::cout << "memory in use " << (before >> 20) << " MB after " << kWarmUpFrames << " frames, "
               << (after >> 20) << " MB after " << kWarmUpFrames + kMeasuredFrames << "\n";
     EXPECT_LT(after - before, kAllowedGrowth) << "memory in use went from " << (before >> 20) << " MB to "
