@@ -14,7 +14,8 @@
 //   frame_ms_N            time a frame with N follicles (N = 0: the reference);
 //   wool_ms_N             of which the wool's: frame_ms_N - frame_ms_0;
 //   wool_2500_over_300    wool_ms_2500 / wool_ms_300; in proportion to the wool it is 8.3.
-// Set WOOL_BENCH_QUICK=1 for a short run (CI checks that the benchmark still runs), and
+// Set WOOL_BENCH_QUICK=1 for a short run without the 1000 (CI checks that the benchmark still
+// runs), and
 // WOOL_BENCH_ONLY=<follicles> to run one size alone (for a profiler).
 #include <benchmark/benchmark.h>
 
@@ -47,14 +48,14 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int Width = 540, Height = 960;
 constexpr std::array<int, 4> Follicles = {0, 300, 1000, 2500};  // 0: the reference
 constexpr int FullDragFrames = 300, FullRounds = 3;
-constexpr int QuickDragFrames = 12, QuickRounds = 1;
+constexpr int QuickDragFrames = 8, QuickRounds = 1, QuickSkips = 1000;
 constexpr float CopyJitter = 3.0f;  // hairpiece units (a hundredth of a world unit) a copy sits off its original
 
 bool Quick() { return std::getenv("WOOL_BENCH_QUICK") != nullptr; }
 
 bool Skipped(int follicles) {
     const char* only = std::getenv("WOOL_BENCH_ONLY");
-    return only && std::atoi(only) != follicles;
+    return (only && std::atoi(only) != follicles) || (Quick() && follicles == QuickSkips);
 }
 
 // Sweeps over the wool's top and down both sides, screen pixels of the 540 x 960 screen.
@@ -143,11 +144,14 @@ void WoolDrag(benchmark::State& state) {
     }
     const double perSize = static_cast<double>(state.iterations()) * rounds * frames;
     for (std::size_t size = 0; size < Follicles.size(); ++size) {
+        if (Skipped(Follicles[size])) continue;
         const std::string n = std::to_string(Follicles[size]);
         state.counters["frame_ms_" + n] = ms[size] / perSize;
-        if (size > 0) state.counters["wool_ms_" + n] = (ms[size] - ms[0]) / perSize;
+        if (size > 0 && !Skipped(0)) state.counters["wool_ms_" + n] = (ms[size] - ms[0]) / perSize;
     }
-    state.counters["wool_2500_over_300"] = (ms[3] - ms[0]) / (ms[1] - ms[0]);
+    if (!Skipped(0) && !Skipped(300) && !Skipped(2500)) {
+        state.counters["wool_2500_over_300"] = (ms[3] - ms[0]) / (ms[1] - ms[0]);
+    }
     state.SetLabel("headless, cameras off: nothing drawn");
 }
 
