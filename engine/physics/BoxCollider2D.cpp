@@ -9,19 +9,15 @@ REGISTER_COMPONENT(BoxCollider2D) {
     d.Field("size", &BoxCollider2D::size);
 }
 
-std::vector<Shape2D> BoxCollider2D::BuildShapes(const ShapeFrame& frame, std::string& problem) const {
+void BoxCollider2D::BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const {
     if (!(size.x > 0.0f && size.y > 0.0f)) {
         problem = "size (" + std::to_string(size.x) + ", " + std::to_string(size.y) + ") is not positive";
-        return {};
+        return;
     }
     const Vector2 h = size * 0.5f;
-    Shape2D box{Shape2D::Kind::Polygon,
-                {frame.Map(offset + Vector2{-h.x, -h.y}), frame.Map(offset + Vector2{h.x, -h.y}),
-                 frame.Map(offset + Vector2{h.x, h.y}), frame.Map(offset + Vector2{-h.x, h.y})},
-                0.0f};
-    std::vector<Shape2D> shapes{box};
+    shapes.push_back(Shape2D::Polygon({frame.Map(offset + Vector2{-h.x, -h.y}), frame.Map(offset + Vector2{h.x, -h.y}),
+                                       frame.Map(offset + Vector2{h.x, h.y}), frame.Map(offset + Vector2{-h.x, h.y})}));
     KeepUsable(shapes, problem, "the box");
-    return shapes;
 }
 
 }  // namespace engine

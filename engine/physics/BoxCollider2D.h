@@ -10,7 +10,7 @@ public:
     Vector2 size{1.0f, 1.0f};  // width and height, world units before scale, both > 0
 
 protected:
-    std::vector<Shape2D> BuildShapes(const ShapeFrame& frame, std::string& problem) const override;
+    void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const override;
 };
 
 }  // namespace engine

@@ -9,15 +9,13 @@ REGISTER_COMPONENT(CircleCollider2D) {
     d.Field("radius", &CircleCollider2D::radius);
 }
 
-std::vector<Shape2D> CircleCollider2D::BuildShapes(const ShapeFrame& frame, std::string& problem) const {
+void CircleCollider2D::BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const {
     if (!(radius > 0.0f)) {
         problem = "radius " + std::to_string(radius) + " is not positive";
-        return {};
+        return;
     }
-    Shape2D circle{Shape2D::Kind::Circle, {frame.Map(offset)}, frame.MapRadius(radius)};
-    std::vector<Shape2D> shapes{circle};
+    shapes.push_back(Shape2D::Circle(frame.Map(offset), frame.MapRadius(radius)));
     KeepUsable(shapes, problem, "the circle");
-    return shapes;
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ public:
     float radius = 0.5f;  // world units before scale, > 0
 
 protected:
-    std::vector<Shape2D> BuildShapes(const ShapeFrame& frame, std::string& problem) const override;
+    void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const override;
 };
 
 }  // namespace engine

@@ -27,15 +27,15 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     return nullptr;
 }
 
-std::vector<Shape2D> Collider2D::ShapesIn(const ShapeFrame& frame) {
+void Collider2D::ShapesIn(const ShapeFrame& frame, std::vector<Shape2D>& shapes) {
     std::string problem;
-    std::vector<Shape2D> shapes = BuildShapes(frame, problem);
+    shapes.clear();
+    BuildShapes(frame, shapes, problem);
     if (!problem.empty() && problem != reportedProblem_) {
         Console::LogError(Description() + ": " + problem + "; the collider is inert");
     }
     reportedProblem_ = std::move(problem);
     if (!reportedProblem_.empty()) shapes.clear();
-    return shapes;
 }
 
 void Collider2D::KeepUsable(std::vector<Shape2D>& shapes, std::string& problem, const char* what) {

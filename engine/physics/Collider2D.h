@@ -37,14 +37,14 @@ public:
         return sharedMaterial ? sharedMaterial->bounciness : PhysicsMaterial2D::kDefaultBounciness;
     }
 
-    // The collider's geometry in the frame of its body, or nothing when it cannot take part
-    // (its size is not positive): then one console line, repeated only when the problem
-    // changes.
-    std::vector<Shape2D> ShapesIn(const ShapeFrame& frame);
+    // The collider's geometry in the frame of its body, in place of what `shapes` held, or
+    // nothing when it cannot take part (its size is not positive): then one console line,
+    // repeated only when the problem changes.
+    void ShapesIn(const ShapeFrame& frame, std::vector<Shape2D>& shapes);
 
 protected:
-    // Builds the geometry; on bad sizes leaves the result empty and says why in `problem`.
-    virtual std::vector<Shape2D> BuildShapes(const ShapeFrame& frame, std::string& problem) const = 0;
+    // Adds the geometry to `shapes` (empty on entry); on bad sizes says why in `problem`.
+    virtual void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const = 0;
     // Polygons that Box2D could not take are dropped; the problem names what is left.
     static void KeepUsable(std::vector<Shape2D>& shapes, std::string& problem, const char* what);
 

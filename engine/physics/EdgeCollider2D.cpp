@@ -9,17 +9,15 @@ REGISTER_COMPONENT(EdgeCollider2D) {
     d.Field("points", &EdgeCollider2D::points);
 }
 
-std::vector<Shape2D> EdgeCollider2D::BuildShapes(const ShapeFrame& frame, std::string& problem) const {
+void EdgeCollider2D::BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& segments, std::string& problem) const {
     if (points.size() < 2) {
         problem = "an edge needs at least two points, it has " + std::to_string(points.size());
-        return {};
+        return;
     }
-    std::vector<Shape2D> segments;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        segments.push_back({Shape2D::Kind::Edge, {frame.Map(offset + points[i]), frame.Map(offset + points[i + 1])}, 0.0f});
+        segments.push_back(Shape2D::Edge(frame.Map(offset + points[i]), frame.Map(offset + points[i + 1])));
     }
     KeepUsable(segments, problem, "every segment");
-    return segments;
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ public:
     std::vector<Vector2> points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
 
 protected:
-    std::vector<Shape2D> BuildShapes(const ShapeFrame& frame, std::string& problem) const override;
+    void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const override;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // Each step runs in five passes:
 //   1. owners: every collider belongs to the nearest object at or above it that carries an
 //      enabled Rigidbody2D, else to its own object; one Box2D body per owner (static when
-//      the owner has no rigid body). A collider whose owner changed loses its fixtures.
+//      the owner has no rigid body). A collider whose owner changed loses its fixtures. Found
+//      again only after colliders or rigid bodies came or went or objects were re-parented.
 //   2. bodies: the owner's transform pose goes into Box2D when code moved it since the last
 //      step (for a dynamic body: since we last wrote it back), with the rigid body's settings.
 //   3. shapes: each collider's geometry in its body's frame is compared with what was built;
@@ -24,6 +25,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectStore.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -77,6 +79,8 @@ void PhysicsScene2D::Add(Collider2D& collider) {
     entry.collider = &collider;
     entry.id = collider.GetInstanceID();
     collider.scene_ = this;
+    store_ = collider.gameObject()->store();
+    ownersStale_ = true;
 }
 
 void PhysicsScene2D::Remove(Collider2D& collider) {
@@ -85,10 +89,18 @@ void PhysicsScene2D::Remove(Collider2D& collider) {
     collider.scene_ = nullptr;
     DestroyFixtures(it->second);
     colliders_.erase(it);
+    ownersStale_ = true;
 }
 
-void PhysicsScene2D::Add(Rigidbody2D& body) { rigidbodies_[body.GetInstanceID()] = &body; }
-void PhysicsScene2D::Remove(Rigidbody2D& body) { rigidbodies_.erase(body.GetInstanceID()); }
+void PhysicsScene2D::Add(Rigidbody2D& body) {
+    rigidbodies_[body.GetInstanceID()] = &body;
+    ownersStale_ = true;
+}
+
+void PhysicsScene2D::Remove(Rigidbody2D& body) {
+    rigidbodies_.erase(body.GetInstanceID());
+    ownersStale_ = true;
+}
 
 bool PhysicsScene2D::Contains(const Collider2D& collider) const {
     return collider.scene_ == this;
@@ -118,24 +130,37 @@ std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
 // --- pass 1: owners ---
 
 void PhysicsScene2D::SyncOwners() {
+    DropDeleted();
+    const std::uint64_t hierarchy = store_ ? store_->hierarchyChanges() : 0;
+    if (!ownersStale_ && hierarchy == hierarchySeen_) return;
+    ownersStale_ = false;
+    hierarchySeen_ = hierarchy;
+    FindOwners();
+}
+
+// Colliders and rigid bodies deleted without being disabled (their bodies went with them).
+void PhysicsScene2D::DropDeleted() {
+    if (std::erase_if(rigidbodies_, [](const auto& item) { return !item.second.GetEvenIfDestroying(); }) > 0) {
+        ownersStale_ = true;
+    }
+    if (std::erase_if(colliders_, [](const auto& item) { return !item.second.collider.GetEvenIfDestroying(); }) > 0) {
+        ownersStale_ = true;
+    }
+}
+
+void PhysicsScene2D::FindOwners() {
     std::unordered_map<const GameObject*, Rigidbody2D*> movers;
-    std::erase_if(rigidbodies_, [](const auto& item) { return !item.second.GetEvenIfDestroying(); });
     for (const auto& [id, ref] : rigidbodies_) movers.emplace(ref.GetEvenIfDestroying()->gameObject(), ref.GetEvenIfDestroying());
 
-    for (auto it = colliders_.begin(); it != colliders_.end();) {
-        Collider2D* collider = it->second.collider.GetEvenIfDestroying();
-        if (!collider) {  // deleted without being disabled: its body went with it
-            it = colliders_.erase(it);
-            continue;
-        }
-        GameObject* owner = OwnerOf(*collider, movers);
-        if (it->second.ownerId != owner->GetInstanceID()) {
-            DestroyFixtures(it->second);
-            it->second.ownerId = owner->GetInstanceID();
+    for (auto& [id, entry] : colliders_) {
+        GameObject* owner = OwnerOf(*entry.collider.GetEvenIfDestroying(), movers);
+        if (entry.ownerId != owner->GetInstanceID()) {
+            DestroyFixtures(entry);
+            entry.ownerId = owner->GetInstanceID();
         }
         auto mover = movers.find(owner);
-        BodyFor(*owner, mover == movers.end() ? nullptr : mover->second).used = true;
-        ++it;
+        entry.body = &BodyFor(*owner, mover == movers.end() ? nullptr : mover->second);
+        entry.body->used = true;
     }
     for (const auto& [object, rigidbody] : movers) {
         BodyFor(*rigidbody->gameObject(), rigidbody).used = true;
@@ -225,7 +250,7 @@ void PhysicsScene2D::SyncBody(Body& body) {
 
 void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     Collider2D& collider = *entry.collider.GetEvenIfDestroying();
-    Body& body = bodies_.at(entry.ownerId);
+    Body& body = *entry.body;
     // The body pass has just read the owner's pose, so a collider on the owner itself (the
     // usual case) need not walk its parents for it again.
     const bool onOwner = collider.gameObject() == body.owner.GetEvenIfDestroying();
@@ -234,13 +259,13 @@ void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     const Vector2 inBody = Rotate(pose.position - body.applied.position, -body.applied.angle);
     const ShapeFrame frame(inBody, pose.angle - body.applied.angle, {scale.x, scale.y});
 
-    std::vector<Shape2D> shapes = collider.ShapesIn(frame);
-    const bool same = shapes == entry.shapes && collider.isTrigger == entry.trigger &&
+    collider.ShapesIn(frame, built_);
+    const bool same = built_ == entry.shapes && collider.isTrigger == entry.trigger &&
                       collider.friction() == entry.friction && collider.bounciness() == entry.bounciness &&
-                      entry.fixtures.size() == shapes.size();
+                      entry.fixtures.size() == built_.size();
     if (same) return;
     DestroyFixtures(entry);
-    entry.shapes = std::move(shapes);
+    entry.shapes = built_;
     entry.trigger = collider.isTrigger;
     entry.friction = collider.friction();
     entry.bounciness = collider.bounciness();
@@ -256,19 +281,19 @@ void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body) {
         b2FixtureDef def;
         switch (shape.kind) {
             case Shape2D::Kind::Circle:
-                circle.m_p = ToB2(shape.points[0]);
+                circle.m_p = ToB2(shape.corners[0]);
                 circle.m_radius = shape.radius;
                 def.shape = &circle;
                 break;
             case Shape2D::Kind::Polygon: {
-                std::vector<b2Vec2> corners;
-                for (Vector2 p : shape.points) corners.push_back(ToB2(p));
-                polygon.Set(corners.data(), static_cast<int32>(corners.size()));
+                b2Vec2 corners[Shape2D::kMaxPolygonCorners];
+                for (int i = 0; i < shape.count; ++i) corners[i] = ToB2(shape.corners[static_cast<std::size_t>(i)]);
+                polygon.Set(corners, static_cast<int32>(shape.count));
                 def.shape = &polygon;
                 break;
             }
             case Shape2D::Kind::Edge:
-                edge.SetTwoSided(ToB2(shape.points[0]), ToB2(shape.points[1]));
+                edge.SetTwoSided(ToB2(shape.corners[0]), ToB2(shape.corners[1]));
                 def.shape = &edge;
                 break;
         }

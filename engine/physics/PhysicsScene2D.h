@@ -17,6 +17,7 @@
 // All layers meet all layers.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -37,6 +38,7 @@ namespace engine {
 class Collider2D;
 class Rigidbody2D;
 class GameObject;
+class ObjectStore;
 
 class PhysicsScene2D {
 public:
@@ -81,6 +83,7 @@ private:
         Ref<Collider2D> collider;
         int id = 0;
         int ownerId = 0;  // the Body it belongs to, by its owner object's id
+        Body* body = nullptr;  // that Body, as of the last owners pass
         std::vector<b2Fixture*> fixtures;
         std::vector<Shape2D> shapes;  // as built
         bool trigger = false;
@@ -88,6 +91,8 @@ private:
     };
 
     void SyncOwners();
+    void DropDeleted();
+    void FindOwners();
     GameObject* OwnerOf(const Collider2D& collider,
                         const std::unordered_map<const GameObject*, Rigidbody2D*>& movers) const;
     Body& BodyFor(GameObject& owner, Rigidbody2D* rigidbody);
@@ -112,6 +117,11 @@ private:
     std::map<int, ColliderEntry> colliders_;        // by collider id: a stable order
     std::map<int, Ref<Rigidbody2D>> rigidbodies_;   // by rigid body id
     std::map<int, Body> bodies_;                    // by owner object id
+    // Owners change only when colliders or rigid bodies come or go, or objects are re-parented.
+    bool ownersStale_ = true;
+    const ObjectStore* store_ = nullptr;  // the colliders' world, whose re-parentings are counted
+    std::uint64_t hierarchySeen_ = 0;     // its count as of the last owners pass
+    std::vector<Shape2D> built_;          // this step's shapes of one collider, reused
 };
 
 }  // namespace engine

@@ -63,21 +63,19 @@ std::vector<std::array<Vector2, 3>> Triangulate(std::vector<Vector2> corners) {
 
 }  // namespace
 
-std::vector<Shape2D> PolygonCollider2D::BuildShapes(const ShapeFrame& frame, std::string& problem) const {
-    std::vector<Shape2D> pieces;
+void PolygonCollider2D::BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& pieces, std::string& problem) const {
     for (std::size_t p = 0; p < paths.size(); ++p) {
         if (paths[p].size() < 3 || TwiceSignedArea(paths[p]) == 0.0f) {
             problem = "path " + std::to_string(p) + " has no area (" + std::to_string(paths[p].size()) + " points)";
-            return {};
+            pieces.clear();
+            return;
         }
         for (const auto& t : Triangulate(paths[p])) {
-            pieces.push_back({Shape2D::Kind::Polygon,
-                              {frame.Map(offset + t[0]), frame.Map(offset + t[1]), frame.Map(offset + t[2])}, 0.0f});
+            pieces.push_back(Shape2D::Polygon({frame.Map(offset + t[0]), frame.Map(offset + t[1]), frame.Map(offset + t[2])}));
         }
     }
     if (paths.empty()) problem = "there is no path";
     KeepUsable(pieces, problem, "every piece");
-    return pieces;
 }
 
 }  // namespace engine

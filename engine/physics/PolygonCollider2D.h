@@ -14,7 +14,7 @@ public:
     std::vector<std::vector<Vector2>> paths{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
 
 protected:
-    std::vector<Shape2D> BuildShapes(const ShapeFrame& frame, std::string& problem) const override;
+    void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const override;
 };
 
 }  // namespace engine

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
+#include <initializer_list>
+#include <span>
 
 #include "engine/math/Vector2.h"
 
@@ -20,28 +22,48 @@ struct Shape2D {
 
     enum class Kind { Circle, Polygon, Edge };
     Kind kind = Kind::Circle;
-    std::vector<Vector2> points;  // circle: its centre; polygon: 3..8 convex corners; edge: two ends
-    float radius = 0.0f;          // circles only
+    // Circle: its centre; polygon: 3..8 convex corners; edge: two ends. Held in place, so
+    // that building every collider's shapes at every step allocates nothing.
+    std::array<Vector2, kMaxPolygonCorners> corners{};
+    int count = 0;         // corners in use
+    float radius = 0.0f;   // circles only
 
+    static Shape2D Circle(Vector2 centre, float radius) { return Make(Kind::Circle, {centre}, radius); }
+    // At most kMaxPolygonCorners corners; more are dropped.
+    static Shape2D Polygon(std::initializer_list<Vector2> corners) { return Make(Kind::Polygon, corners, 0.0f); }
+    static Shape2D Edge(Vector2 a, Vector2 b) { return Make(Kind::Edge, {a, b}, 0.0f); }
+
+    std::span<const Vector2> points() const { return {corners.data(), static_cast<std::size_t>(count)}; }
     bool operator==(const Shape2D&) const = default;
 
     // Whether Box2D can take the shape without it degenerating.
     bool Usable() const {
         switch (kind) {
             case Kind::Circle: return radius >= kMinExtent;
-            case Kind::Edge: return (points[1] - points[0]).Magnitude() >= kMinExtent;
+            case Kind::Edge: return (corners[1] - corners[0]).Magnitude() >= kMinExtent;
             case Kind::Polygon: return PolygonUsable();
         }
         return false;
     }
 
 private:
+    static Shape2D Make(Kind kind, std::initializer_list<Vector2> points, float radius) {
+        Shape2D shape;
+        shape.kind = kind;
+        for (Vector2 p : points) {
+            if (shape.count == kMaxPolygonCorners) break;
+            shape.corners[static_cast<std::size_t>(shape.count++)] = p;
+        }
+        shape.radius = radius;
+        return shape;
+    }
+
     bool PolygonUsable() const {
-        const int n = static_cast<int>(points.size());
-        if (n < 3 || n > kMaxPolygonCorners) return false;
+        const int n = count;
+        if (n < 3) return false;
         float twiceArea = 0.0f;
         for (int i = 0; i < n; ++i) {
-            const Vector2 a = points[i], b = points[(i + 1) % n];
+            const Vector2 a = corners[static_cast<std::size_t>(i)], b = corners[static_cast<std::size_t>((i + 1) % n)];
             if ((b - a).Magnitude() < kMinExtent) return false;
             twiceArea += a.x * b.y - a.y * b.x;
         }

@@ -91,7 +91,8 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable sent and no OnDisable since
     bool destroyNotified_ = false;
-    int wakeIndex_ = -1;  // place in the world's tick order
+    int wakeIndex_ = -1;   // place in the world's tick order
+    int startIndex_ = -1;  // place among the world's components waiting for their Start
 };
 
 }  // namespace engine

@@ -29,11 +29,12 @@ std::string GameObject::Description() const { return name_ + " (GameObject)"; }
 
 bool GameObject::isTemplate() const { return store_ && !store_->live(); }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->ParentObject()) {
-        if (!o->activeSelf_) return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const GameObject* parent = ParentObject();
+    const bool active = activeSelf_ && (!parent || parent->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;  // then nothing below changes either
+    activeInHierarchy_ = active;
+    for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 GameObject* GameObject::ParentObject() const {
@@ -45,6 +46,7 @@ void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     const bool nowActive = activeInHierarchy();
     if (isTemplate() || wasActive == nowActive) return;
     World& world = Engine::Current().world();

@@ -31,9 +31,10 @@ public:
 
     Transform* transform() const { return transform_; }
 
-    // The object's own flag, and whether it and all its parents are active.
+    // The object's own flag, and whether it and all its parents are active (kept up to date
+    // by SetActive and re-parenting, so reading it costs nothing).
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // Layer 0..31, for camera culling, ray casts and touch hits.
@@ -78,10 +79,13 @@ private:
     // Visits this object and its descendants depth first until `visit` returns false.
     void VisitHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     GameObject* ParentObject() const;
+    // Recomputes activeInHierarchy here and below after this flag or the parent changed.
+    void RefreshActiveInHierarchy();
 
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // activeSelf_ of this object and of every parent
     bool persistent_ = false;
     int layer_ = 0;
     Transform* transform_ = nullptr;

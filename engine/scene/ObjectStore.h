@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,9 +33,14 @@ public:
     void DeleteWhere(const std::function<bool(GameObject*)>& pick);
     // Objects looked at by deletions so far: what tearing objects down has cost.
     std::size_t objectsScanned() const { return scanned_; }
+    // Re-parentings among the objects so far, so that what depends on the hierarchy can tell
+    // whether it changed.
+    std::uint64_t hierarchyChanges() const { return hierarchyChanges_; }
 
 private:
+    friend class Transform;
     bool live_;
+    std::uint64_t hierarchyChanges_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::size_t scanned_ = 0;
 };

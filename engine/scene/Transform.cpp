@@ -66,6 +66,9 @@ void Transform::DetachFromParent() {
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     parent_ = nullptr;
+    ++gameObject()->store()->hierarchyChanges_;
+    Moved();
+    gameObject()->RefreshActiveInHierarchy();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -87,13 +90,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
+        ++gameObject()->store()->hierarchyChanges_;
+        Moved();
+        gameObject()->RefreshActiveInHierarchy();
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vector3 ps = parent ? parent->lossyScale() : Vector3::One();
         auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
 
     const bool nowActive = gameObject()->activeInHierarchy();
@@ -107,32 +113,60 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+void Transform::Moved() {
+    if (worldStale_ && inverseStale_) return;
+    worldStale_ = inverseStale_ = true;
+    for (Transform* child : children_) child->Moved();
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-
-void Transform::SetRotation(Quaternion world) {
-    localRotation_ = (parent_ ? parent_->rotation().Inverse() * world : world).Normalized();
+const Transform& Transform::Placed() const {
+    if (!worldStale_) return *this;
+    const Affine3 local = Affine3::FromTRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        const Transform& p = parent_->Placed();
+        localToWorld_ = p.localToWorld_ * local;
+        worldRotation_ = p.worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(p.worldScale_, localScale_);
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
+    return *this;
 }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Moved();
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 p = localRotation_ * Vector3::Scale(local, localScale_) + localPosition_;
-    return parent_ ? parent_->TransformPoint(p) : p;
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = q.Normalized();
+    Moved();
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    const Vector3 unrotated = localRotation_.Inverse() * (inParent - localPosition_);
-    auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-    return {div(unrotated.x, localScale_.x), div(unrotated.y, localScale_.y), div(unrotated.z, localScale_.z)};
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Moved();
+}
+
+void Transform::SetLocalEulerAngles(Vector3 deg) {
+    localRotation_ = Quaternion::Euler(deg);
+    Moved();
+}
+
+void Transform::SetPosition(Vector3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
+
+void Transform::SetRotation(Quaternion world) { SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world); }
+
+const Affine3& Transform::WorldToLocal() const {
+    if (inverseStale_) {
+        const Affine3 local = Affine3::InverseTRS(localPosition_, localRotation_, localScale_);
+        worldToLocal_ = parent_ ? local * parent_->WorldToLocal() : local;
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
 }
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 // Placement of a game object: local position, rotation and scale under an ordered list of
 // children. World values are derived through the parents; setting them solves back to local.
+// The world placement is kept until this transform or a parent changes (every setter and
+// re-parenting marks it and its descendants stale), so reading it costs a walk up the parents
+// only once after a change.
 #pragma once
 
 #include <vector>
 
+#include "engine/math/Affine3.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -31,28 +35,28 @@ public:
     void SetAsLastSibling();
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p);
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q);
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s);
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 deg) { localRotation_ = Quaternion::Euler(deg); }
+    void SetLocalEulerAngles(Vector3 deg);
 
-    Vector3 position() const;
+    Vector3 position() const { return Placed().localToWorld_.shift; }
     void SetPosition(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return Placed().worldRotation_; }
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
     // The world scale as far as a vector can hold it (exact without rotated, skewed parents).
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return Placed().worldScale_; }
 
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
     void Rotate(Vector3 eulerDeg) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg)); }
 
-    Vector3 TransformPoint(Vector3 local) const;
-    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformPoint(Vector3 local) const { return Placed().localToWorld_.Point(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().Point(world); }
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
 
@@ -65,12 +69,27 @@ private:
     friend class World;
     friend class ObjectStore;
     void DetachFromParent();
+    // The local values or the parent changed: this world placement and those below are stale.
+    void Moved();
+    // This transform with its world placement brought up to date.
+    const Transform& Placed() const;
+    // From world space into this transform's own space, brought up to date.
+    const Affine3& WorldToLocal() const;
 
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // The world placement as of the last read. A stale transform has only stale descendants
+    // (each flag on its own), so marking stops where it finds one already stale.
+    mutable Affine3 localToWorld_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_{1, 1, 1};
+    mutable Affine3 worldToLocal_;
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine

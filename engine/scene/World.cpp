@@ -17,6 +17,8 @@ void World::Wake(Component& c) {
     c.awoken_ = true;
     c.wakeIndex_ = static_cast<int>(awake_.size());
     awake_.push_back(&c);
+    c.startIndex_ = static_cast<int>(unstarted_.size());
+    unstarted_.push_back(&c);
     c.Awake();
 }
 
@@ -90,23 +92,33 @@ void World::EnabledChanged(Component& c) {
     }
 }
 
+// Whether a woken component ticks now. Only live objects' components wake, so unlike
+// isActiveAndEnabled this need not ask the object's store.
+static bool Ticks(const Component& c) {
+    return c.IsAlive() && c.enabled() && c.gameObject()->activeInHierarchy();
+}
+
 // Components woken during a pass wait for the next one (and for their Start).
 template <class Fn> void World::Visit(bool startedOnly, Fn&& fn) {
     const std::size_t count = awake_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = awake_[i];
-        if (c && (c->started_ || !startedOnly) && c->IsAlive() && c->isActiveAndEnabled()) fn(*c);
+        if (c && (c->started_ || !startedOnly) && Ticks(*c)) fn(*c);
     }
 }
 
+// Only the components still waiting for their Start are looked at; those woken by a Start
+// get theirs in the same pass, as before.
 void World::RunStarts() {
-    for (std::size_t i = 0; i < awake_.size(); ++i) {
-        Component* c = awake_[i];
-        if (c && !c->started_ && c->IsAlive() && c->isActiveAndEnabled()) {
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
+        if (c && !c->started_ && Ticks(*c)) {
             c->started_ = true;
             c->Start();
         }
     }
+    std::erase_if(unstarted_, [](const Component* c) { return !c || c->started_; });
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) unstarted_[i]->startIndex_ = static_cast<int>(i);
 }
 
 void World::RunUpdates() { Visit(true, [](Component& c) { c.Update(); }); }
@@ -150,8 +162,10 @@ void World::FlushDestroyed(double now) {
         }
         DestroyNow(objects);
     }
+    if (holes_ == 0) return;
     std::erase(awake_, nullptr);
     for (std::size_t i = 0; i < awake_.size(); ++i) awake_[i]->wakeIndex_ = static_cast<int>(i);
+    holes_ = 0;
 }
 
 void World::Teardown(Component& c) {
@@ -167,8 +181,13 @@ void World::Teardown(Component& c) {
     routines_.StopAll(c);
     if (c.wakeIndex_ >= 0 && c.wakeIndex_ < static_cast<int>(awake_.size()) && awake_[c.wakeIndex_] == &c) {
         awake_[c.wakeIndex_] = nullptr;
+        ++holes_;
     }
     c.wakeIndex_ = -1;
+    if (c.startIndex_ >= 0 && c.startIndex_ < static_cast<int>(unstarted_.size()) && unstarted_[c.startIndex_] == &c) {
+        unstarted_[c.startIndex_] = nullptr;
+    }
+    c.startIndex_ = -1;
 }
 
 void World::DestroyNow(GameObject& object) { DestroyNow(std::vector<GameObject*>{&object}); }

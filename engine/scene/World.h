@@ -64,6 +64,8 @@ private:
     RoutineScheduler& routines_;
     int suspended_ = 0;
     std::vector<Component*> awake_;  // woken components, in wake order; nulls are swept
+    std::size_t holes_ = 0;           // nulls in awake_ since the last sweep
+    std::vector<Component*> unstarted_;  // woken and not started yet, in wake order; nulls are gone
     struct PendingDestroy {
         Object* object;
         std::shared_ptr<Object::Life> life;

@@ -333,5 +333,28 @@ TEST_F(PhysicsScene2DTest, DestroyedObjectsLeaveNoBodiesBehind) {
     EXPECT_EQ(Physics2D::Scene()->bodyCount(), 0);
 }
 
+// Poses are read through kept world placements: a collider whose grandparent moves between
+// steps is found at its new place at the next step, and no longer at the old one.
+TEST_F(PhysicsScene2DTest, AColliderFollowsItsMovedGrandparentAtTheNextStep) {
+    for (bool kinematicParent : {false, true}) {
+        SCOPED_TRACE(kinematicParent ? "on a kinematic body's child" : "static");
+        GameObject* grandparent = GameObject::Create("Grandparent");
+        GameObject* parent = GameObject::Create("Parent", grandparent->transform());
+        if (kinematicParent) parent->AddComponent<Rigidbody2D>()->isKinematic = true;
+        GameObject* stone = GameObject::Create("Stone", parent->transform());
+        stone->transform()->SetLocalPosition({1, 0, 0});
+        stone->AddComponent<CircleCollider2D>()->radius = 0.2f;
+        EXPECT_TRUE(ProbeTouches(1, 0));
+
+        grandparent->transform()->SetPosition({0, 5, 0});
+        EXPECT_TRUE(ProbeTouches(1, 5));
+        EXPECT_FALSE(ProbeTouches(1, 0));
+
+        grandparent->transform()->SetLocalEulerAngles({0, 0, 90});
+        EXPECT_TRUE(ProbeTouches(0, 6));
+        Object::DestroyImmediate(grandparent);
+    }
+}
+
 }  // namespace
 }  // namespace wooltest

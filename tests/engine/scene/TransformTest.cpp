@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -71,6 +73,78 @@ TEST_F(TransformTest, SiblingOrderAndFind) {
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
     for (Vector3 e : {Vector3{0, 0, 45}, Vector3{30, 0, 0}, Vector3{10, 20, 30}, Vector3{0, 0, 270}}) {
         ExpectNear(Quaternion::Euler(e).EulerAngles(), e);
+    }
+}
+
+// World placements are kept between reads: each case reads the grandchild's placement first,
+// so a stale copy would show, then changes the grandparent and reads again.
+TEST_F(TransformTest, AGrandchildFollowsEveryChangeOfItsGrandparent) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::Transform&)> change;
+        Vector3 expectedWorld;  // the grandchild at local (1, 0, 0) under a child at local (1, 0, 0)
+    };
+    const Case cases[] = {
+        {"moved", [](engine::Transform& t) { t.SetPosition({5, 1, 0}); }, {7, 1, 0}},
+        {"moved locally", [](engine::Transform& t) { t.SetLocalPosition({0, 3, 0}); }, {2, 3, 0}},
+        {"translated", [](engine::Transform& t) { t.Translate({0, -1, 0}); }, {2, -1, 0}},
+        {"rotated", [](engine::Transform& t) { t.SetLocalEulerAngles({0, 0, 90}); }, {0, 2, 0}},
+        {"rotated in the world", [](engine::Transform& t) { t.SetRotation(Quaternion::Euler(0, 0, 180)); }, {-2, 0, 0}},
+        {"turned by Rotate", [](engine::Transform& t) { t.Rotate({0, 0, -90}); }, {0, -2, 0}},
+        {"scaled", [](engine::Transform& t) { t.SetLocalScale({3, 1, 1}); }, {6, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* grandparent = engine::GameObject::Create("Grandparent");
+        auto* child = engine::GameObject::Create("Child", grandparent->transform());
+        auto* grandchild = engine::GameObject::Create("Grandchild", child->transform());
+        child->transform()->SetLocalPosition({1, 0, 0});
+        grandchild->transform()->SetLocalPosition({1, 0, 0});
+        ExpectNear(grandchild->transform()->position(), {2, 0, 0});
+        ExpectNear(grandchild->transform()->InverseTransformPoint({2, 0, 0}), {0, 0, 0});
+
+        c.change(*grandparent->transform());
+
+        ExpectNear(grandchild->transform()->position(), c.expectedWorld);
+        ExpectNear(grandchild->transform()->InverseTransformPoint(c.expectedWorld), {0, 0, 0});
+        ExpectNear(child->transform()->TransformPoint({1, 0, 0}), c.expectedWorld);
+        ExpectNear(grandchild->transform()->rotation() * Vector3::Right(), grandparent->transform()->right());
+        ExpectNear(grandchild->transform()->lossyScale(), grandparent->transform()->localScale());
+    }
+}
+
+TEST_F(TransformTest, AMovedChildSeesItsNewParentAtOnce) {
+    for (bool worldPositionStays : {true, false}) {
+        SCOPED_TRACE(worldPositionStays ? "keeping its world placement" : "keeping its local values");
+        auto* oldParent = engine::GameObject::Create("Old");
+        oldParent->transform()->SetPosition({10, 0, 0});
+        auto* newParent = engine::GameObject::Create("New");
+        newParent->transform()->SetPosition({0, 20, 0});
+        newParent->transform()->SetLocalEulerAngles({0, 0, 90});
+        newParent->transform()->SetLocalScale({2, 2, 2});
+        auto* mover = engine::GameObject::Create("Mover", oldParent->transform());
+        auto* rider = engine::GameObject::Create("Rider", mover->transform());
+        mover->transform()->SetLocalPosition({1, 0, 0});
+        rider->transform()->SetLocalPosition({0, 1, 0});
+        ExpectNear(rider->transform()->position(), {11, 1, 0});
+
+        mover->transform()->SetParent(newParent->transform(), worldPositionStays);
+
+        // Kept in the world, or placed by the same local values under the new parent:
+        // (1, 0) turned a quarter and doubled is (0, 2); the rider's (0, 1) becomes (-2, 0).
+        const Vector3 expected = worldPositionStays ? Vector3{11, 1, 0} : Vector3{0 - 2, 20 + 2, 0};
+        ExpectNear(rider->transform()->position(), expected);
+        ExpectNear(mover->transform()->InverseTransformPoint(rider->transform()->position()), {0, 1, 0});
+
+        newParent->transform()->SetPosition({0, 30, 0});
+        ExpectNear(rider->transform()->position(), expected + Vector3{0, 10, 0});
+        oldParent->transform()->SetPosition({-50, 0, 0});
+        ExpectNear(rider->transform()->position(), expected + Vector3{0, 10, 0});
+
+        mover->transform()->SetParent(nullptr, false);
+        const engine::Transform& m = *mover->transform();
+        ExpectNear(rider->transform()->position(),
+                   m.localPosition() + m.localRotation() * Vector3::Scale(m.localScale(), {0, 1, 0}));
     }
 }
 
