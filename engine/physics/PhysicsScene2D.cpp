@@ -6,11 +6,13 @@
 //   2. bodies: the owner's transform pose goes into Box2D when code moved it since the last
 //      step (for a dynamic body: since we last wrote it back), with the rigid body's settings.
 //   3. shapes: each collider's geometry in its body's frame is compared with what was built;
-//      fixtures are rebuilt only when it, the trigger flag or the material changed.
+//      fixtures are rebuilt only when it, the trigger flag or the material changed. A static
+//      body of triggers alone then goes quiet (off in Box2D, its boxes in our own tree), and
+//      any other comes back.
 //   4. Box2D steps; dynamic and kinematic bodies write their pose back into the transform.
 //   5. contacts: solid pairs from Box2D's touching contacts, trigger pairs from our own
-//      overlap test of each moving body's fixtures against Box2D's tree (a pair without a
-//      rigid body on either side never meets); both are copied out.
+//      overlap test of each moving body's fixtures against Box2D's tree and the quiet tree (a
+//      pair without a rigid body on either side never meets); both are copied out.
 #include "engine/physics/PhysicsScene2D.h"
 
 #include <box2d/box2d.h>
@@ -33,6 +35,13 @@ namespace {
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
+// Where a fixture's shape lies now (every shape built here has one child).
+b2AABB BoxOf(const b2Fixture& fixture) {
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    return box;
+}
+
 bool ByKey(const ContactPair2D& x, const ContactPair2D& y) { return x.Key() < y.Key(); }
 
 // The rotation about the view axis: where the object's x axis points in the plane.
@@ -53,7 +62,8 @@ b2BodyType TypeFor(const Rigidbody2D* rigidbody) {
 
 }  // namespace
 
-PhysicsScene2D::PhysicsScene2D(Vector2 gravity) : world_(std::make_unique<b2World>(ToB2(gravity))) {}
+PhysicsScene2D::PhysicsScene2D(Vector2 gravity)
+    : world_(std::make_unique<b2World>(ToB2(gravity))), quiet_(std::make_unique<b2DynamicTree>()) {}
 
 PhysicsScene2D::~PhysicsScene2D() {
     for (auto& [id, entry] : colliders_) {
@@ -100,7 +110,10 @@ std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
     SyncOwners();
     for (auto& [id, body] : bodies_) SyncBody(body);
     for (auto& [id, entry] : colliders_) SyncShapes(entry);
-    for (auto& [id, body] : bodies_) ApplyMass(body);
+    for (auto& [id, body] : bodies_) {
+        ApplyMass(body);
+        SyncQuiet(body);
+    }
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     for (auto& [id, body] : bodies_) WriteBack(body);
 
@@ -158,7 +171,7 @@ void PhysicsScene2D::FindOwners() {
             ++it;
             continue;
         }
-        world_->DestroyBody(it->second.body);
+        DestroyBody(*it->second.body);
         it = bodies_.erase(it);
     }
 }
@@ -183,6 +196,7 @@ PhysicsScene2D::Body& PhysicsScene2D::BodyFor(GameObject& owner, Rigidbody2D* ri
         def.type = TypeFor(rigidbody);
         def.position = ToB2(body.applied.position);
         def.angle = body.applied.angle;
+        def.enabled = def.type != b2_staticBody;  // quiet until it holds a solid collider
         body.body = world_->CreateBody(&def);
         body.massChanged = true;
     }
@@ -211,6 +225,9 @@ void PhysicsScene2D::SyncBody(Body& body) {
         b.SetTransform(ToB2(pose.position), pose.angle);
         b.SetAwake(true);
         body.applied = pose;
+        if (!b.IsEnabled()) {
+            for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) MoveQuiet(*f);
+        }
     }
     if (!rigidbody) return;
     b.SetLinearDamping(rigidbody->drag);
@@ -285,12 +302,17 @@ void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body) {
         def.restitution = entry.bounciness;
         def.isSensor = entry.trigger;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&entry);
-        entry.fixtures.push_back(body.CreateFixture(&def));
+        b2Fixture* fixture = body.CreateFixture(&def);
+        if (!body.IsEnabled()) AddQuiet(*fixture);
+        entry.fixtures.push_back(fixture);
     }
 }
 
 void PhysicsScene2D::DestroyFixtures(ColliderEntry& entry) {
-    for (b2Fixture* fixture : entry.fixtures) fixture->GetBody()->DestroyFixture(fixture);
+    for (b2Fixture* fixture : entry.fixtures) {
+        if (!fixture->GetBody()->IsEnabled()) RemoveQuiet(*fixture);
+        fixture->GetBody()->DestroyFixture(fixture);
+    }
     entry.fixtures.clear();
     entry.shapes.clear();
 }
@@ -307,6 +329,44 @@ void PhysicsScene2D::ApplyMass(Body& body) {
     if (mass.mass > 0.0f) mass.I *= rigidbody->mass / mass.mass;
     mass.mass = rigidbody->mass;
     b.SetMassData(&mass);
+}
+
+// A body is quiet while it is static and every fixture on it is a trigger's.
+void PhysicsScene2D::SyncQuiet(Body& body) {
+    b2Body& b = *body.body;
+    bool quiet = b.GetType() == b2_staticBody;
+    for (const b2Fixture* f = b.GetFixtureList(); f && quiet; f = f->GetNext()) quiet = f->IsSensor();
+    if (quiet == !b.IsEnabled()) return;
+    if (quiet) b.SetEnabled(false);
+    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+        if (quiet) {
+            AddQuiet(*f);
+        } else {
+            RemoveQuiet(*f);
+        }
+    }
+    if (!quiet) b.SetEnabled(true);
+}
+
+void PhysicsScene2D::AddQuiet(b2Fixture& fixture) { quietProxies_[&fixture] = quiet_->CreateProxy(BoxOf(fixture), &fixture); }
+
+void PhysicsScene2D::RemoveQuiet(const b2Fixture& fixture) {
+    auto it = quietProxies_.find(&fixture);
+    if (it == quietProxies_.end()) return;
+    quiet_->DestroyProxy(it->second);
+    quietProxies_.erase(it);
+}
+
+void PhysicsScene2D::MoveQuiet(const b2Fixture& fixture) {
+    auto it = quietProxies_.find(&fixture);
+    if (it != quietProxies_.end()) quiet_->MoveProxy(it->second, BoxOf(fixture), b2Vec2_zero);
+}
+
+void PhysicsScene2D::DestroyBody(b2Body& body) {
+    if (!body.IsEnabled()) {
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) RemoveQuiet(*f);
+    }
+    world_->DestroyBody(&body);
 }
 
 // --- pass 4: write back ---
@@ -388,12 +448,15 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
     std::vector<Found> found;
     struct Query final : b2QueryCallback {
         const b2Fixture* mover = nullptr;
+        const b2DynamicTree* quiet = nullptr;
         std::vector<b2Fixture*> touched;
         bool ReportFixture(b2Fixture* fixture) override {
             if (fixture->GetBody() != mover->GetBody()) touched.push_back(fixture);
             return true;
         }
+        bool QueryCallback(int32 proxy) { return ReportFixture(static_cast<b2Fixture*>(quiet->GetUserData(proxy))); }
     } query;
+    query.quiet = quiet_.get();
     for (const auto& [id, entry] : colliders_) {
         for (b2Fixture* mover : entry.fixtures) {
             if (mover->GetBody()->GetType() == b2_staticBody) continue;
@@ -403,6 +466,7 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
             box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
             box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
             world_->QueryAABB(&query, box);
+            quiet_->Query(&query, box);
             for (b2Fixture* other : query.touched) {
                 auto* otherEntry = reinterpret_cast<const ColliderEntry*>(other->GetUserData().pointer);
                 if (!entry.trigger && !otherEntry->trigger) continue;

@@ -10,6 +10,10 @@
 // tool's kinematic contact area meets the wool's colliders); two colliders without a rigid
 // body never meet, however they overlap. Solid collisions come from Box2D's contacts, so they
 // need a dynamic body.
+// A body without a rigid body whose colliders are all triggers (a piece of wool) is kept quiet:
+// switched off in Box2D, its fixtures' boxes in a tree of our own that only moving bodies ask.
+// Box2D would otherwise pair every such box that moves with every box it overlaps, only to
+// drop the pair, and in a dense head of wool that grows with the square of its pieces.
 // All layers meet all layers.
 #pragma once
 
@@ -27,6 +31,7 @@
 class b2World;
 class b2Body;
 class b2Fixture;
+class b2DynamicTree;
 
 namespace engine {
 
@@ -96,12 +101,19 @@ private:
     void BuildFixtures(ColliderEntry& entry, b2Body& body);
     void DestroyFixtures(ColliderEntry& entry);
     void ApplyMass(Body& body);
+    void SyncQuiet(Body& body);
+    void AddQuiet(b2Fixture& fixture);
+    void RemoveQuiet(const b2Fixture& fixture);
+    void MoveQuiet(const b2Fixture& fixture);
+    void DestroyBody(b2Body& body);
     void WriteBack(Body& body);
     void FindCollisions(std::vector<ContactPair2D>& pairs) const;
     void FindTriggers(std::vector<ContactPair2D>& pairs) const;
     static Pose PoseOf(const GameObject& object);
 
     std::unique_ptr<b2World> world_;
+    std::unique_ptr<b2DynamicTree> quiet_;  // the boxes of quiet bodies' fixtures
+    std::unordered_map<const b2Fixture*, int> quietProxies_;  // each quiet fixture's box in quiet_
     std::map<int, ColliderEntry> colliders_;        // by collider id: a stable order
     std::map<int, Ref<Rigidbody2D>> rigidbodies_;   // by rigid body id
     std::map<int, Body> bodies_;                    // by owner object id

@@ -257,6 +257,51 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Collider2D& c) { static_cast<EdgeCollider2D&>(c).points = {{0, -1}, {0, 1}}; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A static trigger is kept out of Box2D's own pairing; a moving body still finds it where it
+// is now, at its size now.
+TEST_F(PhysicsScene2DTest, AStaticTriggerIsMetWhereItWasMovedAndAtTheSizeItGrewTo) {
+    GameObject* wool = GameObject::Create("Wool");
+    wool->AddComponent<CircleCollider2D>()->isTrigger = true;  // radius 0.5
+    EXPECT_TRUE(ProbeTouches(0.4f, 0));
+
+    wool->transform()->SetPosition({3, 0, 0});
+    EXPECT_FALSE(ProbeTouches(0.4f, 0));
+    EXPECT_TRUE(ProbeTouches(3.4f, 0));
+
+    wool->transform()->SetLocalScale({3, 3, 1});  // radius 1.5
+    EXPECT_TRUE(ProbeTouches(4.4f, 0));
+    EXPECT_FALSE(ProbeTouches(4.7f, 0));
+}
+
+// A static trigger turned solid, or given a rigid body, takes part in Box2D again.
+TEST_F(PhysicsScene2DTest, AStaticTriggerTurnedSolidHoldsUpABall) {
+    GameObject* floor = GameObject::Create("Floor");
+    auto* box = floor->AddComponent<BoxCollider2D>();
+    box->size = {10, 1};
+    box->isTrigger = true;
+    PhysicsSteps(1);
+    box->isTrigger = false;
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0, 2, 0});
+    ball->AddComponent<CircleCollider2D>();  // radius 0.5
+    ball->AddComponent<Rigidbody2D>();
+
+    PhysicsSteps(60);
+
+    EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.02f);  // resting on the floor's top at 0.5
+}
+
+TEST_F(PhysicsScene2DTest, AStaticTriggerGivenARigidBodyFalls) {
+    GameObject* wool = GameObject::Create("Wool");
+    wool->AddComponent<CircleCollider2D>()->isTrigger = true;
+    PhysicsSteps(1);
+    wool->AddComponent<Rigidbody2D>();
+
+    PhysicsSteps(10);
+
+    EXPECT_LT(wool->transform()->position().y, -0.1f);
+}
+
 TEST_F(PhysicsScene2DTest, CollidersOnAChildMoveWithTheirParentsBody) {
     GameObject* cart = GameObject::Create("Cart");
     cart->AddComponent<Rigidbody2D>()->gravityScale = 0;
