@@ -164,7 +164,7 @@ void Engine::Frame(float realDeltaSeconds) {
     world_->RunLateUpdates();
     ForEachModule(&EngineModule::Render);
     ForEachModule(&EngineModule::BeginGUI);
-    world_->ForEachActive([](Component& c) { c.OnGUI(); });
+    world_->RunGUI();
     ForEachModule(&EngineModule::EndGUI);
     routines_->ResumeEndOfFrame();
     ForEachModule(&EngineModule::EndFrame);

@@ -8,7 +8,8 @@
 //              (it leaves out the engine's own work: scripts, physics, culling, sorting and
 //              batching), waited for the same way;
 //   pixels_blended  the blended triangles' area on screen, a figure that does not depend on
-//              the machine; draw_calls and triangles beside it.
+//              the machine; pixels_opaque the area written without blending (fully opaque
+//              drawings); draw_calls and triangles beside them.
 // The same scripted drag plays for sim_ms and frame_ms (the scene is loaded afresh, same seed).
 // Set WOOL_BENCH_QUICK=1 for a short run (CI checks that the benchmark still runs).
 #include <SDL2/SDL.h>
@@ -92,12 +93,18 @@ public:
                     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
                     break;
                 }
-                case engine::DeviceCommand::Kind::Draw:
-                    SDL_RenderGeometry(sdl, c.texture ? c.texture->handle() : nullptr,
-                                       reinterpret_cast<const SDL_Vertex*>(c.vertices.data()),
+                case engine::DeviceCommand::Kind::Draw: {
+                    SDL_Texture* texture = c.texture ? c.texture->handle() : nullptr;
+                    const bool opaque = c.blend == engine::BlendMode::Opaque;
+                    if (opaque && texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+                    if (opaque && !texture) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+                    SDL_RenderGeometry(sdl, texture, reinterpret_cast<const SDL_Vertex*>(c.vertices.data()),
                                        static_cast<int>(c.vertices.size()), c.indices.data(),
                                        static_cast<int>(c.indices.size()));
+                    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
                     break;
+                }
             }
         }
         WaitForDrawing();
@@ -151,6 +158,7 @@ void GroomingDrag(benchmark::State& state) {
         drawn.drawCalls += device->counts().drawCalls;
         drawn.triangles += device->counts().triangles;
         drawn.pixelsBlended += device->counts().pixelsBlended;
+        drawn.pixelsOpaque += device->counts().pixelsOpaque;
         frames += dragFrames;
     }
     state.counters["follicles"] = follicles;
@@ -159,6 +167,7 @@ void GroomingDrag(benchmark::State& state) {
     state.counters["bare_ms"] = bareMs / frames;
     state.counters["frame_over_bare"] = frameMs / bareMs;
     state.counters["pixels_blended"] = drawn.pixelsBlended / frames;
+    state.counters["pixels_opaque"] = drawn.pixelsOpaque / frames;
     state.counters["draw_calls"] = static_cast<double>(drawn.drawCalls) / frames;
     state.counters["triangles"] = static_cast<double>(drawn.triangles) / frames;
 }

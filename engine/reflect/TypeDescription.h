@@ -92,7 +92,7 @@ struct TypeRegistrar {
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
         info->type = typeid(T);
-        if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::make_unique<T>(); };
+        if constexpr (!std::is_abstract_v<T>) info->create = [] { return T::template Make<T>(); };
         TypeDescription<T> d(*info);
         describe(d);
         TypeRegistry::Get().Add(std::move(info));

@@ -67,6 +67,15 @@ double AreaInside(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c, float
     return std::fabs(twice) * 0.5;
 }
 
+// The blend mode of the texture's draws, or of untextured draws when there is no texture.
+void SetBlendMode(SDL_Texture* texture, SDL_BlendMode mode) {
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(Sdl(), mode);
+    }
+}
+
 void StoreRow(const std::uint8_t* rgba, int count, std::uint8_t* out, PixelFormat format) {
     if (format == PixelFormat::RGBA32) {
         std::copy(rgba, rgba + count * 4, out);
@@ -151,20 +160,29 @@ void RenderDevice::ClearTarget(GpuTexture& target) {
     SDL_SetRenderTarget(Sdl(), previous);
 }
 
-void RenderDevice::Draw(GpuTexture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices) {
+void RenderDevice::Draw(GpuTexture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
+                        BlendMode blend) {
     if (indices.empty()) return;
-    SDL_RenderGeometry(Sdl(), texture ? texture->handle() : nullptr, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+    // SDL takes the blend mode when the call is queued; textures and the renderer are left
+    // blending, as everything else that draws expects.
+    const bool opaque = blend == BlendMode::Opaque;
+    SDL_Texture* handle = texture ? texture->handle() : nullptr;
+    if (opaque) SetBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(Sdl(), handle, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    if (opaque) SetBlendMode(handle, SDL_BLENDMODE_BLEND);
     ++counts_.drawCalls;
     counts_.triangles += static_cast<long long>(indices.size() / 3);
+    double& pixels = opaque ? counts_.pixelsOpaque : counts_.pixelsBlended;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        counts_.pixelsBlended += AreaInside(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
-                                            viewportLeft_, viewportTop_, viewportRight_, viewportBottom_);
+        pixels += AreaInside(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], viewportLeft_,
+                             viewportTop_, viewportRight_, viewportBottom_);
     }
     if (DeviceCommand* kept = Keep(DeviceCommand::Kind::Draw)) {
         kept->texture = texture;
         kept->vertices.assign(vertices.begin(), vertices.end());
         kept->indices.assign(indices.begin(), indices.end());
+        kept->blend = blend;
     }
 }
 

@@ -6,8 +6,10 @@
 // Geometry is triangles of textured, coloured vertices in target pixels (origin top left, as
 // SDL counts), submitted with SDL_RenderGeometry.
 // Reads of pixels take rectangles with the origin at the bottom left, as the engine counts.
-// The device counts what it hands the rasteriser (draw calls, triangles, pixels blended), and
-// can keep a frame's commands for a benchmark to replay through SDL alone.
+// Triangles are alpha-blended, or written as they are when the caller knows all they draw is
+// fully opaque (the same pixels, without reading the target).
+// The device counts what it hands the rasteriser (draw calls, triangles, pixels blended and
+// written opaque), and can keep a frame's commands for a benchmark to replay through SDL alone.
 #pragma once
 
 #include <cstdint>
@@ -32,11 +34,17 @@ struct Vertex2D {
     float u, v;
 };
 
+enum class BlendMode {
+    Blend,   // colour = source * source alpha + target * (1 - source alpha)
+    Opaque,  // colour = source: for triangles whose every pixel is fully opaque
+};
+
 // What the device has handed the rasteriser since the counts were last reset.
 struct DrawCounts {
     long long drawCalls = 0;
     long long triangles = 0;
     double pixelsBlended = 0.0;  // the blended triangles' area inside the viewport, in pixels
+    double pixelsOpaque = 0.0;   // likewise for the triangles written without blending
 };
 
 // One command as the device carried it out.
@@ -48,6 +56,7 @@ struct DeviceCommand {
     Color color;                         // Clear
     std::vector<Vertex2D> vertices;      // Draw
     std::vector<int> indices;            // Draw
+    BlendMode blend = BlendMode::Blend;  // Draw
 };
 
 class RenderDevice {
@@ -68,8 +77,9 @@ public:
     // Fills the viewport with the colour, alpha included (no blending).
     void Clear(Color color);
     void ClearTarget(GpuTexture& target);
-    // Alpha-blended triangles; `indices` point into `vertices`, three a triangle.
-    void Draw(GpuTexture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices);
+    // Triangles; `indices` point into `vertices`, three a triangle.
+    void Draw(GpuTexture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
+              BlendMode blend = BlendMode::Blend);
 
     // Copies `source` (origin bottom left) of the active render texture, or of the screen,
     // into `dest` with its corner at (destX, destY). False when nothing could be read.

@@ -32,16 +32,18 @@ void Renderer::BeginItem(SpriteBatch& batch, GpuTexture* texture) const {
     batch.BeginItem(drawingMaterial().renderQueue, sortingOrder, batch.view().Depth(transform()->position()), texture);
 }
 
-void Renderer::WorldCorners(Rect local, Vector3 (&corners)[4]) const {
+Renderer::WorldPlane Renderer::Plane() const {
     const Transform* t = transform();
-    const Vector3 position = t->position();
     const Quaternion rotation = t->rotation();
     const Vector3 scale = t->lossyScale();
-    const Vector3 xAxis = rotation * Vector3(scale.x, 0, 0);
-    const Vector3 yAxis = rotation * Vector3(0, scale.y, 0);
+    return {t->position(), rotation * Vector3(scale.x, 0, 0), rotation * Vector3(0, scale.y, 0)};
+}
+
+void Renderer::WorldCorners(Rect local, Vector3 (&corners)[4]) const {
+    const WorldPlane plane = Plane();
     const float xs[4] = {local.xMin(), local.xMax(), local.xMax(), local.xMin()};
     const float ys[4] = {local.yMin(), local.yMin(), local.yMax(), local.yMax()};
-    for (int i = 0; i < 4; ++i) corners[i] = position + xAxis * xs[i] + yAxis * ys[i];
+    for (int i = 0; i < 4; ++i) corners[i] = plane.At(xs[i], ys[i]);
 }
 
 }  // namespace engine

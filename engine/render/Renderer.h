@@ -35,8 +35,16 @@ public:
     void OnDisable() override;
 
 protected:
+    // The object's x-y plane in the world: a point (x, y) of it lies at origin + x * xAxis +
+    // y * yAxis (the axes carry the object's scale).
+    struct WorldPlane {
+        Vector3 origin, xAxis, yAxis;
+        Vector3 At(float x, float y) const { return origin + xAxis * x + yAxis * y; }
+    };
+
     // Starts this renderer's item in the batch with its sort key.
     void BeginItem(SpriteBatch& batch, GpuTexture* texture) const;
+    WorldPlane Plane() const;
     // The world corners of `local` (a rectangle in the object's x-y plane) under the object's
     // transform: bottom left, bottom right, top right, top left.
     void WorldCorners(Rect local, Vector3 (&corners)[4]) const;

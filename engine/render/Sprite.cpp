@@ -84,4 +84,17 @@ Rect Sprite::uvRect() const {
     return {rect.x / w, rect.y / h, rect.width / w, rect.height / h};
 }
 
+const SpriteShape& Sprite::shape() const {
+    if (!texture) {
+        shape_ = {};
+        shapeTexture_ = nullptr;
+    } else if (shapeTexture_ != texture.get() || shapeVersion_ != texture->version() || !(shapeRect_ == rect)) {
+        shape_ = SpriteShape::Of(texture->image(), rect);
+        shapeTexture_ = texture.get();
+        shapeVersion_ = texture->version();
+        shapeRect_ = rect;
+    }
+    return shape_;
+}
+
 }  // namespace engine

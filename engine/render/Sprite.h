@@ -5,13 +5,16 @@
 // the whole picture, pivot at the centre, 100 pixels per unit, unless a sidecar file
 // "<name>.sprite.json" beside the picture gives {"rect": [x, y, w, h], "pivot": [x, y],
 // "pixelsPerUnit": n}.
+// Without a texture a sprite has no shape (nothing shows).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/SpriteShape.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -34,6 +37,16 @@ public:
     Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
     // The rect in texture coordinates (0..1), origin bottom left.
     Rect uvRect() const;
+    // Where the picture shows and where it is solid (SpriteShape.h), worked out on first
+    // need and again after the texture, its pixels or the rect change.
+    const SpriteShape& shape() const;
+
+private:
+    mutable SpriteShape shape_;
+    // What the shape was worked out from: null until it is first needed.
+    mutable const Texture* shapeTexture_ = nullptr;
+    mutable std::uint64_t shapeVersion_ = 0;
+    mutable Rect shapeRect_;
 };
 
 }  // namespace engine

@@ -1,58 +1,127 @@
-// Vertices are projected on the CPU as quads arrive and kept in arrival order; sorting moves
-// only item records. Submitting walks the sorted items and copies the quads of each run of
-// equal textures into one compact vertex list for one geometry call (four vertices and six
-// indices a quad), so SDL never looks at vertices the call does not draw.
+// Vertices are projected on the CPU as polygons arrive and kept in arrival order; sorting
+// moves only item records. Before drawing, the sorted items are walked from the last to the
+// first over an occlusion mask: an item whose bounds the mask covers is hidden, and the solid
+// disc of one that is not is added to the mask for those before it.
+// Submitting walks the sorted items and copies the polygons of each run of equal textures
+// and blending into one compact vertex list for one geometry call, so SDL never looks at
+// vertices the call does not draw.
 #include "engine/render/SpriteBatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 // SDL's GL driver wants texture coordinates in 0..1; textures clamp at their edges anyway.
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+// A plane faces the camera when its normal is this close to the view axis (cosine).
+constexpr float kFacingCosine = 0.9999f;
 }  // namespace
 
 void SpriteBatch::Begin(const CameraView& view) {
     view_ = view;
     vertices_.clear();
+    indices_.clear();
     items_.clear();
+    shapes_ = 0;
 }
 
 void SpriteBatch::BeginItem(int renderQueue, int sortingOrder, float depth, GpuTexture* texture) {
-    items_.push_back({renderQueue, sortingOrder, depth, static_cast<int>(items_.size()), texture,
-                      static_cast<int>(vertices_.size()), 0});
+    Item item{};
+    item.renderQueue = renderQueue;
+    item.sortingOrder = sortingOrder;
+    item.depth = depth;
+    item.arrival = static_cast<int>(items_.size());
+    item.texture = texture;
+    item.firstVertex = static_cast<int>(vertices_.size());
+    item.firstIndex = static_cast<int>(indices_.size());
+    items_.push_back(item);
 }
 
 void SpriteBatch::AddQuad(const Vector3 (&corners)[4], Rect uv, Color32 color) {
-    if (items_.empty()) return;
-    Vector3 screen[4];
-    for (int i = 0; i < 4; ++i) {
-        screen[i] = view_.WorldToScreen(corners[i]);
-        if (!view_.orthographic && screen[i].z < view_.nearClip) return;
-    }
+    const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.xMax(), uv.y}, {uv.xMax(), uv.yMax()}, {uv.x, uv.yMax()}};
+    AddPolygon(corners, uvs, color);
+}
+
+void SpriteBatch::AddPolygon(std::span<const Vector3> corners, std::span<const Vector2> uvs, Color32 color) {
+    if (items_.empty() || corners.size() < 3 || uvs.size() != corners.size()) return;
     // Into SDL's viewport pixels: origin at the top left of the camera's rectangle.
     const float left = view_.pixelRect.x, top = view_.pixelRect.yMax();
-    float minX = screen[0].x, maxX = minX, minY = screen[0].y, maxY = minY;
-    for (const Vector3& s : screen) {
-        minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
-        minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
+    const std::size_t first = vertices_.size();
+    float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector3 screen = view_.WorldToScreen(corners[i]);
+        if (!view_.orthographic && screen.z < view_.nearClip) {
+            vertices_.resize(first);
+            return;
+        }
+        const Vertex2D v{screen.x - left, top - screen.y, color.r, color.g, color.b, color.a,
+                         Clamp01(uvs[i].x), Clamp01(uvs[i].y)};
+        minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+        vertices_.push_back(v);
     }
-    if (maxX < view_.pixelRect.x || minX > view_.pixelRect.xMax() || maxY < view_.pixelRect.y || minY > top) return;
+    if (maxX < 0.0f || minX > view_.pixelRect.width || maxY < 0.0f || minY > view_.pixelRect.height) {
+        vertices_.resize(first);
+        return;
+    }
+    Item& item = items_.back();
+    if (item.vertexCount == 0) {
+        item.minX = minX, item.maxX = maxX, item.minY = minY, item.maxY = maxY;
+    } else {
+        item.minX = std::min(item.minX, minX), item.maxX = std::max(item.maxX, maxX);
+        item.minY = std::min(item.minY, minY), item.maxY = std::max(item.maxY, maxY);
+    }
+    const int base = static_cast<int>(first) - item.firstVertex;
+    for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i) {
+        indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+    }
+    item.vertexCount += static_cast<int>(corners.size());
+    item.indexCount = static_cast<int>(indices_.size()) - item.firstIndex;
+    ++shapes_;
+}
 
-    const float u0 = Clamp01(uv.x), u1 = Clamp01(uv.xMax()), v0 = Clamp01(uv.y), v1 = Clamp01(uv.yMax());
-    const float us[4] = {u0, u1, u1, u0};
-    const float vs[4] = {v0, v0, v1, v1};
-    for (int i = 0; i < 4; ++i) {
-        vertices_.push_back({screen[i].x - left, top - screen[i].y, color.r, color.g, color.b, color.a, us[i], vs[i]});
+void SpriteBatch::MarkOpaque() {
+    if (!items_.empty()) items_.back().opaque = true;
+}
+
+void SpriteBatch::MarkSolid(Vector3 centre, float radius, Vector3 normal) {
+    if (items_.empty() || !view_.orthographic || radius <= 0.0f) return;
+    // Only a disc facing the camera stays a disc of that radius on screen.
+    const float facing = std::fabs(Vector3::Dot(normal, view_.forward));
+    if (facing < kFacingCosine * normal.Magnitude() * view_.forward.Magnitude()) return;
+    const Vector3 screen = view_.WorldToScreen(centre);
+    Item& item = items_.back();
+    item.solidX = screen.x - view_.pixelRect.x;
+    item.solidY = view_.pixelRect.yMax() - screen.y;
+    item.solidRadius = radius * view_.PixelsPerUnit(0.0f);
+}
+
+void SpriteBatch::HideCovered() {
+    hidden_ = 0;
+    bool anySolid = false;
+    for (std::size_t k = order_.size(); k-- > 0;) {
+        Item& item = *order_[k];
+        if (anySolid && mask_.Covers(item.minX, item.minY, item.maxX, item.maxY)) {
+            item.hidden = true;
+            ++hidden_;
+            continue;
+        }
+        if (item.solidRadius <= 0.0f) continue;
+        if (!anySolid) {
+            mask_.Reset(static_cast<int>(std::ceil(view_.pixelRect.width)), static_cast<int>(std::ceil(view_.pixelRect.height)));
+            anySolid = true;
+        }
+        mask_.AddDisc(item.solidX, item.solidY, item.solidRadius);
     }
-    ++items_.back().quadCount;
 }
 
 int SpriteBatch::Submit(RenderDevice& device) {
     order_.clear();
-    for (const Item& item : items_) {
-        if (item.quadCount > 0) order_.push_back(&item);
+    for (Item& item : items_) {
+        if (item.vertexCount > 0) order_.push_back(&item);
     }
     std::sort(order_.begin(), order_.end(), [](const Item* a, const Item* b) {
         if (a->renderQueue != b->renderQueue) return a->renderQueue < b->renderQueue;
@@ -60,21 +129,24 @@ int SpriteBatch::Submit(RenderDevice& device) {
         if (a->depth != b->depth) return a->depth > b->depth;
         return a->arrival < b->arrival;
     });
+    HideCovered();
+    std::erase_if(order_, [](const Item* item) { return item->hidden; });
     int calls = 0;
     std::size_t i = 0;
     while (i < order_.size()) {
         GpuTexture* texture = order_[i]->texture;
+        const bool opaque = order_[i]->opaque;
         runVertices_.clear();
         runIndices_.clear();
-        for (; i < order_.size() && order_[i]->texture == texture; ++i) {
-            const auto begin = vertices_.begin() + order_[i]->firstVertex;
-            for (int q = 0; q < order_[i]->quadCount; ++q) {
-                const int base = static_cast<int>(runVertices_.size());
-                runIndices_.insert(runIndices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-                runVertices_.insert(runVertices_.end(), begin + q * 4, begin + q * 4 + 4);
-            }
+        for (; i < order_.size() && order_[i]->texture == texture && order_[i]->opaque == opaque; ++i) {
+            const Item& item = *order_[i];
+            const int base = static_cast<int>(runVertices_.size());
+            const auto vertices = vertices_.begin() + item.firstVertex;
+            runVertices_.insert(runVertices_.end(), vertices, vertices + item.vertexCount);
+            const auto indices = indices_.begin() + item.firstIndex;
+            for (int k = 0; k < item.indexCount; ++k) runIndices_.push_back(base + indices[k]);
         }
-        device.Draw(texture, runVertices_, runIndices_);
+        device.Draw(texture, runVertices_, runIndices_, opaque ? BlendMode::Opaque : BlendMode::Blend);
         ++calls;
     }
     return calls;

@@ -1,16 +1,25 @@
 // Collects what one camera draws and submits it in as few SDL_RenderGeometry calls as the
 // draw order allows. Each drawing (a renderer, or a whole particle system) is an item with a
 // sort key — render queue, then sorting order, then depth (farther first), then the order
-// the items arrived in — and any number of quads, each two triangles with the tint as vertex
-// colour. After sorting, neighbouring items with the same texture share one call.
+// the items arrived in — and any number of convex polygons (quads are polygons of four
+// corners), each a fan of triangles with the tint as vertex colour. After sorting,
+// neighbouring items with the same texture and the same blending share one call.
+// An item may say it is opaque (drawn without blending: it writes its pixels as they are)
+// and may give a solid disc, where everything it draws is fully opaque: in an orthographic
+// view, an item drawn before such discs whose bounds they cover (together) is not drawn,
+// since nothing of it would be seen. Quads and polygons wholly outside the view are never
+// drawn.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/OcclusionMask.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -21,17 +30,28 @@ public:
     void Begin(const CameraView& view);
     const CameraView& view() const { return view_; }
 
-    // Starts an item; the quads added next belong to it.
+    // Starts an item; the quads and polygons added next belong to it.
     void BeginItem(int renderQueue, int sortingOrder, float depth, GpuTexture* texture);
     // A quad from its world corners (bottom left, bottom right, top right, top left) and
-    // their texture rectangle. Quads wholly outside the view, or reaching behind a perspective
-    // camera's near plane, are dropped.
+    // their texture rectangle. Dropped when wholly outside the view, or reaching behind a
+    // perspective camera's near plane.
     void AddQuad(const Vector3 (&corners)[4], Rect uv, Color32 color);
+    // A convex polygon from its world corners in order (either way round) and their texture
+    // coordinates; dropped like a quad.
+    void AddPolygon(std::span<const Vector3> corners, std::span<const Vector2> uvs, Color32 color);
+    // The current item is drawn without blending (all it draws is fully opaque).
+    void MarkOpaque();
+    // Everything the current item draws inside the disc of `radius` world units about
+    // `centre`, lying in the plane of normal `normal`, is fully opaque.
+    void MarkSolid(Vector3 centre, float radius, Vector3 normal);
 
     // Sorts the items and draws them; returns the number of geometry calls made.
     int Submit(RenderDevice& device);
 
-    int quadCount() const { return static_cast<int>(vertices_.size() / 4); }
+    // Quads and polygons added since Begin (hidden ones included).
+    int quadCount() const { return shapes_; }
+    // Items of the last Submit left out because a later one hides them.
+    int hiddenCount() const { return hidden_; }
 
 private:
     struct Item {
@@ -40,15 +60,27 @@ private:
         float depth;
         int arrival;
         GpuTexture* texture;
-        int firstVertex;  // the item's quads are consecutive, four vertices each
-        int quadCount;
+        int firstVertex;  // the item's vertices and indices are consecutive
+        int vertexCount;
+        int firstIndex;   // indices count from the item's first vertex
+        int indexCount;
+        bool opaque;
+        float minX, minY, maxX, maxY;     // the drawn vertices' bounds, viewport pixels
+        float solidX, solidY, solidRadius;  // viewport pixels; radius 0: none
+        bool hidden;
     };
+
+    void HideCovered();
 
     CameraView view_;
     std::vector<Vertex2D> vertices_;
+    std::vector<int> indices_;
     std::vector<Item> items_;
-    std::vector<const Item*> order_;
-    std::vector<Vertex2D> runVertices_;  // one geometry call's quads
+    std::vector<Item*> order_;
+    int shapes_ = 0;
+    int hidden_ = 0;
+    OcclusionMask mask_;
+    std::vector<Vertex2D> runVertices_;  // one geometry call's polygons
     std::vector<int> runIndices_;
 };
 

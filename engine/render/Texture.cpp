@@ -39,7 +39,7 @@ Texture::~Texture() = default;
 
 void Texture::SetFilterMode(FilterMode mode) {
     filterMode_ = mode;
-    uploadPending_ = true;
+    MarkChanged();
 }
 
 std::vector<Color32> Texture::GetPixels32() const {
@@ -101,12 +101,17 @@ void Texture::SetPixel(int x, int y, Color color) {
     if (format() == PixelFormat::RGBA32) p[3] = c.a;
 }
 
-void Texture::Apply() { uploadPending_ = true; }
+void Texture::Apply() { MarkChanged(); }
+
+void Texture::MarkChanged() {
+    uploadPending_ = true;
+    ++version_;
+}
 
 void Texture::Reinitialize(int width, int height, PixelFormat format) {
     image_ = Blank(width, height, format);
     gpu_.reset();
-    uploadPending_ = true;
+    MarkChanged();
 }
 
 bool Texture::ReadPixels(Rect source, int destX, int destY) {
@@ -128,7 +133,7 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes) {
     }
     image_ = std::move(*decoded);
     gpu_.reset();
-    uploadPending_ = true;
+    MarkChanged();
     return true;
 }
 

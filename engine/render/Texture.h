@@ -70,12 +70,18 @@ public:
 
     // The renderer's copy, refreshed when applied since; null when nothing renders.
     GpuTexture* UploadedCopy();
+    // Counts the changes sent to the renderer (Apply, a new size or picture, a new filter),
+    // so that what is worked out from the pixels can tell when to work it out again.
+    std::uint64_t version() const { return version_; }
 
 private:
+    void MarkChanged();
+
     Image image_;
     FilterMode filterMode_ = FilterMode::Bilinear;
     std::unique_ptr<GpuTexture> gpu_;
     bool uploadPending_ = true;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -7,8 +7,11 @@
 // files, copies and bindings.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/reflect/OperationArg.h"
 #include "engine/routines/Routine.h"
@@ -77,6 +80,13 @@ public:
     bool IsInvoking(std::string_view operation = {}) const;
     void CancelInvoke(std::string_view operation = {});
 
+    // The per-frame passes a component takes part in: those whose call its type overrides,
+    // so that the world need not visit every component to call empty functions.
+    enum Pass : std::uint8_t { kUpdatePass = 1, kLateUpdatePass = 2, kFixedUpdatePass = 4, kGUIPass = 8, kAllPasses = 15 };
+    // A new component of type T that knows its passes (one made otherwise takes part in all).
+    template <class T> static std::unique_ptr<T> Make();
+    std::uint8_t passes() const { return passes_; }
+
     // --- shortcuts to the object's components ---
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -85,7 +95,13 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // The passes whose call T overrides. `&T::Update` names Component's own call exactly when
+    // no class on the way down overrides it; a call overridden out of reach counts as
+    // overridden, so such a component is visited.
+    template <class T> static constexpr std::uint8_t PassesOf();
+
     GameObject* gameObject_ = nullptr;
+    std::uint8_t passes_ = kAllPasses;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -100,6 +116,20 @@ private:
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+template <class T> constexpr std::uint8_t Component::PassesOf() {
+    using Own = void (Component::*)();
+    std::uint8_t passes = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Own>; }) passes |= kUpdatePass;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Own>; }) passes |= kLateUpdatePass;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Own>; }) passes |= kFixedUpdatePass;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnGUI), Own>; }) passes |= kGUIPass;
+    return passes;
+}
+template <class T> std::unique_ptr<T> Component::Make() {
+    auto component = std::make_unique<T>();
+    static_cast<Component*>(component.get())->passes_ = PassesOf<T>();
+    return component;
+}
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);

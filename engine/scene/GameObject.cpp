@@ -9,7 +9,7 @@
 namespace engine {
 
 GameObject::GameObject(std::string name, ObjectStore* store) : name_(std::move(name)), store_(store) {
-    auto transform = std::make_unique<Transform>();
+    auto transform = Component::Make<Transform>();
     transform->gameObject_ = this;
     transform_ = transform.get();
     components_.push_back(std::move(transform));

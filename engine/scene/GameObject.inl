@@ -6,7 +6,7 @@
 namespace engine {
 
 template <class T> T* GameObject::AddComponent() {
-    return static_cast<T*>(Attach(std::make_unique<T>()));
+    return static_cast<T*>(Attach(Component::Make<T>()));
 }
 
 template <class T> T* GameObject::GetComponent() const {

@@ -17,6 +17,7 @@ void World::Wake(Component& c) {
     c.awoken_ = true;
     c.wakeIndex_ = static_cast<int>(awake_.size());
     awake_.push_back(&c);
+    Enlist(c.wakeIndex_);
     c.startIndex_ = static_cast<int>(unstarted_.size());
     unstarted_.push_back(&c);
     c.Awake();
@@ -121,9 +122,28 @@ void World::RunStarts() {
     for (std::size_t i = 0; i < unstarted_.size(); ++i) unstarted_[i]->startIndex_ = static_cast<int>(i);
 }
 
-void World::RunUpdates() { Visit(true, [](Component& c) { c.Update(); }); }
-void World::RunLateUpdates() { Visit(true, [](Component& c) { c.LateUpdate(); }); }
-void World::RunFixedUpdates() { Visit(true, [](Component& c) { c.FixedUpdate(); }); }
+void World::Enlist(int index) {
+    const std::uint8_t passes = awake_[static_cast<std::size_t>(index)]->passes();
+    if (passes & Component::kUpdatePass) updaters_.push_back(index);
+    if (passes & Component::kLateUpdatePass) lateUpdaters_.push_back(index);
+    if (passes & Component::kFixedUpdatePass) fixedUpdaters_.push_back(index);
+    if (passes & Component::kGUIPass) guiDrawers_.push_back(index);
+}
+
+// The same over one pass's members.
+template <class Fn> void World::Visit(const std::vector<int>& pass, bool startedOnly, Fn&& fn) {
+    const std::size_t count = pass.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = awake_[static_cast<std::size_t>(pass[i])];
+        if (c && (c->started_ || !startedOnly) && Ticks(*c)) fn(*c);
+    }
+}
+
+void World::RunUpdates() { Visit(updaters_, true, [](Component& c) { c.Update(); }); }
+void World::RunLateUpdates() { Visit(lateUpdaters_, true, [](Component& c) { c.LateUpdate(); }); }
+void World::RunFixedUpdates() { Visit(fixedUpdaters_, true, [](Component& c) { c.FixedUpdate(); }); }
+// Started or not, like the application calls below.
+void World::RunGUI() { Visit(guiDrawers_, false, [](Component& c) { c.OnGUI(); }); }
 
 void World::ForEachActive(const std::function<void(Component&)>& fn) { Visit(false, fn); }
 
@@ -164,7 +184,11 @@ void World::FlushDestroyed(double now) {
     }
     if (holes_ == 0) return;
     std::erase(awake_, nullptr);
-    for (std::size_t i = 0; i < awake_.size(); ++i) awake_[i]->wakeIndex_ = static_cast<int>(i);
+    for (auto* pass : {&updaters_, &lateUpdaters_, &fixedUpdaters_, &guiDrawers_}) pass->clear();
+    for (std::size_t i = 0; i < awake_.size(); ++i) {
+        awake_[i]->wakeIndex_ = static_cast<int>(i);
+        Enlist(static_cast<int>(i));
+    }
     holes_ = 0;
 }
 

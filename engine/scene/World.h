@@ -38,11 +38,13 @@ public:
     void ComponentAdded(Component& component);
     void EnabledChanged(Component& component);
 
-    // The frame's component passes.
+    // The frame's component passes. Each visits only the components whose type overrides its
+    // call, in wake order.
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
     void RunFixedUpdates();
+    void RunGUI();
     // Calls `fn` on every ticking component (active and enabled), in wake order.
     void ForEachActive(const std::function<void(Component&)>& fn);
 
@@ -60,11 +62,16 @@ private:
     void Wake(Component& c);
     void Teardown(Component& c);
     template <class Fn> void Visit(bool startedOnly, Fn&& fn);
+    template <class Fn> void Visit(const std::vector<int>& pass, bool startedOnly, Fn&& fn);
+    // Puts the component at awake_[index] on the passes it takes part in.
+    void Enlist(int index);
 
     RoutineScheduler& routines_;
     int suspended_ = 0;
     std::vector<Component*> awake_;  // woken components, in wake order; nulls are swept
     std::size_t holes_ = 0;           // nulls in awake_ since the last sweep
+    // Places in awake_ of the components each pass calls, in wake order.
+    std::vector<int> updaters_, lateUpdaters_, fixedUpdaters_, guiDrawers_;
     std::vector<Component*> unstarted_;  // woken and not started yet, in wake order; nulls are gone
     struct PendingDestroy {
         Object* object;

@@ -11,6 +11,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "RenderTestScene.h"
+#include "engine/render/RenderDevice.h"
 
 namespace wooltest {
 namespace {
@@ -61,6 +62,80 @@ TEST_F(RenderDeviceTest, HeadlessFramesKeepMemoryFlat) {
     EXPECT_LT(after - before, kAllowedGrowth) << "memory in use went from " << (before >> 20) << " MB to "
                                               << (after >> 20) << " MB";
 }
+
+// Draws one textured triangle pair (or untextured, without a texture) over a coloured
+// screen and reads the screen back.
+class DeviceDrawTest : public RenderTest, public testing::WithParamInterface<bool> {
+protected:
+    // One texture for the whole test, so that what a draw leaves set on it carries over.
+    engine::GpuTexture* Gradient() {
+        if (gradient_) return gradient_->UploadedCopy();
+        gradient_ = std::make_shared<engine::Texture>(16, 16);
+        std::vector<engine::Color32> pixels;
+        for (int i = 0; i < 16 * 16; ++i) {
+            pixels.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                              static_cast<std::uint8_t>(i * 7), 255});
+        }
+        gradient_->SetPixels32(pixels);
+        gradient_->Apply();
+        return gradient_->UploadedCopy();
+    }
+
+    engine::Texture Drawn(engine::BlendMode blend, std::uint8_t alpha = 255) {
+        engine::RenderDevice* device = engine::RenderDevice::Acquire();
+        EXPECT_TRUE(device && device->BindTarget(nullptr));
+        device->SetViewport(0, 0, kWidth, kHeight);
+        device->Clear(engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
+        const std::vector<engine::Vertex2D> vertices = {{7.3f, 11.6f, 250, 200, 150, alpha, 0, 0},
+                                                        {93.1f, 20.2f, 250, 200, 150, alpha, 1, 0},
+                                                        {88.4f, 187.9f, 250, 200, 150, alpha, 1, 1},
+                                                        {12.7f, 170.5f, 250, 200, 150, alpha, 0, 1}};
+        const std::vector<int> indices = {0, 1, 2, 0, 2, 3};
+        device->Draw(GetParam() ? Gradient() : nullptr, vertices, indices, blend);
+        return Capture();
+    }
+
+    static void ExpectSamePixels(const engine::Texture& a, const engine::Texture& b) {
+        const auto pa = a.GetPixels32(), pb = b.GetPixels32();
+        ASSERT_EQ(pa.size(), pb.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < pa.size(); ++i) differing += pa[i] == pb[i] ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+    }
+
+    std::shared_ptr<engine::Texture> gradient_;
+};
+
+// Written without blending, a fully opaque drawing leaves the very pixels a blended one
+// leaves, and is counted apart from the blended pixels.
+TEST_P(DeviceDrawTest, AnOpaqueDrawWritesWhatABlendedDrawOfFullAlphaWrites) {
+    engine::RenderDevice::Acquire()->ResetCounts();
+    const engine::Texture blended = Drawn(engine::BlendMode::Blend);
+    const engine::DrawCounts afterBlended = engine::RenderDevice::Current()->counts();
+    const engine::Texture opaque = Drawn(engine::BlendMode::Opaque);
+    const engine::DrawCounts afterOpaque = engine::RenderDevice::Current()->counts();
+    ExpectSamePixels(blended, opaque);
+    EXPECT_NE(At(blended, 0, 0), At(Drawn(engine::BlendMode::Blend, 0), 0, 0)) << "the drawing covers the middle";
+    EXPECT_GT(afterBlended.pixelsBlended, 10000.0);
+    EXPECT_EQ(afterBlended.pixelsOpaque, 0.0);
+    EXPECT_EQ(afterOpaque.pixelsBlended, afterBlended.pixelsBlended);
+    EXPECT_DOUBLE_EQ(afterOpaque.pixelsOpaque, afterBlended.pixelsBlended);
+}
+
+// An opaque draw leaves blending on for what comes next: a half-transparent drawing after it
+// still mixes with what lies beneath.
+TEST_P(DeviceDrawTest, DrawingBlendsAgainAfterAnOpaqueDraw) {
+    const engine::Color32 beneath = At(Drawn(engine::BlendMode::Blend, 0), 0, 0);
+    const engine::Color32 full = At(Drawn(engine::BlendMode::Blend), 0, 0);
+    Drawn(engine::BlendMode::Opaque);
+    const engine::Color32 half = At(Drawn(engine::BlendMode::Blend, 128), 0, 0);
+    EXPECT_NEAR(half.r, (beneath.r + full.r) / 2, 2);
+    EXPECT_NEAR(half.g, (beneath.g + full.g) / 2, 2);
+    EXPECT_NEAR(half.b, (beneath.b + full.b) / 2, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(TexturedOrNot, DeviceDrawTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Textured" : "Untextured"; });
 
 }  // namespace
 }  // namespace wooltest

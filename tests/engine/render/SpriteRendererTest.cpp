@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/render/QuadRenderer.h"
+#include "engine/render/RenderDevice.h"
 #include "tests/engine/render/RenderTestScene.h"
 
 namespace {
@@ -22,7 +27,115 @@ protected:
         renderer->sprite = engine::Sprite::Create(texture, {0, 0, 2, 1}, pivot, 1.0f);
         return renderer;
     }
+
+    // A 32 x 32 picture of a white disc, fully opaque out to 10 texels and faded to nothing
+    // at 14, with transparent corners.
+    static std::shared_ptr<engine::Texture> DiscTexture() {
+        auto texture = std::make_shared<engine::Texture>(32, 32);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const float d = std::hypot(x + 0.5f - 16.0f, y + 0.5f - 16.0f);
+                const float alpha = d <= 10.0f ? 1.0f : std::max(0.0f, (14.0f - d) / 4.0f);
+                texture->SetPixel(x, y, Color(1, 1, 1, alpha));
+            }
+        }
+        texture->Apply();
+        return texture;
+    }
+
+    // A disc sprite `worldSize` units across.
+    static engine::SpriteRenderer* DiscSprite(const char* name, engine::Vector3 position, float worldSize) {
+        auto* renderer = MakeSprite(name, position);
+        renderer->sprite = engine::Sprite::Create(DiscTexture(), {0, 0, 32, 32}, {0.5f, 0.5f}, 32.0f / worldSize);
+        return renderer;
+    }
+
+    // What one frame handed the rasteriser.
+    engine::DrawCounts FrameCounts() {
+        Step();
+        engine::RenderDevice::Current()->ResetCounts();
+        Step();
+        return engine::RenderDevice::Current()->counts();
+    }
 };
+
+// Drawn as its outline, a sprite leaves the pixels the whole rectangle leaves (to the last
+// bit of the rasteriser's interpolation), with far fewer pixels blended.
+TEST_F(SpriteRendererTest, TheOutlineLeavesThePixelsTheWholeRectangleLeaves) {
+    MakeCamera("Camera", Color(0.1f, 0.5f, 0.3f, 1));
+    auto* sprite = DiscSprite("Disc", {0.3f, -0.2f, 0}, 4.0f);
+    sprite->transform()->SetEulerAngles({0, 0, 30});
+    const engine::Texture outlined = Frame();
+    const double outlinePixels = FrameCounts().pixelsBlended;
+    sprite->SetEnabled(false);
+    auto* quad = engine::GameObject::Create("Quad")->AddComponent<engine::QuadRenderer>();
+    quad->material().mainTexture = sprite->sprite->texture;
+    quad->transform()->SetPosition({0.3f, -0.2f, 0});
+    quad->transform()->SetEulerAngles({0, 0, 30});
+    quad->transform()->SetLocalScale({4, 4, 1});
+    const engine::Texture whole = Frame();
+    const double wholePixels = FrameCounts().pixelsBlended;
+    const auto a = outlined.GetPixels32(), b = whole.GetPixels32();
+    int worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        worst = std::max({worst, std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
+    }
+    EXPECT_LE(worst, 2);
+    EXPECT_EQ(At(outlined, 0.3f, -0.2f), kWhite);
+    EXPECT_LT(outlinePixels, 0.9 * wholePixels);
+}
+
+// A sprite wholly under the solid middles of sprites drawn after it is not drawn, and the
+// picture is the same; once the cover is see-through, it is drawn again.
+TEST_F(SpriteRendererTest, ASpriteHiddenUnderSolidSpritesIsNotDrawn) {
+    MakeCamera("Camera", Color::Blue());
+    // Neither disc alone holds the whole red square; together they do.
+    auto* hidden = MakeSprite("Hidden", {0.3f, 0, 0}, 1.0f, Color::Red());
+    hidden->sortingOrder = -1;
+    auto* left = DiscSprite("Left", {-0.5f, 0, 0}, 4.0f);
+    auto* right = DiscSprite("Right", {1.1f, 0, 0}, 4.0f);
+    const engine::Texture covered = Frame();
+    const engine::DrawCounts counts = FrameCounts();
+    hidden->SetEnabled(false);
+    const engine::Texture alone = Frame();
+    const engine::DrawCounts aloneCounts = FrameCounts();
+    EXPECT_EQ(covered.GetPixels32(), alone.GetPixels32());
+    EXPECT_DOUBLE_EQ(counts.pixelsBlended + counts.pixelsOpaque, aloneCounts.pixelsBlended + aloneCounts.pixelsOpaque);
+
+    hidden->SetEnabled(true);
+    left->color = Color(1, 1, 1, 0.5f);
+    right->color = Color(1, 1, 1, 0.5f);
+    EXPECT_GT(FrameCounts().pixelsOpaque, 0.0) << "the red sprite is drawn";
+    const Color32 mixed = At(Frame(), 0.3f, 0);
+    EXPECT_GT(mixed.r, mixed.g + 30);
+}
+
+TEST_F(SpriteRendererTest, OnlySpritesInTheViewAreDrawn) {
+    MakeCamera();
+    auto* sprite = MakeSprite("Away", {40, 0, 0});
+    EXPECT_EQ(FrameCounts().drawCalls, 0);
+    sprite->transform()->SetPosition({2, 0, 0});
+    const engine::DrawCounts counts = FrameCounts();
+    EXPECT_EQ(counts.drawCalls, 1);
+    EXPECT_NEAR(counts.pixelsOpaque, kPixelsPerUnit * kPixelsPerUnit, 1.0);
+}
+
+// A fully opaque picture is written without blending unless its tint lets the background
+// through; a fully transparent one is not drawn at all.
+TEST_F(SpriteRendererTest, OpaqueSpritesAreWrittenWithoutBlending) {
+    MakeCamera();
+    auto* sprite = MakeSprite("Square", {0, 0, 0}, 2.0f);
+    engine::DrawCounts counts = FrameCounts();
+    EXPECT_NEAR(counts.pixelsOpaque, 4 * kPixelsPerUnit * kPixelsPerUnit, 1.0);
+    EXPECT_EQ(counts.pixelsBlended, 0.0);
+    sprite->color = Color(1, 1, 1, 0.5f);
+    counts = FrameCounts();
+    EXPECT_EQ(counts.pixelsOpaque, 0.0);
+    EXPECT_NEAR(counts.pixelsBlended, 4 * kPixelsPerUnit * kPixelsPerUnit, 1.0);
+    sprite->sprite->texture->SetPixels(std::vector<Color>(64, Color(1, 1, 1, 0)));
+    sprite->sprite->texture->Apply();
+    EXPECT_EQ(FrameCounts().drawCalls, 0);
+}
 
 TEST_F(SpriteRendererTest, HelloPivotSitsOnThePosition) {
     MakeCamera();

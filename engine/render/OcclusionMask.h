@@ -1,0 +1,36 @@
+// Which pixels of a camera's view are already hidden for good, for drawings walked from the
+// last drawn to the first: a bit a pixel, set inside the solid discs of drawings that come
+// later. A drawing whose every pixel is set needs no drawing at all.
+// Pixels count from the top left of the view; pixel (x, y) has its centre at (x + 0.5,
+// y + 0.5). Both questions keep a margin for the rasteriser's snapping of vertices to its
+// sub-pixel grid: discs are taken a little smaller, boxes a little larger.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class OcclusionMask {
+public:
+    static constexpr float kSnapMarginPixels = 0.5f;  // taken off discs, added to boxes
+
+    // Every pixel of a width x height view uncovered.
+    void Reset(int width, int height);
+    // Marks the pixels whose centres lie inside the disc.
+    void AddDisc(float x, float y, float radius);
+    // True when every pixel whose centre lies inside the box is marked (pixels outside the
+    // view are never drawn, so they count as marked).
+    bool Covers(float minX, float minY, float maxX, float maxY) const;
+
+private:
+    static constexpr int kBits = 64;
+    // Sets, or tests, bits first..last (inclusive) of row y.
+    void SetSpan(int y, int first, int last);
+    bool SpanSet(int y, int first, int last) const;
+
+    int width_ = 0, height_ = 0, words_ = 0;  // words a row
+    std::vector<std::uint64_t> bits_;
+};
+
+}  // namespace engine

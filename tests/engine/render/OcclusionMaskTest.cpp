@@ -1,0 +1,60 @@
+#include "engine/render/OcclusionMask.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using engine::OcclusionMask;
+
+struct Box {
+    float minX, minY, maxX, maxY;
+};
+
+bool Covers(const OcclusionMask& mask, Box b) { return mask.Covers(b.minX, b.minY, b.maxX, b.maxY); }
+
+// One disc of radius 20 about (50, 40) in a 130 x 100 view (the mask's words break at 64).
+class OcclusionMaskTest : public testing::Test {
+protected:
+    void SetUp() override {
+        mask.Reset(130, 100);
+        mask.AddDisc(50, 40, 20);
+    }
+    OcclusionMask mask;
+};
+
+TEST_F(OcclusionMaskTest, ADiscCoversTheBoxesWellInsideItAndNoneThatReachOut) {
+    const float inner = 20.0f / std::sqrt(2.0f) - 2.0f;  // half the side of a box well inside
+    EXPECT_TRUE(Covers(mask, {50 - inner, 40 - inner, 50 + inner, 40 + inner}));
+    EXPECT_TRUE(Covers(mask, {45, 25, 55, 30}));
+    EXPECT_FALSE(Covers(mask, {50 - 15, 40 - 15, 50 + 15, 40 + 15}));  // its corners lie outside
+    EXPECT_FALSE(Covers(mask, {69, 39, 71, 41}));                      // across the rim
+    EXPECT_FALSE(Covers(mask, {0, 0, 10, 10}));
+}
+
+TEST_F(OcclusionMaskTest, DiscsTogetherCoverWhatNeitherCoversAlone) {
+    const Box across{68, 35, 82, 45};  // over the rim of the first disc and of a second one
+    EXPECT_FALSE(Covers(mask, across));
+    OcclusionMask alone;
+    alone.Reset(130, 100);
+    alone.AddDisc(88, 40, 20);
+    EXPECT_FALSE(Covers(alone, across));
+    mask.AddDisc(88, 40, 20);
+    EXPECT_TRUE(Covers(mask, across));
+}
+
+TEST_F(OcclusionMaskTest, PixelsOutsideTheViewCountAsCovered) {
+    mask.Reset(130, 100);
+    mask.AddDisc(0, 0, 30);
+    EXPECT_TRUE(Covers(mask, {-40, -40, 10, 10}));
+    EXPECT_FALSE(Covers(mask, {-40, -40, 30, 10}));
+    EXPECT_TRUE(Covers(mask, {200, 200, 210, 210}));
+}
+
+TEST_F(OcclusionMaskTest, ResetUncoversEverything) {
+    mask.Reset(130, 100);
+    EXPECT_FALSE(Covers(mask, {45, 35, 55, 45}));
+}
+
+}  // namespace
