@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -52,14 +53,49 @@ void OcclusionMask::AddDisc(float x, float y, float radius) {
     }
 }
 
-bool OcclusionMask::Covers(float minX, float minY, float maxX, float maxY) const {
-    // Pixels whose centres fall in the grown box: first = ceil(min - m - 0.5), last = floor(max + m - 0.5).
+void OcclusionMask::Rows(float minY, float maxY, int& top, int& bottom) const {
+    top = std::max(0, static_cast<int>(std::ceil(minY - kSnapMarginPixels - 0.5f)));
+    bottom = std::min(height_ - 1, static_cast<int>(std::floor(maxY + kSnapMarginPixels - 0.5f)));
+}
+
+bool OcclusionMask::RowCovered(int y, float minX, float maxX) const {
     const int first = std::max(0, static_cast<int>(std::ceil(minX - kSnapMarginPixels - 0.5f)));
     const int last = std::min(width_ - 1, static_cast<int>(std::floor(maxX + kSnapMarginPixels - 0.5f)));
-    const int top = std::max(0, static_cast<int>(std::ceil(minY - kSnapMarginPixels - 0.5f)));
-    const int bottom = std::min(height_ - 1, static_cast<int>(std::floor(maxY + kSnapMarginPixels - 0.5f)));
+    return first > last || SpanSet(y, first, last);
+}
+
+bool OcclusionMask::Covers(float minX, float minY, float maxX, float maxY) const {
+    int top = 0, bottom = 0;
+    Rows(minY, maxY, top, bottom);
     for (int row = top; row <= bottom; ++row) {
-        if (first <= last && !SpanSet(row, first, last)) return false;
+        if (!RowCovered(row, minX, maxX)) return false;
+    }
+    return true;
+}
+
+bool OcclusionMask::Covers(std::span<const Vector2> polygon) const {
+    if (polygon.empty()) return true;
+    float minY = polygon[0].y, maxY = minY;
+    for (const Vector2& p : polygon) minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    int top = 0, bottom = 0;
+    Rows(minY, maxY, top, bottom);
+    for (int row = top; row <= bottom; ++row) {
+        // The polygon's extent across the band of centres within the margin of this row:
+        // the ends of its edges cut to the band.
+        const float y0 = static_cast<float>(row) + 0.5f - kSnapMarginPixels;
+        const float y1 = static_cast<float>(row) + 0.5f + kSnapMarginPixels;
+        float minX = INFINITY, maxX = -INFINITY;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            if (a.y > b.y) std::swap(a, b);
+            if (b.y < y0 || a.y > y1) continue;
+            const float dy = b.y - a.y;
+            const float xAt0 = a.y >= y0 || dy <= 0.0f ? a.x : a.x + (b.x - a.x) * (y0 - a.y) / dy;
+            const float xAt1 = b.y <= y1 || dy <= 0.0f ? b.x : a.x + (b.x - a.x) * (y1 - a.y) / dy;
+            minX = std::min({minX, xAt0, xAt1});
+            maxX = std::max({maxX, xAt0, xAt1});
+        }
+        if (minX <= maxX && !RowCovered(row, minX, maxX)) return false;
     }
     return true;
 }

@@ -7,7 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
+
+#include "engine/math/Vector2.h"
 
 namespace engine {
 
@@ -22,12 +25,18 @@ public:
     // True when every pixel whose centre lies inside the box is marked (pixels outside the
     // view are never drawn, so they count as marked).
     bool Covers(float minX, float minY, float maxX, float maxY) const;
+    // Likewise for the pixels whose centres lie inside a convex polygon (corners in order).
+    bool Covers(std::span<const Vector2> polygon) const;
 
 private:
     static constexpr int kBits = 64;
     // Sets, or tests, bits first..last (inclusive) of row y.
     void SetSpan(int y, int first, int last);
     bool SpanSet(int y, int first, int last) const;
+    // The pixels of a row whose centres lie within [minX, maxX], grown by the margin.
+    bool RowCovered(int y, float minX, float maxX) const;
+    // The rows whose centres lie within [minY, maxY], grown by the margin.
+    void Rows(float minY, float maxY, int& top, int& bottom) const;
 
     int width_ = 0, height_ = 0, words_ = 0;  // words a row
     std::vector<std::uint64_t> bits_;

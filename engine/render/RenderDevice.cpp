@@ -236,6 +236,8 @@ void RenderDevice::Present() {
     SDL_RenderSetLogicalSize(Sdl(), screen_->width(), screen_->height());
     SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 255);
     SDL_RenderClear(Sdl());
+    // Copied as it stands: a window shows no alpha, and blending would cost as much again.
+    SDL_SetTextureBlendMode(screen_->handle(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(Sdl(), screen_->handle(), nullptr, nullptr);
     SDL_RenderPresent(Sdl());
     fence_.FrameSubmitted();

@@ -56,13 +56,13 @@ void RenderSystem::RenderCamera(Camera& camera) {
     if (r.width < 1.0f || r.height < 1.0f) return;
     device->SetViewport(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                         static_cast<int>(r.height));
-    if (camera.clearFlags == CameraClearFlags::SolidColor) device->Clear(camera.backgroundColor);
     batch_.Begin(view);
     for (Renderer* renderer : renderers_) {
         if (camera.DrawsLayer(renderer->gameObject()->layer())) renderer->Draw(batch_);
     }
     quads_ += batch_.quadCount();
-    drawCalls_ += batch_.Submit(*device);
+    const bool clears = camera.clearFlags == CameraClearFlags::SolidColor;
+    drawCalls_ += batch_.Submit(*device, clears ? &camera.backgroundColor : nullptr);
 }
 
 void RenderSystem::EndFrame() {

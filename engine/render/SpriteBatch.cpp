@@ -79,6 +79,7 @@ void SpriteBatch::AddPolygon(std::span<const Vector3> corners, std::span<const V
         indices_.insert(indices_.end(), {base, base + i, base + i + 1});
     }
     item.vertexCount += static_cast<int>(corners.size());
+    ++item.shapeCount;
     item.indexCount = static_cast<int>(indices_.size()) - item.firstIndex;
     ++shapes_;
 }
@@ -99,12 +100,49 @@ void SpriteBatch::MarkSolid(Vector3 centre, float radius, Vector3 normal) {
     item.solidRadius = radius * view_.PixelsPerUnit(0.0f);
 }
 
-void SpriteBatch::HideCovered() {
-    hidden_ = 0;
+bool SpriteBatch::Covered(const Item& item) {
+    if (item.shapeCount != 1) return mask_.Covers(item.minX, item.minY, item.maxX, item.maxY);
+    corners_.clear();
+    for (int i = 0; i < item.vertexCount; ++i) {
+        const Vertex2D& v = vertices_[item.firstVertex + i];
+        corners_.push_back({v.x, v.y});
+    }
+    return mask_.Covers(corners_);
+}
+
+bool SpriteBatch::FillsView(const Item& item) const {
+    if (!item.opaque || item.shapeCount != 1) return false;
+    const float m = OcclusionMask::kSnapMarginPixels;
+    const float w = view_.pixelRect.width + m, h = view_.pixelRect.height + m;
+    const Vector2 corners[4] = {{-m, -m}, {w, -m}, {w, h}, {-m, h}};
+    const Vertex2D* polygon = &vertices_[item.firstVertex];
+    const int n = item.vertexCount;
+    float twiceArea = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const Vertex2D &a = polygon[i], &b = polygon[(i + 1) % n];
+        twiceArea += a.x * b.y - b.x * a.y;
+    }
+    for (int i = 0; i < n; ++i) {
+        const Vertex2D &a = polygon[i], &b = polygon[(i + 1) % n];
+        for (const Vector2& c : corners) {
+            if (((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * twiceArea < 0.0f) return false;
+        }
+    }
+    return twiceArea != 0.0f;
+}
+
+bool SpriteBatch::HideCovered() {
+    // Nothing drawn before an opaque drawing of the whole view shows, the clear included.
+    std::size_t first = order_.size();
+    while (first > 0 && !FillsView(*order_[first - 1])) --first;
+    const bool filled = first > 0;
+    if (filled) --first;
+    for (std::size_t k = 0; k < first; ++k) order_[k]->hidden = true;
+    hidden_ = static_cast<int>(first);
     bool anySolid = false;
-    for (std::size_t k = order_.size(); k-- > 0;) {
+    for (std::size_t k = order_.size(); k-- > first;) {
         Item& item = *order_[k];
-        if (anySolid && mask_.Covers(item.minX, item.minY, item.maxX, item.maxY)) {
+        if (anySolid && Covered(item)) {
             item.hidden = true;
             ++hidden_;
             continue;
@@ -116,9 +154,10 @@ void SpriteBatch::HideCovered() {
         }
         mask_.AddDisc(item.solidX, item.solidY, item.solidRadius);
     }
+    return filled;
 }
 
-int SpriteBatch::Submit(RenderDevice& device) {
+int SpriteBatch::Submit(RenderDevice& device, const Color* clear) {
     order_.clear();
     for (Item& item : items_) {
         if (item.vertexCount > 0) order_.push_back(&item);
@@ -129,7 +168,8 @@ int SpriteBatch::Submit(RenderDevice& device) {
         if (a->depth != b->depth) return a->depth > b->depth;
         return a->arrival < b->arrival;
     });
-    HideCovered();
+    const bool filled = HideCovered();
+    if (clear && !filled) device.Clear(*clear);
     std::erase_if(order_, [](const Item* item) { return item->hidden; });
     int calls = 0;
     std::size_t i = 0;

@@ -6,8 +6,8 @@
 // neighbouring items with the same texture and the same blending share one call.
 // An item may say it is opaque (drawn without blending: it writes its pixels as they are)
 // and may give a solid disc, where everything it draws is fully opaque: in an orthographic
-// view, an item drawn before such discs whose bounds they cover (together) is not drawn,
-// since nothing of it would be seen. Quads and polygons wholly outside the view are never
+// view, an item drawn before such discs that they cover (together: its polygon, or the
+// bounds of its polygons when it has several) is not drawn, since nothing of it would be seen. Quads and polygons wholly outside the view are never
 // drawn.
 #pragma once
 
@@ -45,8 +45,9 @@ public:
     // `centre`, lying in the plane of normal `normal`, is fully opaque.
     void MarkSolid(Vector3 centre, float radius, Vector3 normal);
 
-    // Sorts the items and draws them; returns the number of geometry calls made.
-    int Submit(RenderDevice& device);
+    // Sorts the items and draws them, after filling the view with `clear` when given (unless
+    // an opaque item fills the whole view anyway); returns the number of geometry calls made.
+    int Submit(RenderDevice& device, const Color* clear = nullptr);
 
     // Quads and polygons added since Begin (hidden ones included).
     int quadCount() const { return shapes_; }
@@ -64,13 +65,18 @@ private:
         int vertexCount;
         int firstIndex;   // indices count from the item's first vertex
         int indexCount;
+        int shapeCount;   // quads and polygons
         bool opaque;
         float minX, minY, maxX, maxY;     // the drawn vertices' bounds, viewport pixels
         float solidX, solidY, solidRadius;  // viewport pixels; radius 0: none
         bool hidden;
     };
 
-    void HideCovered();
+    // Marks the hidden items; true when an opaque item fills the view.
+    bool HideCovered();
+    bool FillsView(const Item& item) const;
+    // Whether the mask covers the item: its polygon when it has one, else its bounds.
+    bool Covered(const Item& item);
 
     CameraView view_;
     std::vector<Vertex2D> vertices_;
@@ -80,6 +86,7 @@ private:
     int shapes_ = 0;
     int hidden_ = 0;
     OcclusionMask mask_;
+    std::vector<Vector2> corners_;  // one item's polygon for the mask
     std::vector<Vertex2D> runVertices_;  // one geometry call's polygons
     std::vector<int> runIndices_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,18 @@ TEST_F(OcclusionMaskTest, DiscsTogetherCoverWhatNeitherCoversAlone) {
     EXPECT_FALSE(Covers(alone, across));
     mask.AddDisc(88, 40, 20);
     EXPECT_TRUE(Covers(mask, across));
+}
+
+// A polygon is judged by its own pixels: a diamond whose bounding box reaches out of the
+// disc is covered, and a corner of it poking out is not.
+TEST_F(OcclusionMaskTest, APolygonIsCoveredByItsOwnPixelsNotItsBounds) {
+    const std::vector<engine::Vector2> diamond = {{50, 22}, {68, 40}, {50, 58}, {32, 40}};
+    EXPECT_TRUE(mask.Covers(diamond));
+    EXPECT_FALSE(Covers(mask, {32, 22, 68, 58}));
+    const std::vector<engine::Vector2> poking = {{50, 22}, {71, 40}, {50, 58}, {32, 40}};
+    EXPECT_FALSE(mask.Covers(poking));
+    const std::vector<engine::Vector2> turnedBack(poking.rbegin(), poking.rend());
+    EXPECT_FALSE(mask.Covers(turnedBack));
 }
 
 TEST_F(OcclusionMaskTest, PixelsOutsideTheViewCountAsCovered) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -108,6 +109,39 @@ TEST_F(SpriteRendererTest, ASpriteHiddenUnderSolidSpritesIsNotDrawn) {
     EXPECT_GT(FrameCounts().pixelsOpaque, 0.0) << "the red sprite is drawn";
     const Color32 mixed = At(Frame(), 0.3f, 0);
     EXPECT_GT(mixed.r, mixed.g + 30);
+}
+
+// An opaque sprite over the whole view leaves nothing of the clear or of what lies beneath
+// it to see, so neither is drawn.
+TEST_F(SpriteRendererTest, AnOpaqueSpriteFillingTheViewHidesTheClearAndWhatLiesBeneath) {
+    MakeCamera("Camera", Color::Blue());
+    auto* beneath = MakeSprite("Beneath", {-1.5f, 1, 0}, 2.0f, Color::Red());
+    beneath->sortingOrder = -2;
+    auto* cover = MakeSprite("Cover", {0.2f, 0, 0}, 10.5f, Color::Green());
+    cover->sortingOrder = -1;
+    MakeSprite("Above", {-1, -1, 0}, 2.0f, Color(1, 1, 1, 0.5f));
+    std::vector<engine::DeviceCommand> commands;
+    Step();
+    engine::RenderDevice::Current()->KeepCommands(&commands);
+    const engine::Texture screen = Frame();
+    engine::RenderDevice::Current()->KeepCommands(nullptr);
+    const auto count = [&](engine::DeviceCommand::Kind kind) {
+        return std::count_if(commands.begin(), commands.end(), [&](const auto& c) { return c.kind == kind; });
+    };
+    EXPECT_EQ(count(engine::DeviceCommand::Kind::Clear), 0);
+    EXPECT_EQ(count(engine::DeviceCommand::Kind::Draw), 2);  // the cover, then what lies above it
+    EXPECT_EQ(At(screen, -1.5f, 1), kGreen);
+    EXPECT_EQ(At(screen, -1, -1).r, 128);
+
+    cover->transform()->SetPosition({3, 0, 0});  // the view's left edge shows again
+    commands.clear();
+    engine::RenderDevice::Current()->KeepCommands(&commands);
+    const engine::Texture uncovered = Frame();
+    engine::RenderDevice::Current()->KeepCommands(nullptr);
+    EXPECT_EQ(count(engine::DeviceCommand::Kind::Clear), 1);
+    EXPECT_EQ(count(engine::DeviceCommand::Kind::Draw), 3);
+    EXPECT_EQ(At(uncovered, -2.45f, 4), kBlue);
+    EXPECT_EQ(At(uncovered, -2.45f, 1), kRed);
 }
 
 TEST_F(SpriteRendererTest, OnlySpritesInTheViewAreDrawn) {
