@@ -15,10 +15,21 @@ struct Affine3 {
     Vector3 z{0, 0, 1};
     Vector3 shift;  // where the origin goes
 
+    // The turn of a unit quaternion alone.
+    static Affine3 Rotation(Quaternion q) {
+        const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+        const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+        const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+        return {{1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)},
+                {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)},
+                {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)},
+                {}};
+    }
+
     // Scale first, then rotate, then shift by `position`.
     static Affine3 FromTRS(Vector3 position, Quaternion rotation, Vector3 scale) {
-        return {rotation * Vector3{scale.x, 0, 0}, rotation * Vector3{0, scale.y, 0}, rotation * Vector3{0, 0, scale.z},
-                position};
+        const Affine3 r = Rotation(rotation);
+        return {r.x * scale.x, r.y * scale.y, r.z * scale.z, position};
     }
 
     // The inverse of FromTRS. An axis of zero scale maps everything to zero on that axis
@@ -26,9 +37,9 @@ struct Affine3 {
     static Affine3 InverseTRS(Vector3 position, Quaternion rotation, Vector3 scale) {
         auto inverse = [](float s) { return s != 0.0f ? 1.0f / s : 0.0f; };
         const Vector3 inv{inverse(scale.x), inverse(scale.y), inverse(scale.z)};
-        const Quaternion back = rotation.Inverse();
-        auto column = [&](Vector3 axis) { return Vector3::Scale(back * axis, inv); };
-        Affine3 m{column(Vector3::Right()), column(Vector3::Up()), column(Vector3::Forward()), {}};
+        const Affine3 r = Rotation(rotation);  // its transpose turns back
+        Affine3 m{Vector3::Scale({r.x.x, r.y.x, r.z.x}, inv), Vector3::Scale({r.x.y, r.y.y, r.z.y}, inv),
+                  Vector3::Scale({r.x.z, r.y.z, r.z.z}, inv), {}};
         m.shift = -m.Direction(position);
         return m;
     }

@@ -115,7 +115,7 @@ std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
         SyncQuiet(body);
     }
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
-    for (auto& [id, body] : bodies_) WriteBack(body);
+    for (Body* body : moving_) WriteBack(*body);
 
     // Each list comes out in key order; a solid and a trigger pair never share a key (it holds
     // the trigger flag), so merging the two gives the whole list in order.
@@ -149,8 +149,12 @@ void PhysicsScene2D::DropDeleted() {
 }
 
 void PhysicsScene2D::FindOwners() {
-    std::unordered_map<const GameObject*, Rigidbody2D*> movers;
-    for (const auto& [id, ref] : rigidbodies_) movers.emplace(ref.GetEvenIfDestroying()->gameObject(), ref.GetEvenIfDestroying());
+    Movers movers;
+    for (const auto& [id, ref] : rigidbodies_) movers.emplace_back(ref.GetEvenIfDestroying()->gameObject(), ref.GetEvenIfDestroying());
+    // One rigid body per object counts, the first by id, as when these were kept in a map.
+    std::stable_sort(movers.begin(), movers.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    movers.erase(std::unique(movers.begin(), movers.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
+                 movers.end());
 
     for (auto& [id, entry] : colliders_) {
         GameObject* owner = OwnerOf(*entry.collider.GetEvenIfDestroying(), movers);
@@ -158,16 +162,17 @@ void PhysicsScene2D::FindOwners() {
             DestroyFixtures(entry);
             entry.ownerId = owner->GetInstanceID();
         }
-        auto mover = movers.find(owner);
-        entry.body = &BodyFor(*owner, mover == movers.end() ? nullptr : mover->second);
+        entry.body = &BodyFor(*owner, MoverOf(movers, owner));
         entry.body->used = true;
     }
     for (const auto& [object, rigidbody] : movers) {
         BodyFor(*rigidbody->gameObject(), rigidbody).used = true;
     }
+    moving_.clear();
     for (auto it = bodies_.begin(); it != bodies_.end();) {
         if (it->second.used) {
             it->second.used = false;
+            if (it->second.rigidbody.GetEvenIfDestroying()) moving_.push_back(&it->second);
             ++it;
             continue;
         }
@@ -176,11 +181,16 @@ void PhysicsScene2D::FindOwners() {
     }
 }
 
-GameObject* PhysicsScene2D::OwnerOf(const Collider2D& collider,
-                                    const std::unordered_map<const GameObject*, Rigidbody2D*>& movers) const {
+Rigidbody2D* PhysicsScene2D::MoverOf(const Movers& movers, const GameObject* object) {
+    const auto it = std::lower_bound(movers.begin(), movers.end(), object,
+                                     [](const auto& mover, const GameObject* o) { return mover.first < o; });
+    return it != movers.end() && it->first == object ? it->second : nullptr;
+}
+
+GameObject* PhysicsScene2D::OwnerOf(const Collider2D& collider, const Movers& movers) const {
     if (!movers.empty()) {
         for (Transform* t = collider.transform(); t; t = t->parent()) {
-            if (movers.contains(t->gameObject())) return t->gameObject();
+            if (MoverOf(movers, t->gameObject())) return t->gameObject();
         }
     }
     return collider.gameObject();

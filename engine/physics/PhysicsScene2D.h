@@ -93,8 +93,10 @@ private:
     void SyncOwners();
     void DropDeleted();
     void FindOwners();
-    GameObject* OwnerOf(const Collider2D& collider,
-                        const std::unordered_map<const GameObject*, Rigidbody2D*>& movers) const;
+    // The objects carrying an enabled rigid body, sorted by address: there are few.
+    using Movers = std::vector<std::pair<const GameObject*, Rigidbody2D*>>;
+    static Rigidbody2D* MoverOf(const Movers& movers, const GameObject* object);
+    GameObject* OwnerOf(const Collider2D& collider, const Movers& movers) const;
     Body& BodyFor(GameObject& owner, Rigidbody2D* rigidbody);
     void SyncBody(Body& body);
     void SyncShapes(ColliderEntry& entry);
@@ -117,6 +119,7 @@ private:
     std::map<int, ColliderEntry> colliders_;        // by collider id: a stable order
     std::map<int, Ref<Rigidbody2D>> rigidbodies_;   // by rigid body id
     std::map<int, Body> bodies_;                    // by owner object id
+    std::vector<Body*> moving_;                     // those with a rigid body, in the same order
     // Owners change only when colliders or rigid bodies come or go, or objects are re-parented.
     bool ownersStale_ = true;
     const ObjectStore* store_ = nullptr;  // the colliders' world, whose re-parentings are counted

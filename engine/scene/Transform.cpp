@@ -119,8 +119,7 @@ void Transform::Moved() {
     for (Transform* child : children_) child->Moved();
 }
 
-const Transform& Transform::Placed() const {
-    if (!worldStale_) return *this;
+void Transform::Place() const {
     const Affine3 local = Affine3::FromTRS(localPosition_, localRotation_, localScale_);
     if (parent_) {
         const Transform& p = parent_->Placed();
@@ -133,7 +132,6 @@ const Transform& Transform::Placed() const {
         worldScale_ = localScale_;
     }
     worldStale_ = false;
-    return *this;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

@@ -72,24 +72,29 @@ private:
     // The local values or the parent changed: this world placement and those below are stale.
     void Moved();
     // This transform with its world placement brought up to date.
-    const Transform& Placed() const;
+    const Transform& Placed() const {
+        if (worldStale_) Place();
+        return *this;
+    }
+    void Place() const;
     // From world space into this transform's own space, brought up to date.
     const Affine3& WorldToLocal() const;
 
+    // The world placement below is as of the last read. A stale transform has only stale
+    // descendants (each flag on its own), so marking stops where it finds one already stale.
+    // Beside the local values, which every setter writes too.
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
-    // The world placement as of the last read. A stale transform has only stale descendants
-    // (each flag on its own), so marking stops where it finds one already stale.
     mutable Affine3 localToWorld_;
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_{1, 1, 1};
     mutable Affine3 worldToLocal_;
-    mutable bool worldStale_ = true;
-    mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine
