@@ -1,13 +1,13 @@
 // The wool's simulation at 300, 1000 and 2500 follicles on the same head: the grooming scene's
 // hairpiece thickened with copies of its own follicles, each a little off its original, so the
 // wool covers the same band ever more densely. A finger drags the comb, then the clippers,
-// then the grower through it, headless with every camera switched off: nothing is drawn into
-// the screen (the engine still hands the empty screen on each frame).
+// then the grower through it, headless with every camera switched off from the first frame on,
+// so that the renderer is never opened: nothing is drawn or handed on.
 // A frame (1/60 s; a physics step in five frames of six) holds the follicles' sway, the tufts'
 // turning, growing and falling, the tool's tracking, the 2D physics with the tool's contacts
 // and what the tool does to the wool, and the frame's fixed share (input, particles, the UI's
-// logic, handing on the screen). The reference is the same scene and drag with the hairpiece
-// emptied: the frame's fixed share alone. Building the scenes is not timed.
+// logic). The reference is the same scene and drag with the hairpiece emptied: the frame's
+// fixed share alone. Building the scenes is not timed.
 //
 // Rounds interleave the sizes and the reference (the order turns each round), so the
 // machine's load falls on all of them alike, and the ratio is taken within the one run:
@@ -35,6 +35,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
@@ -70,6 +71,15 @@ const char* ToolAt(int frame, int frames) {
     return frame < frames * 3 / 4 ? "Clippers" : "Grower";
 }
 
+// Switches every camera off after the frame's updates, before anything is drawn: the grooming
+// stage switches the scene's cameras on as it starts.
+class CamerasOff final : public engine::Component {
+public:
+    void LateUpdate() override {
+        for (engine::Camera* camera : engine::Camera::allCameras()) camera->SetEnabled(false);
+    }
+};
+
 class Wool {
 public:
     explicit Wool(int follicles) {
@@ -81,8 +91,8 @@ public:
         engine::Random::Seed(1);
         engine::SceneManager::LoadSceneNow("grooming");
         Thicken(follicles);
+        engine::GameObject::Create("CamerasOff")->AddComponent<CamerasOff>();
         engine_->RunFrames(2, FrameSeconds);  // the hairpiece is built in the first
-        for (engine::Camera* camera : engine::Camera::allCameras()) camera->SetEnabled(false);
         input().MouseMove(FingerAt(0));
         input().MouseButtonDown(0);
     }
@@ -152,7 +162,7 @@ void WoolDrag(benchmark::State& state) {
     if (!Skipped(0) && !Skipped(300) && !Skipped(2500)) {
         state.counters["wool_2500_over_300"] = (ms[3] - ms[0]) / (ms[1] - ms[0]);
     }
-    state.SetLabel("headless, cameras off: nothing drawn");
+    state.SetLabel("headless, cameras off, renderer never opened: nothing drawn");
 }
 
 }  // namespace
