@@ -356,5 +356,31 @@ TEST_F(PhysicsScene2DTest, AColliderFollowsItsMovedGrandparentAtTheNextStep) {
     }
 }
 
+// Which body a collider belongs to is kept between steps: re-parenting alone must change it.
+TEST_F(PhysicsScene2DTest, AColliderPutUnderAMovingBodyMovesWithItFromTheNextStep) {
+    GameObject* cart = GameObject::Create("Cart");
+    cart->AddComponent<Rigidbody2D>()->gravityScale = 0;
+    cart->GetComponent<Rigidbody2D>()->SetVelocity({0, 1});
+    cart->AddComponent<CircleCollider2D>();
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition({3, 0, 0});
+    crate->AddComponent<BoxCollider2D>();
+    PhysicsSteps(5);
+    EXPECT_EQ(Physics2D::Scene()->bodyCount(), 2);
+
+    crate->transform()->SetParent(cart->transform(), true);
+    PhysicsSteps(5);
+
+    EXPECT_EQ(Physics2D::Scene()->bodyCount(), 1) << "the crate rides on the cart's body";
+    EXPECT_NEAR(crate->transform()->position().y, 5 * kStep, 1e-4f);
+    EXPECT_TRUE(ProbeTouches(3, 6 * kStep));  // one more step: the cart and the crate at 6 steps
+
+    crate->transform()->SetParent(nullptr, true);
+    PhysicsSteps(5);
+    EXPECT_EQ(Physics2D::Scene()->bodyCount(), 2);
+    EXPECT_NEAR(crate->transform()->position().y, 6 * kStep, 1e-4f) << "static again";
+    EXPECT_TRUE(ProbeTouches(3, 6 * kStep));
+}
+
 }  // namespace
 }  // namespace wooltest
