@@ -110,7 +110,15 @@ void Tuft::UpdateAngle() {
     const float target = currentAngle + engine::Mathf::DeltaAngle(currentAngle, targetAngle);
     currentAngle = engine::Mathf::SmoothDamp(currentAngle, target, fallAngVel, ANGLE_SMOOTH,
                                              engine::Time::deltaTime(), kMaxAngleSpeed);
-    transform()->SetRotation(baseRotation * AboutViewAxis(currentAngle));
+    engine::Transform* t = transform();
+    const engine::Quaternion parentRotation = t->parent() ? t->parent()->rotation() : engine::Quaternion::Identity();
+    const bool same = currentAngle == shownAngle && parentRotation == shownParentRotation &&
+                      t->localRotation() == shownLocalRotation;
+    if (same) return;  // setting it again would give the same rotation
+    t->SetRotation(baseRotation * AboutViewAxis(currentAngle));
+    shownAngle = currentAngle;
+    shownParentRotation = parentRotation;
+    shownLocalRotation = t->localRotation();
 }
 
 void Tuft::UpdateHairColour() {

@@ -8,6 +8,8 @@
 // positive turns counter-clockwise on screen.
 #pragma once
 
+#include <limits>
+
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -80,6 +82,11 @@ private:
     engine::Color baseCol = engine::Color::White();
     float animTime = 0.0f;
     bool growing = false;
+    // What the rotation was last set from. Setting it marks the rest of the chain as moved, so
+    // an unchanged angle under a parent that has not turned leaves the transform alone.
+    float shownAngle = std::numeric_limits<float>::quiet_NaN();  // degrees; none yet
+    engine::Quaternion shownParentRotation;
+    engine::Quaternion shownLocalRotation;
 };
 
 }  // namespace game

@@ -37,6 +37,29 @@ TEST_F(TuftTest, HelloATuftTurnsSmoothlyTowardItsTarget) {
     EXPECT_NEAR(engine::Quaternion::Angle(shown, expected), 0.0f, 0.01f);
 }
 
+// A tuft at rest leaves its transform alone, yet still holds its angle when its parent turns
+// or something else turns it.
+TEST_F(TuftTest, ATuftAtRestKeepsItsAngleWhenItsParentOrItselfIsTurned) {
+    Tuft* t = RootTuft();
+    FolicleAt(0)->folicleWobble = 0.0f;
+    t->currentAngle = t->targetAngle = 20.0f;
+    t->fallAngVel = 0.0f;
+    Step(2);
+    const auto expectShown = [t](const char* after) {
+        const engine::Quaternion expected = t->baseRotation * engine::Quaternion::Euler(0, 0, 20.0f);
+        EXPECT_NEAR(engine::Quaternion::Angle(t->transform()->rotation(), expected), 0.0f, 0.01f) << after;
+    };
+    expectShown("at rest");
+
+    FolicleAt(0)->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 30));
+    Step();
+    expectShown("the follicle turned");
+
+    t->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, -45));
+    Step();
+    expectShown("the tuft turned");
+}
+
 TEST_F(TuftTest, OneSmoothingStepMatchesTheCriticallyDampedFormula) {
     Tuft* t = RootTuft();
     FolicleAt(0)->folicleWobble = 0.0f;
