@@ -53,6 +53,39 @@ void OcclusionMask::AddDisc(float x, float y, float radius) {
     }
 }
 
+bool OcclusionMask::Slice(std::span<const Vector2> polygon, float y, float& minX, float& maxX) {
+    minX = INFINITY, maxX = -INFINITY;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        if ((a.y < y) == (b.y < y)) continue;
+        const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+    }
+    return minX <= maxX;
+}
+
+void OcclusionMask::AddPolygon(std::span<const Vector2> polygon) {
+    if (polygon.size() < 3) return;
+    float minY = polygon[0].y, maxY = minY;
+    for (const Vector2& p : polygon) minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    const int top = std::max(0, static_cast<int>(std::ceil(minY + kSnapMarginPixels - 0.5f)));
+    const int bottom = std::min(height_ - 1, static_cast<int>(std::floor(maxY - kSnapMarginPixels - 0.5f)));
+    for (int row = top; row <= bottom; ++row) {
+        // A convex polygon's left side bulges out and its right side too, so what it holds
+        // over the whole band of the row's centre and margin is given by the band's edges.
+        const float centre = static_cast<float>(row) + 0.5f;
+        float left0, right0, left1, right1;
+        if (!Slice(polygon, centre - kSnapMarginPixels, left0, right0) ||
+            !Slice(polygon, centre + kSnapMarginPixels, left1, right1)) {
+            continue;
+        }
+        const float left = std::max(left0, left1) + kSnapMarginPixels, right = std::min(right0, right1) - kSnapMarginPixels;
+        const int first = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
+        const int last = std::min(width_ - 1, static_cast<int>(std::floor(right - 0.5f)));
+        if (first <= last) SetSpan(row, first, last);
+    }
+}
+
 void OcclusionMask::Rows(float minY, float maxY, int& top, int& bottom) const {
     top = std::max(0, static_cast<int>(std::ceil(minY - kSnapMarginPixels - 0.5f)));
     bottom = std::min(height_ - 1, static_cast<int>(std::floor(maxY + kSnapMarginPixels - 0.5f)));

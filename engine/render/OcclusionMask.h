@@ -22,6 +22,8 @@ public:
     void Reset(int width, int height);
     // Marks the pixels whose centres lie inside the disc.
     void AddDisc(float x, float y, float radius);
+    // Marks the pixels whose centres lie inside a convex polygon (corners in order).
+    void AddPolygon(std::span<const Vector2> polygon);
     // True when every pixel whose centre lies inside the box is marked (pixels outside the
     // view are never drawn, so they count as marked).
     bool Covers(float minX, float minY, float maxX, float maxY) const;
@@ -37,6 +39,8 @@ private:
     bool RowCovered(int y, float minX, float maxX) const;
     // The rows whose centres lie within [minY, maxY], grown by the margin.
     void Rows(float minY, float maxY, int& top, int& bottom) const;
+    // Where the horizontal line at y crosses the polygon; false when it misses it.
+    static bool Slice(std::span<const Vector2> polygon, float y, float& minX, float& maxX);
 
     int width_ = 0, height_ = 0, words_ = 0;  // words a row
     std::vector<std::uint64_t> bits_;

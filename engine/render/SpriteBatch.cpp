@@ -21,6 +21,8 @@ float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 // A plane faces the camera when its normal is this close to the view axis (cosine).
 constexpr float kFacingCosine = 0.9999f;
+// An item partly hidden is cut into cells about this size (pixels), two to kMaxCuts a side.
+constexpr float kCutCellPixels = 128.0f;
 }  // namespace
 
 void SpriteBatch::Begin(const CameraView& view) {
@@ -103,13 +105,19 @@ void SpriteBatch::MarkSolid(Vector3 centre, float radius, Vector3 normal) {
     item.solidRadius = radius * view_.PixelsPerUnit(0.0f);
 }
 
-bool SpriteBatch::Covered(const Item& item) {
-    if (item.shapeCount != 1) return mask_.Covers(item.minX, item.minY, item.maxX, item.maxY);
-    corners_.clear();
+void SpriteBatch::PolygonCorners(const Item& item, std::vector<Vector2>& into) const {
+    into.clear();
     for (int i = 0; i < item.vertexCount; ++i) {
         const Vertex2D& v = vertices_[item.firstVertex + i];
-        corners_.push_back({v.x, v.y});
+        into.push_back({v.x, v.y});
     }
+}
+
+void SpriteBatch::PolygonCorners(const Item& item) { PolygonCorners(item, opaqueCorners_); }
+
+bool SpriteBatch::Covered(const Item& item) {
+    if (item.shapeCount != 1) return mask_.Covers(item.minX, item.minY, item.maxX, item.maxY);
+    PolygonCorners(item, corners_);
     return mask_.Covers(corners_);
 }
 
@@ -128,32 +136,57 @@ Vertex2D Lerp(const Vertex2D& a, const Vertex2D& b, float t) {
 
 }  // namespace
 
+// Cuts `polygon` at `at` along x (or y) into the part before and the part after, both from
+// the same corners, so that the two share their cut corners bit for bit.
+void SpriteBatch::CutAt(std::vector<Vertex2D>& polygon, std::vector<Vertex2D>& before, float at, bool alongX) {
+    auto offset = [=](const Vertex2D& v) { return (alongX ? v.x : v.y) - at; };
+    ClipConvex(polygon, before, [&](const Vertex2D& v) { return -offset(v); }, Before, Lerp);
+    ClipConvex(polygon, cutScratch_, offset, Before, Lerp);
+    polygon.swap(cutScratch_);
+}
+
 void SpriteBatch::CutCovered(Item& item) {
-    // The item's polygon cut in four through the middle of its bounds: left and right, then
-    // bottom and top of each.
-    const float midX = (item.minX + item.maxX) * 0.5f, midY = (item.minY + item.maxY) * 0.5f;
-    polygon_.assign(vertices_.begin() + item.firstVertex, vertices_.begin() + item.firstVertex + item.vertexCount);
+    // The item's polygon cut into a grid of cells over its bounds: columns first, then each
+    // column into cells, each cut made once for the pieces on both sides of it.
+    const int columns = std::clamp(static_cast<int>(std::ceil((item.maxX - item.minX) / kCutCellPixels)), 2, kMaxCuts);
+    const int rows = std::clamp(static_cast<int>(std::ceil((item.maxY - item.minY) / kCutCellPixels)), 2, kMaxCuts);
+    cells_.resize(static_cast<std::size_t>(columns) * rows);
+    std::vector<Vertex2D>& rest = polygon_;
+    rest.assign(vertices_.begin() + item.firstVertex, vertices_.begin() + item.firstVertex + item.vertexCount);
+    std::size_t cell = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (c + 1 < columns) {
+            CutAt(rest, column_, item.minX + (item.maxX - item.minX) * static_cast<float>(c + 1) / columns, true);
+        } else {
+            column_.swap(rest);
+        }
+        for (int r = 0; r < rows; ++r, ++cell) {
+            if (r + 1 < rows) {
+                CutAt(column_, cells_[cell], item.minY + (item.maxY - item.minY) * static_cast<float>(r + 1) / rows, false);
+            } else {
+                cells_[cell].swap(column_);
+            }
+        }
+    }
+    covered_.assign(cells_.size(), false);
     bool anyCovered = false;
-    for (int q = 0; q < 4; ++q) {
-        const float sx = q & 1 ? 1.0f : -1.0f, sy = q & 2 ? 1.0f : -1.0f;
-        ClipConvex(polygon_, half_, [&](const Vertex2D& v) { return (v.x - midX) * sx; }, Before, Lerp);
-        ClipConvex(half_, quarters_[q], [&](const Vertex2D& v) { return (v.y - midY) * sy; }, Before, Lerp);
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
         corners_.clear();
-        for (const Vertex2D& v : quarters_[q]) corners_.push_back({v.x, v.y});
-        covered_[q] = quarters_[q].size() < 3 || mask_.Covers(corners_);
-        anyCovered |= covered_[q];
+        for (const Vertex2D& v : cells_[i]) corners_.push_back({v.x, v.y});
+        covered_[i] = cells_[i].size() < 3 || mask_.Covers(corners_);
+        anyCovered |= covered_[i];
     }
     if (!anyCovered) return;
-    // The quarters still seen take the polygon's place.
+    // The cells still seen take the polygon's place.
     item.firstVertex = static_cast<int>(vertices_.size());
     item.firstIndex = static_cast<int>(indices_.size());
     item.vertexCount = 0;
-    for (int q = 0; q < 4; ++q) {
-        if (covered_[q]) continue;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (covered_[i]) continue;
         const int base = item.vertexCount;
-        const int n = static_cast<int>(quarters_[q].size());
-        vertices_.insert(vertices_.end(), quarters_[q].begin(), quarters_[q].end());
-        for (int i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+        const int n = static_cast<int>(cells_[i].size());
+        vertices_.insert(vertices_.end(), cells_[i].begin(), cells_[i].end());
+        for (int k = 1; k + 1 < n; ++k) indices_.insert(indices_.end(), {base, base + k, base + k + 1});
         item.vertexCount += n;
     }
     item.indexCount = static_cast<int>(indices_.size()) - item.firstIndex;
@@ -200,13 +233,20 @@ bool SpriteBatch::HideCovered() {
             ++hidden_;
             continue;
         }
+        // An opaque item of one polygon hides all of it, not only its disc.
+        const bool opaquePolygon = item.opaque && item.shapeCount == 1;
+        if (opaquePolygon) PolygonCorners(item);
         if (anySolid && item.shapeCount == 1) CutCovered(item);
-        if (item.solidRadius <= 0.0f) continue;
+        if (item.solidRadius <= 0.0f && !opaquePolygon) continue;
         if (!anySolid) {
             mask_.Reset(static_cast<int>(std::ceil(view_.pixelRect.width)), static_cast<int>(std::ceil(view_.pixelRect.height)));
             anySolid = true;
         }
-        mask_.AddDisc(item.solidX, item.solidY, item.solidRadius);
+        if (opaquePolygon) {
+            mask_.AddPolygon(opaqueCorners_);
+        } else {
+            mask_.AddDisc(item.solidX, item.solidY, item.solidRadius);
+        }
     }
     return filled;
 }

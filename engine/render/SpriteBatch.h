@@ -75,10 +75,14 @@ private:
     // Marks the hidden items; true when an opaque item fills the view.
     bool HideCovered();
     bool FillsView(const Item& item) const;
+    void PolygonCorners(const Item& item, std::vector<Vector2>& into) const;
+    void PolygonCorners(const Item& item);  // into opaqueCorners_
     // Whether the mask covers the item: its polygon when it has one, else its bounds.
     bool Covered(const Item& item);
-    // Leaves out the quarters of the item's one polygon that the mask covers.
+    // Leaves out the cells of the item's one polygon that the mask covers.
     void CutCovered(Item& item);
+    void CutAt(std::vector<Vertex2D>& polygon, std::vector<Vertex2D>& before, float at, bool alongX);
+    static constexpr int kMaxCuts = 8;
 
     CameraView view_;
     std::vector<Vertex2D> vertices_;
@@ -89,8 +93,10 @@ private:
     int hidden_ = 0;
     OcclusionMask mask_;
     std::vector<Vector2> corners_;  // one item's polygon for the mask
-    std::vector<Vertex2D> polygon_, half_, quarters_[4];  // an item's polygon being cut
-    bool covered_[4] = {};
+    std::vector<Vector2> opaqueCorners_;  // an opaque item's polygon, marked in the mask
+    std::vector<Vertex2D> polygon_, column_, cutScratch_;  // an item's polygon being cut
+    std::vector<std::vector<Vertex2D>> cells_;
+    std::vector<bool> covered_;
     std::vector<Vertex2D> runVertices_;  // one geometry call's polygons
     std::vector<int> runIndices_;
 };

@@ -57,6 +57,16 @@ TEST_F(OcclusionMaskTest, APolygonIsCoveredByItsOwnPixelsNotItsBounds) {
     EXPECT_FALSE(mask.Covers(turnedBack));
 }
 
+// An opaque polygon covers what lies well inside it, and nothing that reaches its edge.
+TEST_F(OcclusionMaskTest, APolygonCoversWhatLiesInsideIt) {
+    mask.Reset(130, 100);
+    mask.AddPolygon(std::vector<engine::Vector2>{{70, 10}, {120, 20}, {110, 90}, {75, 60}});
+    EXPECT_TRUE(Covers(mask, {85, 25, 105, 55}));
+    EXPECT_TRUE(mask.Covers(std::vector<engine::Vector2>{{73, 13}, {117, 22}, {108, 85}}));
+    EXPECT_FALSE(Covers(mask, {85, 25, 121, 55}));
+    EXPECT_FALSE(Covers(mask, {70, 10, 80, 20}));  // the corner's own pixels are only partly inside
+}
+
 TEST_F(OcclusionMaskTest, PixelsOutsideTheViewCountAsCovered) {
     mask.Reset(130, 100);
     mask.AddDisc(0, 0, 30);

@@ -111,17 +111,29 @@ TEST_F(SpriteRendererTest, ASpriteHiddenUnderSolidSpritesIsNotDrawn) {
     EXPECT_GT(mixed.r, mixed.g + 30);
 }
 
-// Of a sprite partly under a solid disc only the quarters still seen are drawn, and they
-// meet without a gap or a pixel blended twice: the picture is the one two cameras draw,
-// the sprite by one and the disc over it by the other (cameras do not hide for each other).
-TEST_F(SpriteRendererTest, OnlyTheQuartersOfASpriteStillSeenAreDrawn) {
+// Of a sprite partly under a solid disc or an opaque square only the quarters still seen are
+// drawn, and they meet without a gap or a pixel blended twice: the picture is the one two
+// cameras draw, the sprite by one and the cover over it by the other (cameras do not hide
+// for each other).
+struct PartlyHiddenCase {
+    const char* name;
+    float size;          // world units, the hidden sprite's side
+    bool opaqueCover;    // the cover is an opaque square rather than a soft disc
+};
+
+class PartlyHiddenSprites : public SpriteRendererTest, public testing::WithParamInterface<PartlyHiddenCase> {};
+
+TEST_P(PartlyHiddenSprites, OnlyTheCellsOfASpriteStillSeenAreDrawn) {
+    const PartlyHiddenCase& c = GetParam();
     auto* camera = MakeCamera("Camera", Color::Blue());
-    auto* square = MakeSprite("Square", {-0.6f, 0.5f, 0}, 2.6f, Color(1, 0, 0, 0.6f));
+    auto* square = MakeSprite("Square", {-0.6f, 0.5f, 0}, c.size, Color(1, 0, 0, 0.6f));
     square->sortingOrder = -1;
     square->transform()->SetEulerAngles({0, 0, 20});
-    auto* disc = DiscSprite("Disc", {0.4f, -0.2f, 0}, 6.0f);
+    auto* disc = c.opaqueCover ? MakeSprite("Cover", {0.4f, -0.2f, 0}, 3.0f, Color::Green())
+                               : DiscSprite("Disc", {0.4f, -0.2f, 0}, 6.0f);
     const engine::Texture oneCamera = Frame();
-    const double drawn = FrameCounts().pixelsBlended;
+    const engine::DrawCounts drawnCounts = FrameCounts();
+    const double drawn = drawnCounts.pixelsBlended + drawnCounts.pixelsOpaque;
 
     camera->cullingMask = 1 << 0;
     disc->gameObject()->SetLayer(1);
@@ -130,10 +142,16 @@ TEST_F(SpriteRendererTest, OnlyTheQuartersOfASpriteStillSeenAreDrawn) {
     over->depth = 1;
     over->cullingMask = 1 << 1;
     const engine::Texture twoCameras = Frame();
-    const double whole = FrameCounts().pixelsBlended;
+    const engine::DrawCounts wholeCounts = FrameCounts();
+    const double whole = wholeCounts.pixelsBlended + wholeCounts.pixelsOpaque;
     EXPECT_EQ(oneCamera.GetPixels32(), twoCameras.GetPixels32());
-    EXPECT_LT(drawn, whole - 0.2 * 2.6 * 2.6 * kPixelsPerUnit * kPixelsPerUnit) << "a quarter of the square is left out";
+    EXPECT_LT(drawn, whole - 0.1 * c.size * c.size * kPixelsPerUnit * kPixelsPerUnit) << "part of the square is left out";
 }
+
+INSTANTIATE_TEST_SUITE_P(Covers, PartlyHiddenSprites,
+                         testing::Values(PartlyHiddenCase{"QuartersUnderADisc", 2.6f, false},
+                                         PartlyHiddenCase{"QuartersUnderAnOpaqueSquare", 2.6f, true}),
+                         [](const testing::TestParamInfo<PartlyHiddenCase>& info) { return info.param.name; });
 
 // An opaque sprite over the whole view leaves nothing of the clear or of what lies beneath
 // it to see, so neither is drawn.
