@@ -134,25 +134,18 @@ void Transform::Place() const {
     worldStale_ = false;
 }
 
-void Transform::SetLocalPosition(Vector3 p) {
-    localPosition_ = p;
-    Moved();
+// A setter that writes what was there already keeps the world placements below it: code
+// that sets the same pose every frame (wool at rest) does not make them be worked out again.
+template <class Value> void Transform::Assign(Value& field, Value value) {
+    const bool same = value == field;
+    field = value;
+    if (!same) Moved();
 }
 
-void Transform::SetLocalRotation(Quaternion q) {
-    localRotation_ = q.Normalized();
-    Moved();
-}
-
-void Transform::SetLocalScale(Vector3 s) {
-    localScale_ = s;
-    Moved();
-}
-
-void Transform::SetLocalEulerAngles(Vector3 deg) {
-    localRotation_ = Quaternion::Euler(deg);
-    Moved();
-}
+void Transform::SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
+void Transform::SetLocalRotation(Quaternion q) { Assign(localRotation_, q.Normalized()); }
+void Transform::SetLocalScale(Vector3 s) { Assign(localScale_, s); }
+void Transform::SetLocalEulerAngles(Vector3 deg) { Assign(localRotation_, Quaternion::Euler(deg)); }
 
 void Transform::SetPosition(Vector3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 

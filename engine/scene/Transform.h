@@ -71,6 +71,8 @@ private:
     void DetachFromParent();
     // The local values or the parent changed: this world placement and those below are stale.
     void Moved();
+    // Sets one local value, marking the placements stale only when it changed.
+    template <class Value> void Assign(Value& field, Value value);
     // This transform with its world placement brought up to date.
     const Transform& Placed() const {
         if (worldStale_) Place();
