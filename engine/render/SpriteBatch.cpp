@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "engine/render/ConvexClip.h"
 
 namespace engine {
 
@@ -110,6 +113,56 @@ bool SpriteBatch::Covered(const Item& item) {
     return mask_.Covers(corners_);
 }
 
+namespace {
+
+bool Before(const Vertex2D& a, const Vertex2D& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+
+std::uint8_t Mix(std::uint8_t a, std::uint8_t b, float t) {
+    return static_cast<std::uint8_t>(std::lround(a + (static_cast<float>(b) - a) * t));
+}
+
+Vertex2D Lerp(const Vertex2D& a, const Vertex2D& b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t),
+            Mix(a.a, b.a, t), a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
+}
+
+}  // namespace
+
+void SpriteBatch::CutCovered(Item& item) {
+    // The item's polygon cut in four through the middle of its bounds: left and right, then
+    // bottom and top of each.
+    const float midX = (item.minX + item.maxX) * 0.5f, midY = (item.minY + item.maxY) * 0.5f;
+    polygon_.assign(vertices_.begin() + item.firstVertex, vertices_.begin() + item.firstVertex + item.vertexCount);
+    bool anyCovered = false;
+    for (int q = 0; q < 4; ++q) {
+        const float sx = q & 1 ? 1.0f : -1.0f, sy = q & 2 ? 1.0f : -1.0f;
+        ClipConvex(polygon_, half_, [&](const Vertex2D& v) { return (v.x - midX) * sx; }, Before, Lerp);
+        ClipConvex(half_, quarters_[q], [&](const Vertex2D& v) { return (v.y - midY) * sy; }, Before, Lerp);
+        corners_.clear();
+        for (const Vertex2D& v : quarters_[q]) corners_.push_back({v.x, v.y});
+        covered_[q] = quarters_[q].size() < 3 || mask_.Covers(corners_);
+        anyCovered |= covered_[q];
+    }
+    if (!anyCovered) return;
+    // The quarters still seen take the polygon's place.
+    item.firstVertex = static_cast<int>(vertices_.size());
+    item.firstIndex = static_cast<int>(indices_.size());
+    item.vertexCount = 0;
+    for (int q = 0; q < 4; ++q) {
+        if (covered_[q]) continue;
+        const int base = item.vertexCount;
+        const int n = static_cast<int>(quarters_[q].size());
+        vertices_.insert(vertices_.end(), quarters_[q].begin(), quarters_[q].end());
+        for (int i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+        item.vertexCount += n;
+    }
+    item.indexCount = static_cast<int>(indices_.size()) - item.firstIndex;
+    if (item.vertexCount == 0) {
+        item.hidden = true;
+        ++hidden_;
+    }
+}
+
 bool SpriteBatch::FillsView(const Item& item) const {
     if (!item.opaque || item.shapeCount != 1) return false;
     const float m = OcclusionMask::kSnapMarginPixels;
@@ -147,6 +200,7 @@ bool SpriteBatch::HideCovered() {
             ++hidden_;
             continue;
         }
+        if (anySolid && item.shapeCount == 1) CutCovered(item);
         if (item.solidRadius <= 0.0f) continue;
         if (!anySolid) {
             mask_.Reset(static_cast<int>(std::ceil(view_.pixelRect.width)), static_cast<int>(std::ceil(view_.pixelRect.height)));

@@ -77,6 +77,8 @@ private:
     bool FillsView(const Item& item) const;
     // Whether the mask covers the item: its polygon when it has one, else its bounds.
     bool Covered(const Item& item);
+    // Leaves out the quarters of the item's one polygon that the mask covers.
+    void CutCovered(Item& item);
 
     CameraView view_;
     std::vector<Vertex2D> vertices_;
@@ -87,6 +89,8 @@ private:
     int hidden_ = 0;
     OcclusionMask mask_;
     std::vector<Vector2> corners_;  // one item's polygon for the mask
+    std::vector<Vertex2D> polygon_, half_, quarters_[4];  // an item's polygon being cut
+    bool covered_[4] = {};
     std::vector<Vertex2D> runVertices_;  // one geometry call's polygons
     std::vector<int> runIndices_;
 };

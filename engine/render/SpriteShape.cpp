@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/render/ConvexClip.h"
+
 namespace engine {
 
 namespace {
@@ -105,16 +107,8 @@ void Simplify(std::vector<Point>& polygon, std::size_t corners) {
 template <class Side>
 std::vector<Point> ClipBy(const std::vector<Point>& polygon, Side side) {
     std::vector<Point> out;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Point& p = polygon[i];
-        const Point& q = polygon[(i + 1) % polygon.size()];
-        const double dp = side(p), dq = side(q);
-        if (dp >= 0.0) out.push_back(p);
-        if ((dp >= 0.0) != (dq >= 0.0)) {
-            const double t = dp / (dp - dq);
-            out.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
-        }
-    }
+    ClipConvex(polygon, out, side, [](const Point& a, const Point& b) { return a < b; },
+               [](const Point& a, const Point& b, double t) { return Point{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; });
     return out;
 }
 
@@ -210,13 +204,18 @@ void SearchSolid(const NotSolid& notSolid, const TexelBox& box, Rect rect, int s
     for (int row = row0; row <= row1; row += step) {
         for (int col = col0; col <= col1; col += step) {
             if (!notSolid.Solid(col, row)) continue;
-            const Point centre{box.x0 + col + 0.5, box.y0 + row + 0.5};
-            const double limit = EdgeLimit(rect, centre);
-            if (limit <= shape.solidRadius) continue;
-            const double radius = notSolid.Radius(centre, limit);
-            if (radius > shape.solidRadius) {
-                shape.solidRadius = static_cast<float>(radius);
-                shape.solidCentre = {static_cast<float>(centre.x), static_cast<float>(centre.y)};
+            // The texel's centre, and on the fine search its corner too (a picture drawn
+            // about a point between texels is solid about that point).
+            for (const double offset : {0.5, 1.0}) {
+                if (offset == 1.0 && step > 1) break;
+                const Point centre{box.x0 + col + offset, box.y0 + row + offset};
+                const double limit = EdgeLimit(rect, centre);
+                if (limit <= shape.solidRadius) continue;
+                const double radius = notSolid.Radius(centre, limit);
+                if (radius > shape.solidRadius) {
+                    shape.solidRadius = static_cast<float>(radius);
+                    shape.solidCentre = {static_cast<float>(centre.x), static_cast<float>(centre.y)};
+                }
             }
         }
     }

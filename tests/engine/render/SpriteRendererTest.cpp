@@ -111,6 +111,30 @@ TEST_F(SpriteRendererTest, ASpriteHiddenUnderSolidSpritesIsNotDrawn) {
     EXPECT_GT(mixed.r, mixed.g + 30);
 }
 
+// Of a sprite partly under a solid disc only the quarters still seen are drawn, and they
+// meet without a gap or a pixel blended twice: the picture is the one two cameras draw,
+// the sprite by one and the disc over it by the other (cameras do not hide for each other).
+TEST_F(SpriteRendererTest, OnlyTheQuartersOfASpriteStillSeenAreDrawn) {
+    auto* camera = MakeCamera("Camera", Color::Blue());
+    auto* square = MakeSprite("Square", {-0.6f, 0.5f, 0}, 2.6f, Color(1, 0, 0, 0.6f));
+    square->sortingOrder = -1;
+    square->transform()->SetEulerAngles({0, 0, 20});
+    auto* disc = DiscSprite("Disc", {0.4f, -0.2f, 0}, 6.0f);
+    const engine::Texture oneCamera = Frame();
+    const double drawn = FrameCounts().pixelsBlended;
+
+    camera->cullingMask = 1 << 0;
+    disc->gameObject()->SetLayer(1);
+    auto* over = MakeCamera("Over");
+    over->clearFlags = engine::CameraClearFlags::Nothing;
+    over->depth = 1;
+    over->cullingMask = 1 << 1;
+    const engine::Texture twoCameras = Frame();
+    const double whole = FrameCounts().pixelsBlended;
+    EXPECT_EQ(oneCamera.GetPixels32(), twoCameras.GetPixels32());
+    EXPECT_LT(drawn, whole - 0.2 * 2.6 * 2.6 * kPixelsPerUnit * kPixelsPerUnit) << "a quarter of the square is left out";
+}
+
 // An opaque sprite over the whole view leaves nothing of the clear or of what lies beneath
 // it to see, so neither is drawn.
 TEST_F(SpriteRendererTest, AnOpaqueSpriteFillingTheViewHidesTheClearAndWhatLiesBeneath) {
