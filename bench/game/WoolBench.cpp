@@ -10,13 +10,16 @@
 // fixed share alone. Building the scenes is not timed.
 //
 // Rounds interleave the sizes and the reference (the order turns each round), so the
-// machine's load falls on all of them alike, and the ratio is taken within the one run:
-//   frame_ms_N            time a frame with N follicles (N = 0: the reference);
+// machine's load falls on all of them alike, and the ratios are taken within the one run.
+// Every other frame starts with the caches emptied (64 MB walked, not timed), as the pixel
+// work of a drawn frame empties them; in between, the frames find the wool where the frame
+// before left it, which a small wool's state fits in whole:
+//   frame_ms_N            time a frame with N follicles (N = 0: the reference), caches warm;
 //   wool_ms_N             of which the wool's: frame_ms_N - frame_ms_0;
-//   wool_2500_over_300    wool_ms_2500 / wool_ms_300; in proportion to the wool it is 8.3.
+//   evicted_wool_ms_N     the same after the caches were emptied;
+//   wool_2500_over_300, evicted_2500_over_300   the ratios; in proportion to the wool, 8.3.
 // Set WOOL_BENCH_QUICK=1 for a short run without the 1000 (CI checks that the benchmark still
-// runs), and
-// WOOL_BENCH_ONLY=<follicles> to run one size alone (for a profiler).
+// runs), and WOOL_BENCH_ONLY=<follicles> to run one size alone (for a profiler).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,6 +53,7 @@ constexpr int Width = 540, Height = 960;
 constexpr std::array<int, 4> Follicles = {0, 300, 1000, 2500};  // 0: the reference
 constexpr int FullDragFrames = 300, FullRounds = 3;
 constexpr int QuickDragFrames = 8, QuickRounds = 1, QuickSkips = 1000;
+constexpr std::size_t EvictedBytes = 64 << 20;  // more than the machine's caches
 constexpr float CopyJitter = 3.0f;  // hairpiece units (a hundredth of a world unit) a copy sits off its original
 
 bool Quick() { return std::getenv("WOOL_BENCH_QUICK") != nullptr; }
@@ -131,6 +135,15 @@ private:
     std::unique_ptr<engine::Engine> engine_;
 };
 
+// Walks a buffer larger than the caches, one write a cache line, so that the next frame finds
+// nothing of the wool there.
+void EmptyCaches() {
+    static std::vector<char> buffer(EvictedBytes);
+    constexpr std::size_t CacheLine = 64;
+    for (std::size_t i = 0; i < buffer.size(); i += CacheLine) ++buffer[i];
+    benchmark::DoNotOptimize(buffer.data());
+}
+
 template <class Fn> double Milliseconds(Fn&& fn) {
     const auto start = std::chrono::steady_clock::now();
     fn();
@@ -140,7 +153,7 @@ template <class Fn> double Milliseconds(Fn&& fn) {
 void WoolDrag(benchmark::State& state) {
     const int frames = Quick() ? QuickDragFrames : FullDragFrames;
     const int rounds = Quick() ? QuickRounds : FullRounds;
-    std::array<double, Follicles.size()> ms{};
+    std::array<double, Follicles.size()> warm{}, evicted{};
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             for (std::size_t k = 0; k < Follicles.size(); ++k) {
@@ -148,19 +161,26 @@ void WoolDrag(benchmark::State& state) {
                 if (Skipped(Follicles[size])) continue;
                 Wool wool(Follicles[size]);
                 if (wool.follicles() != Follicles[size]) state.SkipWithError("the hairpiece did not thicken");
-                for (int f = 0; f < frames; ++f) ms[size] += Milliseconds([&] { wool.Frame(f, frames); });
+                for (int f = 0; f < frames; ++f) {
+                    const bool emptied = f % 2 == 1;
+                    if (emptied) EmptyCaches();
+                    (emptied ? evicted : warm)[size] += Milliseconds([&] { wool.Frame(f, frames); });
+                }
             }
         }
     }
-    const double perSize = static_cast<double>(state.iterations()) * rounds * frames;
+    const double perSize = static_cast<double>(state.iterations()) * rounds * (frames / 2);
     for (std::size_t size = 0; size < Follicles.size(); ++size) {
         if (Skipped(Follicles[size])) continue;
         const std::string n = std::to_string(Follicles[size]);
-        state.counters["frame_ms_" + n] = ms[size] / perSize;
-        if (size > 0 && !Skipped(0)) state.counters["wool_ms_" + n] = (ms[size] - ms[0]) / perSize;
+        state.counters["frame_ms_" + n] = warm[size] / perSize;
+        if (size == 0 || Skipped(0)) continue;
+        state.counters["wool_ms_" + n] = (warm[size] - warm[0]) / perSize;
+        state.counters["evicted_wool_ms_" + n] = (evicted[size] - evicted[0]) / perSize;
     }
     if (!Skipped(0) && !Skipped(300) && !Skipped(2500)) {
-        state.counters["wool_2500_over_300"] = (ms[3] - ms[0]) / (ms[1] - ms[0]);
+        state.counters["wool_2500_over_300"] = (warm[3] - warm[0]) / (warm[1] - warm[0]);
+        state.counters["evicted_2500_over_300"] = (evicted[3] - evicted[0]) / (evicted[1] - evicted[0]);
     }
     state.SetLabel("headless, cameras off, renderer never opened: nothing drawn");
 }
