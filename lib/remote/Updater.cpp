@@ -82,6 +82,7 @@ void Updater::StartFetch() {
     settings.maxResponseBytes = kMaxResponseBytes;
     request_ = postData ? engine::WebRequest::Post(address, *postData, settings)
                         : engine::WebRequest::Get(address, settings);
+    requestTakenIn_ = false;
 }
 
 void Updater::ScheduleRepeat() {
@@ -107,6 +108,7 @@ void Updater::CheckNow() {
 void Updater::OnUpdate() {
     if (!request_ || !request_->isDone()) return;
     Events::Forget(Events::EVENT_UPDATE, tick_);
+    requestTakenIn_ = true;
     std::string failure = request_->error();
     if (failure.empty()) {
         std::string reason;
@@ -134,8 +136,9 @@ void Updater::ProcessJSON() {
         if (!parsed) Log("): Parse error in default JSON (" + reason + ")");
     }
     data_ = parsed ? std::move(*parsed) : nlohmann::json();
-    // A fetch a repeat started since stays: only the one whose result this was is done with.
-    if (request_ && request_->isDone()) request_.reset();
+    // A fetch a repeat started since stays, even one that has just ended but whose answer is
+    // not read yet: only the one whose result this was is done with.
+    if (request_ && requestTakenIn_) request_.reset();
     isReady_ = true;
     if (OnDataParsed) OnDataParsed(data_);
 }

@@ -98,6 +98,7 @@ private:
     nlohmann::json data_;
     bool isReady_ = false;
     std::shared_ptr<engine::WebRequest> request_;
+    bool requestTakenIn_ = false;  // request_'s answer is read and stored; its hand-over waits
     Callback<> tick_;
     Callback<> repeat_;
     Callback<> process_;
