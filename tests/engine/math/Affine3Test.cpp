@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ExpectNear.h"
+
 namespace {
 
 using engine::Affine3;
 using engine::Quaternion;
 using engine::Vector3;
 
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using wooltest::ExpectNear;
 
 TEST(Affine3Test, HelloAPlacementScalesTurnsThenShiftsAndItsInverseUndoesIt) {
     const Vector3 position{3, -2, 5};

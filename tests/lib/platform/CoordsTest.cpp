@@ -9,6 +9,7 @@
 #include "lib/diagnostics/DevPanel.h"
 #include "lib/diagnostics/DevPanelComponent.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ExpectNear.h"
 #include "ui/widgets/UIWidget.h"
 
 namespace {
@@ -17,11 +18,7 @@ using engine::Vector2;
 using engine::Vector3;
 using lib::Coords;
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using wooltest::ExpectNear;
 
 // A 100 x 200 screen; the world camera shows 10 units from bottom to top (20 pixels a unit),
 // the UI camera 20 units (10 pixels a unit) round x = 100.
