@@ -52,6 +52,7 @@ int RunGame(const CommandLine& options) {
     if (!window->started()) return 1;  // the window module said why, in one line
     if (options.language) engine::Application::SetSystemLanguage(*options.language);
     if (!engine::SceneManager::LoadSceneNow(options.scene)) return 1;  // the loader said why, in one line
+    if (!options.screenshot.empty() && !options.engine.headless) render->KeepShownScreen();
     if (options.engine.headless) {
         const int frames = options.frames >= 0 ? options.frames : 600;
         engine.RunFrames(frames, options.dt);

@@ -2,11 +2,13 @@
 // clippers and then with the comb, headless at 540 x 960 and at 1080 x 1920. Figures a frame:
 //   sim_ms     the frame with every camera switched off: the wool's simulation, the tool's
 //              tracking and the 2D contacts it meets, input, particles and the UI's logic;
-//   frame_ms   the whole frame, drawing included (waited for by reading one pixel back);
-//   bare_ms    the same frame's drawing replayed through SDL alone, right after it: the same
-//              targets, viewports, clears and triangles in the same order, with every camera
-//              (it leaves out the engine's own work: scripts, physics, culling, sorting and
-//              batching), waited for the same way;
+//   frame_ms   the whole frame, drawing included, as the game runs them: frames follow each
+//              other with one frame drawn while the next is prepared (the device's fence),
+//              timed in runs of a few frames waited for at the end by reading one pixel back;
+//   bare_ms    the same frames' drawing replayed through SDL alone, right after each run:
+//              the same targets, viewports, clears and triangles in the same order, with every
+//              camera, one frame in flight the same way (it leaves out the engine's own work:
+//              scripts, physics, culling, sorting, batching and the copy into the window);
 //   pixels_blended  the blended triangles' area on screen, a figure that does not depend on
 //              the machine; pixels_opaque the area written without blending (fully opaque
 //              drawings); draw_calls and triangles beside them.
@@ -15,6 +17,7 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -27,6 +30,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameFence.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
@@ -38,6 +42,7 @@ namespace {
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int FullDragFrames = 240;  // 120 with the clippers, then 120 with the comb
 constexpr int QuickDragFrames = 12;
+constexpr int RunFrames = 6;  // frames timed together, then replayed bare
 
 int DragFrames() { return std::getenv("WOOL_BENCH_QUICK") ? QuickDragFrames : FullDragFrames; }
 
@@ -57,6 +62,7 @@ public:
         engine::Screen::SetSize(width, height);
         engine::SceneManager::LoadSceneNow("grooming");
         engine_->RunFrames(2, FrameSeconds);
+        bareFence_ = std::make_unique<engine::FrameFence>();
         if (!drawing) {
             for (engine::Camera* camera : engine::Camera::allCameras()) camera->SetEnabled(false);
         }
@@ -71,15 +77,15 @@ public:
         if (frame == DragFrames() / 2) game::ToolManager::sInst->ToolSelect("Comb");
         input().MouseMove(FingerAt(frame));
         engine_->RunFrames(1, FrameSeconds);
-        WaitForDrawing();
     }
 
-    // The last engine frame's device commands, kept while it ran, replayed through SDL.
-    void BareFrame() {
+    // The device commands of the run's frame `index`, kept while it ran, replayed through SDL
+    // and handed over like the engine's frames, one in flight.
+    void BareFrame(int index) {
         SDL_Renderer* sdl = engine::Display::Current()->renderer();
-        for (const engine::DeviceCommand& c : kept_) {
+        for (const engine::DeviceCommand& c : kept_[index]) {
             switch (c.kind) {
-                case engine::DeviceCommand::Kind::Target: SDL_SetRenderTarget(sdl, c.texture->handle()); break;
+                case engine::DeviceCommand::Kind::Target: SDL_SetRenderTarget(sdl, c.texture ? c.texture->handle() : nullptr); break;
                 case engine::DeviceCommand::Kind::Viewport: {
                     const SDL_Rect viewport{c.x, c.y, c.width, c.height};
                     SDL_RenderSetViewport(sdl, &viewport);
@@ -107,25 +113,28 @@ public:
                 }
             }
         }
-        WaitForDrawing();
+        SDL_RenderFlush(sdl);
+        bareFence_->FrameSubmitted();
     }
 
-    // Keeps the device's commands of the frames that follow (replacing the last ones kept).
-    void KeepNextFrame() {
-        kept_.clear();
-        engine::RenderDevice::Current()->KeepCommands(&kept_);
+    // Keeps the device's commands of the frames that follow as the run's frame `index`.
+    void KeepNextFrame(int index) {
+        kept_[index].clear();
+        engine::RenderDevice::Current()->KeepCommands(&kept_[index]);
     }
 
-private:
-    static engine::InputState& input() { return engine::InputModule::Current()->state(); }
     static void WaitForDrawing() {
         engine::Texture pixel(1, 1);
         pixel.ReadPixels({0, 0, 1, 1}, 0, 0);
         benchmark::DoNotOptimize(pixel.GetPixel32(0, 0));
     }
 
+private:
+    static engine::InputState& input() { return engine::InputModule::Current()->state(); }
+
     std::unique_ptr<engine::Engine> engine_;
-    std::vector<engine::DeviceCommand> kept_;
+    std::vector<engine::DeviceCommand> kept_[RunFrames];
+    std::unique_ptr<engine::FrameFence> bareFence_;  // made once the engine has opened the display
 };
 
 template <class Fn> double Milliseconds(Fn&& fn) {
@@ -144,16 +153,30 @@ void GroomingDrag(benchmark::State& state) {
         {
             Grooming sim(/*drawing=*/false, width, height);
             follicles = sim.follicles();
-            for (int f = 0; f < dragFrames; ++f) simMs += Milliseconds([&] { sim.Frame(f); });
+            for (int f = 0; f < dragFrames; ++f) {
+                simMs += Milliseconds([&] {
+                    sim.Frame(f);
+                    Grooming::WaitForDrawing();
+                });
+            }
         }
         Grooming scene(/*drawing=*/true, width, height);
         engine::RenderDevice* device = engine::RenderDevice::Current();
         device->ResetCounts();
-        for (int f = 0; f < dragFrames; ++f) {
-            scene.KeepNextFrame();
-            frameMs += Milliseconds([&] { scene.Frame(f); });
-            device->KeepCommands(nullptr);
-            bareMs += Milliseconds([&] { scene.BareFrame(); });
+        for (int first = 0; first < dragFrames; first += RunFrames) {
+            const int count = std::min(RunFrames, dragFrames - first);
+            frameMs += Milliseconds([&] {
+                for (int i = 0; i < count; ++i) {
+                    scene.KeepNextFrame(i);
+                    scene.Frame(first + i);
+                }
+                device->KeepCommands(nullptr);
+                Grooming::WaitForDrawing();
+            });
+            bareMs += Milliseconds([&] {
+                for (int i = 0; i < count; ++i) scene.BareFrame(i);
+                Grooming::WaitForDrawing();
+            });
         }
         drawn.drawCalls += device->counts().drawCalls;
         drawn.triangles += device->counts().triangles;

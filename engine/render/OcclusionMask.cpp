@@ -108,8 +108,16 @@ bool OcclusionMask::Covers(float minX, float minY, float maxX, float maxY) const
 
 bool OcclusionMask::Covers(std::span<const Vector2> polygon) const {
     if (polygon.empty()) return true;
+    // Each edge once, top end first, with its slope, so that a row costs no division.
+    edges_.clear();
     float minY = polygon[0].y, maxY = minY;
-    for (const Vector2& p : polygon) minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        if (a.y > b.y) std::swap(a, b);
+        const float dy = b.y - a.y;
+        edges_.push_back({a.y, b.y, a.x, b.x, dy > 0.0f ? (b.x - a.x) / dy : 0.0f});
+        minY = std::min(minY, a.y), maxY = std::max(maxY, b.y);
+    }
     int top = 0, bottom = 0;
     Rows(minY, maxY, top, bottom);
     for (int row = top; row <= bottom; ++row) {
@@ -118,13 +126,10 @@ bool OcclusionMask::Covers(std::span<const Vector2> polygon) const {
         const float y0 = static_cast<float>(row) + 0.5f - kSnapMarginPixels;
         const float y1 = static_cast<float>(row) + 0.5f + kSnapMarginPixels;
         float minX = INFINITY, maxX = -INFINITY;
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-            if (a.y > b.y) std::swap(a, b);
-            if (b.y < y0 || a.y > y1) continue;
-            const float dy = b.y - a.y;
-            const float xAt0 = a.y >= y0 || dy <= 0.0f ? a.x : a.x + (b.x - a.x) * (y0 - a.y) / dy;
-            const float xAt1 = b.y <= y1 || dy <= 0.0f ? b.x : a.x + (b.x - a.x) * (y1 - a.y) / dy;
+        for (const Edge& e : edges_) {
+            if (e.bottomY < y0 || e.topY > y1) continue;
+            const float xAt0 = e.topY >= y0 ? e.topX : e.topX + e.slope * (y0 - e.topY);
+            const float xAt1 = e.bottomY <= y1 ? e.bottomX : e.topX + e.slope * (y1 - e.topY);
             minX = std::min({minX, xAt0, xAt1});
             maxX = std::max({maxX, xAt0, xAt1});
         }

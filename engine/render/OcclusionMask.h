@@ -42,8 +42,14 @@ private:
     // Where the horizontal line at y crosses the polygon; false when it misses it.
     static bool Slice(std::span<const Vector2> polygon, float y, float& minX, float& maxX);
 
+    // A polygon's edge, top end first, for the rows it crosses.
+    struct Edge {
+        float topY, bottomY, topX, bottomX, slope;  // slope: x per y
+    };
+
     int width_ = 0, height_ = 0, words_ = 0;  // words a row
     std::vector<std::uint64_t> bits_;
+    mutable std::vector<Edge> edges_;  // scratch of Covers, kept to spare its allocation
 };
 
 }  // namespace engine

@@ -118,12 +118,34 @@ GpuTexture* RenderDevice::Screen() {
     return screen_.get();
 }
 
+bool RenderDevice::ScreenIsWindow() {
+    if (screenChosen_) return screenIsWindow_;
+    // The window's own pixels (SDL's output size would be the bound target's).
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(Display::Current()->window(), &width, &height);
+    screenIsWindow_ = !keepShownScreen_ && width == engine::Screen::width() && height == engine::Screen::height();
+    screenChosen_ = true;
+    return screenIsWindow_;
+}
+
+void RenderDevice::FitScreenToWindow() {
+    // The screen keeps its proportions in a window of any size: scaled to fit, centred,
+    // with black bars beside or above it (SDL maps the mouse back into screen pixels).
+    int width = 0, height = 0;
+    SDL_RenderGetLogicalSize(Sdl(), &width, &height);
+    if (width != engine::Screen::width() || height != engine::Screen::height()) {
+        SDL_RenderSetLogicalSize(Sdl(), engine::Screen::width(), engine::Screen::height());
+    }
+}
+
 bool RenderDevice::BindTarget(RenderTexture* target) {
-    GpuTexture* texture = target ? target->Target() : Screen();
-    if (!texture) return false;
-    SDL_SetRenderTarget(Sdl(), texture->handle());
-    targetWidth_ = texture->width();
-    targetHeight_ = texture->height();
+    const bool window = !target && ScreenIsWindow();
+    GpuTexture* texture = target ? target->Target() : (window ? nullptr : Screen());
+    if (!texture && !window) return false;
+    if (window) FitScreenToWindow();
+    SDL_SetRenderTarget(Sdl(), texture ? texture->handle() : nullptr);
+    targetWidth_ = texture ? texture->width() : engine::Screen::width();
+    targetHeight_ = texture ? texture->height() : engine::Screen::height();
     viewportLeft_ = viewportTop_ = 0.0f;
     viewportRight_ = static_cast<float>(targetWidth_);
     viewportBottom_ = static_cast<float>(targetHeight_);
@@ -194,8 +216,11 @@ DeviceCommand* RenderDevice::Keep(DeviceCommand::Kind kind) {
 
 bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {
     RenderTexture* active = RenderTexture::active();
-    GpuTexture* from = active ? active->Target() : Screen();
-    if (!from) return false;
+    const bool window = !active && screenIsWindow_;
+    GpuTexture* from = active ? active->Target() : (window ? nullptr : Screen());
+    if (!from && !window) return false;
+    const int fromWidth = from ? from->width() : engine::Screen::width();
+    const int fromHeight = from ? from->height() : engine::Screen::height();
     // Whole pixels of the source that land inside both the target and the destination.
     int x = static_cast<int>(source.x), y = static_cast<int>(source.y);
     int width = static_cast<int>(source.width), height = static_cast<int>(source.height);
@@ -204,15 +229,20 @@ bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {
     const int skipY = std::max({0, -y, -toY});
     x += skipX, toX += skipX, width -= skipX;
     y += skipY, toY += skipY, height -= skipY;
-    width = std::min({width, from->width() - x, dest.width - toX});
-    height = std::min({height, from->height() - y, dest.height - toY});
+    width = std::min({width, fromWidth - x, dest.width - toX});
+    height = std::min({height, fromHeight - y, dest.height - toY});
     if (width <= 0 || height <= 0) return false;
 
     SDL_Texture* previous = SDL_GetRenderTarget(Sdl());
-    SDL_SetRenderTarget(Sdl(), from->handle());
-    const SDL_Rect rect{x, from->height() - y - height, width, height};
+    SDL_SetRenderTarget(Sdl(), from ? from->handle() : nullptr);
+    // SDL reads inside the viewport only; the window keeps the last one drawn into.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(Sdl(), &viewport);
+    SDL_RenderSetViewport(Sdl(), nullptr);
+    const SDL_Rect rect{x, fromHeight - y - height, width, height};
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
     const bool read = SDL_RenderReadPixels(Sdl(), &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    SDL_RenderSetViewport(Sdl(), &viewport);
     SDL_SetRenderTarget(Sdl(), previous);
     if (!read) {
         Console::LogError(std::string("Renderer: cannot read pixels: ") + SDL_GetError());
@@ -228,12 +258,15 @@ bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {
 }
 
 void RenderDevice::Present() {
-    Display* display = Display::Current();
-    if (!display || !screen_) return;
+    if (!Display::Current() || !screenChosen_) return;
+    screenChosen_ = false;
+    if (screenIsWindow_) {
+        SDL_RenderPresent(Sdl());
+        fence_.FrameSubmitted();
+        return;
+    }
     SDL_SetRenderTarget(Sdl(), nullptr);
-    // The screen keeps its proportions in a window of any size: scaled to fit, centred,
-    // with black bars beside or above it (SDL maps the mouse back into screen pixels).
-    SDL_RenderSetLogicalSize(Sdl(), screen_->width(), screen_->height());
+    FitScreenToWindow();
     SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 255);
     SDL_RenderClear(Sdl());
     // Copied as it stands: a window shows no alpha, and blending would cost as much again.

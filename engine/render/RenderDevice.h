@@ -1,8 +1,13 @@
 // The drawing end of the renderer: SDL2's renderer on the display, opened on first need.
-// Every frame is drawn into the screen, an offscreen target of the screen's size; with a
-// window, Present shows it there; headless, Present hands the frame to the offscreen window
-// the same way, which makes OpenGL carry out the frame's drawing instead of queueing it, and
-// the renderer is kept at most one frame behind.
+// Every frame is drawn into the screen. When the window (headless: the offscreen window) has
+// the screen's size, the screen is the window itself; otherwise it is an offscreen target of
+// the screen's size that Present scales into the window. Copying a whole screen into the
+// window every frame would cost a software rasteriser as much as the backdrop, and makes it
+// finish the frame before the next one can be prepared. Present hands the frame over, which
+// makes OpenGL carry out its drawing instead of queueing it, and keeps the renderer at most
+// one frame behind.
+// A window may lose its pixels once they are shown; a program that reads the screen after
+// the last frame (a screenshot at exit) asks for the offscreen screen with KeepShownScreen.
 // Geometry is triangles of textured, coloured vertices in target pixels (origin top left, as
 // SDL counts), submitted with SDL_RenderGeometry.
 // Reads of pixels take rectangles with the origin at the bottom left, as the engine counts.
@@ -51,7 +56,7 @@ struct DrawCounts {
 struct DeviceCommand {
     enum class Kind { Target, Viewport, Clear, Draw };
     Kind kind = Kind::Draw;
-    GpuTexture* texture = nullptr;       // Target: the target bound; Draw: the texture, or null
+    GpuTexture* texture = nullptr;       // Target: the target bound, null for the window; Draw: the texture, or null
     int x = 0, y = 0, width = 0, height = 0;  // Viewport: SDL's rectangle, origin top left
     Color color;                         // Clear
     std::vector<Vertex2D> vertices;      // Draw
@@ -87,6 +92,9 @@ public:
 
     // Shows the screen in the window (headless: in the offscreen window nobody sees).
     void Present();
+    // With true, draw the screen offscreen from the next frame on even when the window has
+    // its size, so that it can still be read after it is shown.
+    void KeepShownScreen(bool keep) { keepShownScreen_ = keep; }
 
     const DrawCounts& counts() const { return counts_; }
     void ResetCounts() { counts_ = {}; }
@@ -95,12 +103,20 @@ public:
 
 private:
     RenderDevice() = default;
+    // The offscreen screen, made the screen's size.
     GpuTexture* Screen();
+    // Whether this frame's screen is the window itself, chosen at the frame's first use of it.
+    bool ScreenIsWindow();
+    // Draws the screen at the window's size, keeping its proportions.
+    void FitScreenToWindow();
 
     // A new kept command of that kind to fill in, or null when commands are not kept.
     DeviceCommand* Keep(DeviceCommand::Kind kind);
 
     std::unique_ptr<GpuTexture> screen_;
+    bool screenIsWindow_ = false;   // of this frame, or of the last one shown
+    bool screenChosen_ = false;     // for this frame
+    bool keepShownScreen_ = false;
     FrameFence fence_;  // made once the display's context exists
     int targetWidth_ = 0;
     int targetHeight_ = 0;

@@ -43,6 +43,7 @@ void RenderSystem::Render() {
     quads_ = 0;
     RenderDevice* device = cameras_.empty() ? RenderDevice::Current() : RenderDevice::Acquire();
     if (!device) return;
+    device->KeepShownScreen(keepShownScreen_);
     for (Camera* camera : CamerasInOrder()) RenderCamera(*camera);
     device->BindTarget(nullptr);
     device->SetViewport(0, 0, device->targetWidth(), device->targetHeight());

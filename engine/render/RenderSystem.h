@@ -33,6 +33,9 @@ public:
     // Writes the screen as it stands (the last frame, after its GUI pass) as a PNG file.
     // False, with one console line, when nothing was drawn or the file cannot be written.
     bool SaveScreenshot(const std::string& path);
+    // Keep the screen readable after each frame is shown, for a screenshot after the last
+    // frame: a window may lose what it showed (headless, the offscreen window keeps it).
+    void KeepShownScreen() { keepShownScreen_ = true; }
 
     void Add(Camera& camera);
     void Remove(Camera& camera);
@@ -50,6 +53,7 @@ private:
     SpriteBatch batch_;
     int drawCalls_ = 0;
     int quads_ = 0;
+    bool keepShownScreen_ = false;
 };
 
 }  // namespace engine

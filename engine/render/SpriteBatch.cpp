@@ -115,10 +115,14 @@ void SpriteBatch::PolygonCorners(const Item& item, std::vector<Vector2>& into) c
 
 void SpriteBatch::PolygonCorners(const Item& item) { PolygonCorners(item, opaqueCorners_); }
 
-bool SpriteBatch::Covered(const Item& item) {
-    if (item.shapeCount != 1) return mask_.Covers(item.minX, item.minY, item.maxX, item.maxY);
-    PolygonCorners(item, corners_);
-    return mask_.Covers(corners_);
+bool SpriteBatch::HideCoveredPart(Item& item) {
+    if (item.shapeCount == 1) {
+        CutCovered(item);
+    } else if (mask_.Covers(item.minX, item.minY, item.maxX, item.maxY)) {
+        item.hidden = true;
+    }
+    if (item.hidden) ++hidden_;
+    return item.hidden;
 }
 
 namespace {
@@ -190,10 +194,7 @@ void SpriteBatch::CutCovered(Item& item) {
         item.vertexCount += n;
     }
     item.indexCount = static_cast<int>(indices_.size()) - item.firstIndex;
-    if (item.vertexCount == 0) {
-        item.hidden = true;
-        ++hidden_;
-    }
+    item.hidden = item.vertexCount == 0;
 }
 
 bool SpriteBatch::FillsView(const Item& item) const {
@@ -228,15 +229,11 @@ bool SpriteBatch::HideCovered() {
     bool anySolid = false;
     for (std::size_t k = order_.size(); k-- > first;) {
         Item& item = *order_[k];
-        if (anySolid && Covered(item)) {
-            item.hidden = true;
-            ++hidden_;
-            continue;
-        }
-        // An opaque item of one polygon hides all of it, not only its disc.
+        // An opaque item of one polygon hides all of it, not only its disc (and nothing
+        // new when the mask already covers it).
         const bool opaquePolygon = item.opaque && item.shapeCount == 1;
         if (opaquePolygon) PolygonCorners(item);
-        if (anySolid && item.shapeCount == 1) CutCovered(item);
+        if (anySolid && HideCoveredPart(item)) continue;
         if (item.solidRadius <= 0.0f && !opaquePolygon) continue;
         if (!anySolid) {
             mask_.Reset(static_cast<int>(std::ceil(view_.pixelRect.width)), static_cast<int>(std::ceil(view_.pixelRect.height)));

@@ -77,9 +77,9 @@ private:
     bool FillsView(const Item& item) const;
     void PolygonCorners(const Item& item, std::vector<Vector2>& into) const;
     void PolygonCorners(const Item& item);  // into opaqueCorners_
-    // Whether the mask covers the item: its polygon when it has one, else its bounds.
-    bool Covered(const Item& item);
-    // Leaves out the cells of the item's one polygon that the mask covers.
+    // Leaves out what the mask covers of the item: the cells of its one polygon, or the
+    // whole item when the mask covers its bounds. True when nothing of it is left.
+    bool HideCoveredPart(Item& item);
     void CutCovered(Item& item);
     void CutAt(std::vector<Vertex2D>& polygon, std::vector<Vertex2D>& before, float at, bool alongX);
     static constexpr int kMaxCuts = 8;

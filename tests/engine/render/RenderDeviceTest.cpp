@@ -10,8 +10,12 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+#include <SDL2/SDL.h>
+
 #include "RenderTestScene.h"
+#include "engine/platform/Display.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 
 namespace wooltest {
 namespace {
@@ -61,6 +65,44 @@ TEST_F(RenderDeviceTest, HeadlessFramesKeepMemoryFlat) {
               << (after >> 20) << " MB after " << kWarmUpFrames + kMeasuredFrames << "\n";
     EXPECT_LT(after - before, kAllowedGrowth) << "memory in use went from " << (before >> 20) << " MB to "
                                               << (after >> 20) << " MB";
+}
+
+// A screen of the window's size is drawn straight into the window; one of another size, or
+// one that must stay readable after it is shown, offscreen and scaled in. Each reads back
+// the frame it drew, also after it was shown.
+TEST_F(RenderDeviceTest, TheScreenIsTheWindowWhenItFitsAndOffscreenOtherwise) {
+    MakeCamera("Camera", engine::Color(0, 0, 1, 1));
+    MakeSprite("Sprite", {0, 0, 0}, 2.0f, engine::Color(1, 0, 0, 1));
+    Step();
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GL_GetDrawableSize(engine::Display::Current()->window(), &windowWidth, &windowHeight);
+    auto* render = engine::RenderSystem::Current();
+    struct Case {
+        const char* name;
+        int width, height;
+        bool keepShown, intoWindow;
+    };
+    const Case cases[] = {{"the window's size", windowWidth, windowHeight, false, true},
+                          {"another size", windowWidth / 2 + 3, windowHeight / 3 + 1, false, false},
+                          {"the window's size, kept", windowWidth, windowHeight, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Screen::SetSize(c.width, c.height);
+        if (c.keepShown) render->KeepShownScreen();
+        Step();  // the device takes the choice up at the next frame
+        std::vector<engine::DeviceCommand> kept;
+        engine::RenderDevice::Current()->KeepCommands(&kept);
+        Step();
+        engine::RenderDevice::Current()->KeepCommands(nullptr);
+        ASSERT_FALSE(kept.empty());
+        ASSERT_EQ(kept.front().kind, engine::DeviceCommand::Kind::Target);
+        EXPECT_EQ(kept.front().texture == nullptr, c.intoWindow);
+        engine::Texture screen(c.width, c.height);
+        screen.ReadPixels({0, 0, static_cast<float>(c.width), static_cast<float>(c.height)}, 0, 0);
+        EXPECT_EQ(screen.GetPixel32(c.width / 2, c.height / 2), kRed);
+        EXPECT_EQ(screen.GetPixel32(1, 1), kBlue);
+        EXPECT_EQ(screen.GetPixel32(c.width - 2, c.height - 2), kBlue);
+    }
 }
 
 // Draws one textured triangle pair (or untextured, without a texture) over a coloured
