@@ -19,6 +19,37 @@ void OcclusionMask::Reset(int width, int height) {
     height_ = std::max(height, 0);
     words_ = (width_ + kBits - 1) / kBits;
     bits_.assign(static_cast<std::size_t>(words_) * height_, 0);
+    blockWords_ = (words_ * kBlocksAWord + kBits - 1) / kBits;
+    blocks_.assign(static_cast<std::size_t>(blockWords_) * ((height_ + kBlock - 1) / kBlock), 0);
+}
+
+void OcclusionMask::UpdateBlocks(int top, int bottom, int first, int last) {
+    // A block is full when its rows all have its byte of the word set; rows below the view
+    // count as set, since nothing is drawn there.
+    for (int band = top / kBlock; band <= bottom / kBlock; ++band) {
+        for (int w = first / kBits; w <= last / kBits; ++w) {
+            std::uint64_t all = ~std::uint64_t{0};
+            for (int row = band * kBlock; row < std::min((band + 1) * kBlock, height_); ++row) {
+                all &= bits_[static_cast<std::size_t>(row) * words_ + w];
+            }
+            for (int k = 0; k < kBlocksAWord; ++k) {
+                if (((all >> (k * kBlock)) & 0xFF) != 0xFF) continue;
+                const int block = w * kBlocksAWord + k;
+                blocks_[static_cast<std::size_t>(band) * blockWords_ + block / kBits] |= std::uint64_t{1} << (block % kBits);
+            }
+        }
+    }
+}
+
+bool OcclusionMask::BlocksFull(int band, int first, int last) const {
+    const std::uint64_t* row = &blocks_[static_cast<std::size_t>(band) * blockWords_];
+    const int firstBlock = first / kBlock, lastBlock = last / kBlock;
+    for (int w = firstBlock / kBits; w <= lastBlock / kBits; ++w) {
+        const std::uint64_t want =
+            Bits(std::max(firstBlock - w * kBits, 0), std::min(lastBlock - w * kBits, kBits - 1));
+        if ((row[w] & want) != want) return false;
+    }
+    return true;
 }
 
 void OcclusionMask::SetSpan(int y, int first, int last) {
@@ -42,6 +73,9 @@ void OcclusionMask::AddDisc(float x, float y, float radius) {
     if (r <= 0.0f) return;
     const int top = std::max(0, static_cast<int>(std::ceil(y - r - 0.5f)));
     const int bottom = std::min(height_ - 1, static_cast<int>(std::floor(y + r - 0.5f)));
+    const int left = std::max(0, static_cast<int>(std::floor(x - r)));
+    const int right = std::min(width_ - 1, static_cast<int>(std::ceil(x + r)));
+    if (top > bottom || left > right) return;
     for (int row = top; row <= bottom; ++row) {
         const float dy = static_cast<float>(row) + 0.5f - y;
         const float squared = r * r - dy * dy;
@@ -51,6 +85,7 @@ void OcclusionMask::AddDisc(float x, float y, float radius) {
         const int last = std::min(width_ - 1, static_cast<int>(std::floor(x + half - 0.5f)));
         if (first <= last) SetSpan(row, first, last);
     }
+    UpdateBlocks(top, bottom, left, right);
 }
 
 bool OcclusionMask::Slice(std::span<const Vector2> polygon, float y, float& minX, float& maxX) {
@@ -70,6 +105,7 @@ void OcclusionMask::AddPolygon(std::span<const Vector2> polygon) {
     for (const Vector2& p : polygon) minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     const int top = std::max(0, static_cast<int>(std::ceil(minY + kSnapMarginPixels - 0.5f)));
     const int bottom = std::min(height_ - 1, static_cast<int>(std::floor(maxY - kSnapMarginPixels - 0.5f)));
+    int leftmost = width_, rightmost = -1;
     for (int row = top; row <= bottom; ++row) {
         // A convex polygon's left side bulges out and its right side too, so what it holds
         // over the whole band of the row's centre and margin is given by the band's edges.
@@ -82,8 +118,11 @@ void OcclusionMask::AddPolygon(std::span<const Vector2> polygon) {
         const float left = std::max(left0, left1) + kSnapMarginPixels, right = std::min(right0, right1) - kSnapMarginPixels;
         const int first = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
         const int last = std::min(width_ - 1, static_cast<int>(std::floor(right - 0.5f)));
-        if (first <= last) SetSpan(row, first, last);
+        if (first > last) continue;
+        SetSpan(row, first, last);
+        leftmost = std::min(leftmost, first), rightmost = std::max(rightmost, last);
     }
+    if (leftmost <= rightmost) UpdateBlocks(top, bottom, leftmost, rightmost);
 }
 
 void OcclusionMask::Rows(float minY, float maxY, int& top, int& bottom) const {
@@ -91,19 +130,37 @@ void OcclusionMask::Rows(float minY, float maxY, int& top, int& bottom) const {
     bottom = std::min(height_ - 1, static_cast<int>(std::floor(maxY + kSnapMarginPixels - 0.5f)));
 }
 
-bool OcclusionMask::RowCovered(int y, float minX, float maxX) const {
-    const int first = std::max(0, static_cast<int>(std::ceil(minX - kSnapMarginPixels - 0.5f)));
-    const int last = std::min(width_ - 1, static_cast<int>(std::floor(maxX + kSnapMarginPixels - 0.5f)));
-    return first > last || SpanSet(y, first, last);
+void OcclusionMask::Columns(float minX, float maxX, int& first, int& last) const {
+    first = std::max(0, static_cast<int>(std::ceil(minX - kSnapMarginPixels - 0.5f)));
+    last = std::min(width_ - 1, static_cast<int>(std::floor(maxX + kSnapMarginPixels - 0.5f)));
+}
+
+template <class Extent>
+bool OcclusionMask::RowsCovered(int top, int bottom, Extent extent) const {
+    for (int bandTop = top - top % kBlock; bandTop <= bottom; bandTop += kBlock) {
+        const int firstRow = std::max(top, bandTop), lastRow = std::min(bottom, bandTop + kBlock - 1);
+        // The band's rows at once where its blocks are full, else row by row.
+        float minX = 0.0f, maxX = 0.0f;
+        int first = 0, last = 0;
+        if (!extent(firstRow, lastRow, minX, maxX)) continue;
+        Columns(minX, maxX, first, last);
+        if (first > last || BlocksFull(bandTop / kBlock, first, last)) continue;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            if (!extent(row, row, minX, maxX)) continue;
+            Columns(minX, maxX, first, last);
+            if (first <= last && !SpanSet(row, first, last)) return false;
+        }
+    }
+    return true;
 }
 
 bool OcclusionMask::Covers(float minX, float minY, float maxX, float maxY) const {
     int top = 0, bottom = 0;
     Rows(minY, maxY, top, bottom);
-    for (int row = top; row <= bottom; ++row) {
-        if (!RowCovered(row, minX, maxX)) return false;
-    }
-    return true;
+    return RowsCovered(top, bottom, [minX, maxX](int, int, float& left, float& right) {
+        left = minX, right = maxX;
+        return true;
+    });
 }
 
 bool OcclusionMask::Covers(std::span<const Vector2> polygon) const {
@@ -120,12 +177,12 @@ bool OcclusionMask::Covers(std::span<const Vector2> polygon) const {
     }
     int top = 0, bottom = 0;
     Rows(minY, maxY, top, bottom);
-    for (int row = top; row <= bottom; ++row) {
-        // The polygon's extent across the band of centres within the margin of this row:
-        // the ends of its edges cut to the band.
-        const float y0 = static_cast<float>(row) + 0.5f - kSnapMarginPixels;
-        const float y1 = static_cast<float>(row) + 0.5f + kSnapMarginPixels;
-        float minX = INFINITY, maxX = -INFINITY;
+    // The polygon's extent across the centres of rows first..last, each within the margin:
+    // the ends of its edges cut to that band.
+    return RowsCovered(top, bottom, [this](int firstRow, int lastRow, float& minX, float& maxX) {
+        const float y0 = static_cast<float>(firstRow) + 0.5f - kSnapMarginPixels;
+        const float y1 = static_cast<float>(lastRow) + 0.5f + kSnapMarginPixels;
+        minX = INFINITY, maxX = -INFINITY;
         for (const Edge& e : edges_) {
             if (e.bottomY < y0 || e.topY > y1) continue;
             const float xAt0 = e.topY >= y0 ? e.topX : e.topX + e.slope * (y0 - e.topY);
@@ -133,9 +190,8 @@ bool OcclusionMask::Covers(std::span<const Vector2> polygon) const {
             minX = std::min({minX, xAt0, xAt1});
             maxX = std::max({maxX, xAt0, xAt1});
         }
-        if (minX <= maxX && !RowCovered(row, minX, maxX)) return false;
-    }
-    return true;
+        return minX <= maxX;
+    });
 }
 
 }  // namespace engine

@@ -32,11 +32,23 @@ public:
 
 private:
     static constexpr int kBits = 64;
+    // Blocks of kBlock x kBlock pixels, a bit each, set when all their pixels are: a drawing
+    // well inside what is hidden is answered a band of rows at a time.
+    static constexpr int kBlock = 8;
+    static constexpr int kBlocksAWord = kBits / kBlock;  // of a row's words
     // Sets, or tests, bits first..last (inclusive) of row y.
     void SetSpan(int y, int first, int last);
     bool SpanSet(int y, int first, int last) const;
-    // The pixels of a row whose centres lie within [minX, maxX], grown by the margin.
-    bool RowCovered(int y, float minX, float maxX) const;
+    // Marks the blocks of rows top..bottom and pixels first..last that have become full.
+    void UpdateBlocks(int top, int bottom, int first, int last);
+    // Whether the blocks of a band (kBlock rows) holding pixels first..last are all full.
+    bool BlocksFull(int band, int first, int last) const;
+    // Whether rows top..bottom are covered where `extent(firstRow, lastRow, minX, maxX)`
+    // says the drawing lies across those rows' centres (false: nowhere).
+    template <class Extent>
+    bool RowsCovered(int top, int bottom, Extent extent) const;
+    // The pixels whose centres lie within [minX, maxX], grown by the margin.
+    void Columns(float minX, float maxX, int& first, int& last) const;
     // The rows whose centres lie within [minY, maxY], grown by the margin.
     void Rows(float minY, float maxY, int& top, int& bottom) const;
     // Where the horizontal line at y crosses the polygon; false when it misses it.
@@ -49,6 +61,8 @@ private:
 
     int width_ = 0, height_ = 0, words_ = 0;  // words a row
     std::vector<std::uint64_t> bits_;
+    int blockWords_ = 0;  // words a band of blocks
+    std::vector<std::uint64_t> blocks_;
     mutable std::vector<Edge> edges_;  // scratch of Covers, kept to spare its allocation
 };
 

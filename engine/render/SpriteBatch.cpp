@@ -116,10 +116,13 @@ void SpriteBatch::PolygonCorners(const Item& item, std::vector<Vector2>& into) c
 void SpriteBatch::PolygonCorners(const Item& item) { PolygonCorners(item, opaqueCorners_); }
 
 bool SpriteBatch::HideCoveredPart(Item& item) {
-    if (item.shapeCount == 1) {
-        CutCovered(item);
-    } else if (mask_.Covers(item.minX, item.minY, item.maxX, item.maxY)) {
-        item.hidden = true;
+    // The whole item first: a hidden one costs a single pass over its rows.
+    if (item.shapeCount != 1) {
+        item.hidden = mask_.Covers(item.minX, item.minY, item.maxX, item.maxY);
+    } else {
+        PolygonCorners(item, corners_);
+        item.hidden = mask_.Covers(corners_);
+        if (!item.hidden) CutCovered(item);
     }
     if (item.hidden) ++hidden_;
     return item.hidden;
@@ -129,8 +132,9 @@ namespace {
 
 bool Before(const Vertex2D& a, const Vertex2D& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
 
+// Rounds half up, as lround does for these never-negative values, without its library call.
 std::uint8_t Mix(std::uint8_t a, std::uint8_t b, float t) {
-    return static_cast<std::uint8_t>(std::lround(a + (static_cast<float>(b) - a) * t));
+    return static_cast<std::uint8_t>(a + (static_cast<float>(b) - a) * t + 0.5f);
 }
 
 Vertex2D Lerp(const Vertex2D& a, const Vertex2D& b, float t) {
