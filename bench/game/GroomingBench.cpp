@@ -162,6 +162,7 @@ void GroomingDrag(benchmark::State& state) {
         }
         Grooming scene(/*drawing=*/true, width, height);
         engine::RenderDevice* device = engine::RenderDevice::Current();
+        device->CountPixels(true);
         device->ResetCounts();
         for (int first = 0; first < dragFrames; first += RunFrames) {
             const int count = std::min(RunFrames, dragFrames - first);
