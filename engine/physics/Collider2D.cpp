@@ -18,6 +18,11 @@ REGISTER_COMPONENT(Collider2D) {
     d.Field("sharedMaterial", &Collider2D::sharedMaterial);
 }
 
+// A collider deleted while it takes part (its object deleted at once) leaves the scene too.
+Collider2D::~Collider2D() {
+    if (scene_) scene_->Remove(*this);
+}
+
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (Transform* t = transform(); t; t = t->parent()) {
         for (Rigidbody2D* body : t->gameObject()->GetComponents<Rigidbody2D>()) {

@@ -25,6 +25,8 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
 public:
+    ~Collider2D() override;
+
     bool isTrigger = false;
     Vector2 offset;  // centre of the shape in the object's own space, before its scale
     std::shared_ptr<PhysicsMaterial2D> sharedMaterial;  // null: default friction, no bounce
@@ -54,7 +56,7 @@ protected:
 private:
     friend class PhysicsScene2D;
     std::string reportedProblem_;
-    const PhysicsScene2D* scene_ = nullptr;  // the scene it takes part in: a membership test without a lookup
+    PhysicsScene2D* scene_ = nullptr;  // the scene it takes part in: a membership test without a lookup
 };
 
 }  // namespace engine

@@ -66,9 +66,7 @@ PhysicsScene2D::PhysicsScene2D(Vector2 gravity)
     : world_(std::make_unique<b2World>(ToB2(gravity))), quiet_(std::make_unique<b2DynamicTree>()) {}
 
 PhysicsScene2D::~PhysicsScene2D() {
-    for (auto& [id, entry] : colliders_) {
-        if (Collider2D* collider = entry.collider.GetEvenIfDestroying()) collider->scene_ = nullptr;
-    }
+    for (auto& [id, entry] : colliders_) entry.collider->scene_ = nullptr;
 }
 
 Vector2 PhysicsScene2D::gravity() const { return FromB2(world_->GetGravity()); }
@@ -77,6 +75,7 @@ void PhysicsScene2D::SetGravity(Vector2 gravity) { world_->SetGravity(ToB2(gravi
 void PhysicsScene2D::Add(Collider2D& collider) {
     ColliderEntry& entry = colliders_[collider.GetInstanceID()];
     entry.collider = &collider;
+    entry.transform = collider.transform();
     entry.id = collider.GetInstanceID();
     collider.scene_ = this;
     store_ = collider.gameObject()->store();
@@ -110,10 +109,8 @@ std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
     SyncOwners();
     for (auto& [id, body] : bodies_) SyncBody(body);
     for (auto& [id, entry] : colliders_) SyncShapes(entry);
-    for (auto& [id, body] : bodies_) {
-        ApplyMass(body);
-        SyncQuiet(body);
-    }
+    for (Body* body : moving_) ApplyMass(*body);
+    SyncQuietBodies();
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     for (Body* body : moving_) WriteBack(*body);
 
@@ -138,12 +135,10 @@ void PhysicsScene2D::SyncOwners() {
     FindOwners();
 }
 
-// Colliders and rigid bodies deleted without being disabled (their bodies went with them).
+// Rigid bodies deleted without being disabled (their bodies went with them). A collider
+// leaves as it is deleted.
 void PhysicsScene2D::DropDeleted() {
     if (std::erase_if(rigidbodies_, [](const auto& item) { return !item.second.GetEvenIfDestroying(); }) > 0) {
-        ownersStale_ = true;
-    }
-    if (std::erase_if(colliders_, [](const auto& item) { return !item.second.collider.GetEvenIfDestroying(); }) > 0) {
         ownersStale_ = true;
     }
 }
@@ -156,13 +151,23 @@ void PhysicsScene2D::FindOwners() {
     movers.erase(std::unique(movers.begin(), movers.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
                  movers.end());
 
+    Carried carried;
+    for (const auto& [object, rigidbody] : movers) Carry(*object->transform(), *rigidbody->gameObject(), movers, carried);
+
     for (auto& [id, entry] : colliders_) {
-        GameObject* owner = OwnerOf(*entry.collider.GetEvenIfDestroying(), movers);
+        const auto found = carried.find(id);
+        const bool onMover = found != carried.end();
+        GameObject* owner = onMover ? found->second : entry.collider->gameObject();
+        Rigidbody2D* rigidbody = onMover ? MoverOf(movers, owner) : nullptr;
         if (entry.ownerId != owner->GetInstanceID()) {
             DestroyFixtures(entry);
             entry.ownerId = owner->GetInstanceID();
+            entry.body = nullptr;
         }
-        entry.body = &BodyFor(*owner, MoverOf(movers, owner));
+        if (!entry.body || entry.body->rigidbody.GetEvenIfDestroying() != rigidbody) {
+            entry.body = &BodyFor(*owner, rigidbody);
+            entry.seenMoves = kNever;
+        }
         entry.body->used = true;
     }
     for (const auto& [object, rigidbody] : movers) {
@@ -187,13 +192,14 @@ Rigidbody2D* PhysicsScene2D::MoverOf(const Movers& movers, const GameObject* obj
     return it != movers.end() && it->first == object ? it->second : nullptr;
 }
 
-GameObject* PhysicsScene2D::OwnerOf(const Collider2D& collider, const Movers& movers) const {
-    if (!movers.empty()) {
-        for (Transform* t = collider.transform(); t; t = t->parent()) {
-            if (MoverOf(movers, t->gameObject())) return t->gameObject();
-        }
+// The colliders at and below a rigid body's object belong to it, down to the next rigid body.
+void PhysicsScene2D::Carry(const Transform& transform, GameObject& mover, const Movers& movers, Carried& carried) {
+    for (const Collider2D* collider : transform.gameObject()->GetComponents<Collider2D>()) {
+        carried[collider->GetInstanceID()] = &mover;
     }
-    return collider.gameObject();
+    for (const Transform* child : transform.children()) {
+        if (!MoverOf(movers, child->gameObject())) Carry(*child, mover, movers, carried);
+    }
 }
 
 PhysicsScene2D::Body& PhysicsScene2D::BodyFor(GameObject& owner, Rigidbody2D* rigidbody) {
@@ -201,9 +207,12 @@ PhysicsScene2D::Body& PhysicsScene2D::BodyFor(GameObject& owner, Rigidbody2D* ri
     body.rigidbody = rigidbody;
     if (!body.body) {
         body.owner = &owner;
-        body.applied = PoseOf(owner);
+        body.transform = owner.transform();
+        body.applied = PoseOf(*body.transform);
+        body.seenMoves = body.transform->moves();
         b2BodyDef def;
         def.type = TypeFor(rigidbody);
+        body.type = def.type;
         def.position = ToB2(body.applied.position);
         def.angle = body.applied.angle;
         def.enabled = def.type != b2_staticBody;  // quiet until it holds a solid collider
@@ -215,61 +224,68 @@ PhysicsScene2D::Body& PhysicsScene2D::BodyFor(GameObject& owner, Rigidbody2D* ri
 
 // --- pass 2: bodies ---
 
-PhysicsScene2D::Pose PhysicsScene2D::PoseOf(const GameObject& object) {
-    const Transform& t = *object.transform();
+PhysicsScene2D::Pose PhysicsScene2D::PoseOf(const Transform& t) {
     const Vector3 p = t.position();
     return {{p.x, p.y}, PlanarAngle(t.rotation())};
 }
 
 void PhysicsScene2D::SyncBody(Body& body) {
-    GameObject* owner = body.owner.GetEvenIfDestroying();
     Rigidbody2D* rigidbody = body.rigidbody.GetEvenIfDestroying();
-    b2Body& b = *body.body;
     const b2BodyType type = TypeFor(rigidbody);
-    if (b.GetType() != type) {
-        b.SetType(type);
+    if (body.type != type) {
+        body.body->SetType(type);
+        body.type = type;
+        body.massChanged = true;
+        quietChecks_.push_back(body.owner->GetInstanceID());
+    }
+    // An unmoved transform keeps the pose it had: the body pass leaves most of the wool alone.
+    if (body.transform->moves() != body.seenMoves) SyncPose(body);
+    if (rigidbody) SyncSettings(body, *rigidbody);
+}
+
+void PhysicsScene2D::SyncPose(Body& body) {
+    const Pose pose = PoseOf(*body.transform);
+    body.seenMoves = body.transform->moves();
+    if (pose == body.applied) return;
+    b2Body& b = *body.body;
+    b.SetTransform(ToB2(pose.position), pose.angle);
+    b.SetAwake(true);
+    body.applied = pose;
+    if (!b.IsEnabled()) {
+        for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) MoveQuiet(*f);
+    }
+}
+
+void PhysicsScene2D::SyncSettings(Body& body, Rigidbody2D& rigidbody) {
+    b2Body& b = *body.body;
+    b.SetLinearDamping(rigidbody.drag);
+    b.SetAngularDamping(rigidbody.angularDrag);
+    b.SetGravityScale(rigidbody.gravityScale);
+    b.SetBullet(rigidbody.collisionDetectionMode == CollisionDetectionMode2D::Continuous);
+    if (b.IsFixedRotation() != rigidbody.fixedAngle) {
+        b.SetFixedRotation(rigidbody.fixedAngle);
         body.massChanged = true;
     }
-    const Pose pose = PoseOf(*owner);
-    if (pose != body.applied) {
-        b.SetTransform(ToB2(pose.position), pose.angle);
+    if (rigidbody.velocitySet_) {
+        b.SetLinearVelocity(ToB2(rigidbody.velocity_));
+        b.SetAngularVelocity(rigidbody.angularVelocity_ * Mathf::Deg2Rad);
         b.SetAwake(true);
-        body.applied = pose;
-        if (!b.IsEnabled()) {
-            for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) MoveQuiet(*f);
-        }
-    }
-    if (!rigidbody) return;
-    b.SetLinearDamping(rigidbody->drag);
-    b.SetAngularDamping(rigidbody->angularDrag);
-    b.SetGravityScale(rigidbody->gravityScale);
-    b.SetBullet(rigidbody->collisionDetectionMode == CollisionDetectionMode2D::Continuous);
-    if (b.IsFixedRotation() != rigidbody->fixedAngle) {
-        b.SetFixedRotation(rigidbody->fixedAngle);
-        body.massChanged = true;
-    }
-    if (rigidbody->velocitySet_) {
-        b.SetLinearVelocity(ToB2(rigidbody->velocity_));
-        b.SetAngularVelocity(rigidbody->angularVelocity_ * Mathf::Deg2Rad);
-        b.SetAwake(true);
-        rigidbody->velocitySet_ = false;
+        rigidbody.velocitySet_ = false;
     }
 }
 
 // --- pass 3: shapes ---
 
 void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
-    Collider2D& collider = *entry.collider.GetEvenIfDestroying();
+    Collider2D& collider = *entry.collider;
     Body& body = *entry.body;
-    // The body pass has just read the owner's pose, so a collider on the owner itself (the
-    // usual case) need not walk its parents for it again.
-    const bool onOwner = collider.gameObject() == body.owner.GetEvenIfDestroying();
-    const Pose pose = onOwner ? body.applied : PoseOf(*collider.gameObject());
-    const Vector3 scale = collider.transform()->lossyScale();
-    const Vector2 inBody = Rotate(pose.position - body.applied.position, -body.applied.angle);
-    const ShapeFrame frame(inBody, pose.angle - body.applied.angle, {scale.x, scale.y});
-
-    collider.ShapesIn(frame, built_);
+    // The owner is the collider's object or above it, so its moves reach the collider's
+    // transform too: an unmoved collider keeps its place in the body.
+    if (entry.transform->moves() != entry.seenMoves) {
+        entry.frame = FrameOf(entry);
+        entry.seenMoves = entry.transform->moves();
+    }
+    collider.ShapesIn(entry.frame, built_);
     const bool same = built_ == entry.shapes && collider.isTrigger == entry.trigger &&
                       collider.friction() == entry.friction && collider.bounciness() == entry.bounciness &&
                       entry.fixtures.size() == built_.size();
@@ -281,6 +297,16 @@ void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     entry.bounciness = collider.bounciness();
     BuildFixtures(entry, *body.body);
     body.massChanged = true;
+}
+
+ShapeFrame PhysicsScene2D::FrameOf(const ColliderEntry& entry) {
+    const Body& body = *entry.body;
+    // The body pass has just read the owner's pose, so a collider on the owner itself (the
+    // usual case) need not walk its parents for it again.
+    const Pose pose = entry.transform == body.transform ? body.applied : PoseOf(*entry.transform);
+    const Vector3 scale = entry.transform->lossyScale();
+    const Vector2 inBody = Rotate(pose.position - body.applied.position, -body.applied.angle);
+    return ShapeFrame(inBody, pose.angle - body.applied.angle, {scale.x, scale.y});
 }
 
 void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body) {
@@ -316,9 +342,11 @@ void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body) {
         if (!body.IsEnabled()) AddQuiet(*fixture);
         entry.fixtures.push_back(fixture);
     }
+    if (!entry.shapes.empty()) quietChecks_.push_back(entry.ownerId);
 }
 
 void PhysicsScene2D::DestroyFixtures(ColliderEntry& entry) {
+    if (!entry.fixtures.empty()) quietChecks_.push_back(entry.ownerId);
     for (b2Fixture* fixture : entry.fixtures) {
         if (!fixture->GetBody()->IsEnabled()) RemoveQuiet(*fixture);
         fixture->GetBody()->DestroyFixture(fixture);
@@ -339,6 +367,16 @@ void PhysicsScene2D::ApplyMass(Body& body) {
     if (mass.mass > 0.0f) mass.I *= rigidbody->mass / mass.mass;
     mass.mass = rigidbody->mass;
     b.SetMassData(&mass);
+}
+
+void PhysicsScene2D::SyncQuietBodies() {
+    std::sort(quietChecks_.begin(), quietChecks_.end());
+    quietChecks_.erase(std::unique(quietChecks_.begin(), quietChecks_.end()), quietChecks_.end());
+    for (const int ownerId : quietChecks_) {
+        const auto it = bodies_.find(ownerId);
+        if (it != bodies_.end()) SyncQuiet(it->second);
+    }
+    quietChecks_.clear();
 }
 
 // A body is quiet while it is static and every fixture on it is a trigger's.
@@ -389,11 +427,12 @@ void PhysicsScene2D::WriteBack(Body& body) {
     rigidbody->angularVelocity_ = b.GetAngularVelocity() * Mathf::Rad2Deg;
     const Pose now{FromB2(b.GetPosition()), b.GetAngle()};
     if (now == body.applied) return;
-    Transform& t = *body.owner.GetEvenIfDestroying()->transform();
+    Transform& t = *body.transform;
     t.SetPosition({now.position.x, now.position.y, t.position().z});
     if (now.angle != body.applied.angle) t.SetRotation(Quaternion::AngleAxis(now.angle * Mathf::Rad2Deg, Vector3::Forward()));
     // What the transform now reads, so that the next step sees no move by code.
-    body.applied = PoseOf(*body.owner.GetEvenIfDestroying());
+    body.applied = PoseOf(t);
+    body.seenMoves = t.moves();
 }
 
 // --- pass 5: contacts ---
@@ -430,8 +469,7 @@ void PhysicsScene2D::FindCollisions(std::vector<ContactPair2D>& pairs) const {
         c->GetWorldManifold(&manifold);
         // Box2D's normal points from fixture A to fixture B; ours from pair.a to pair.b.
         const float flip = ea->id < eb->id ? 1.0f : -1.0f;
-        ContactPair2D pair = MakePair(ea->collider.GetEvenIfDestroying(), ea->id, eb->collider.GetEvenIfDestroying(),
-                                      eb->id, false);
+        ContactPair2D pair = MakePair(ea->collider, ea->id, eb->collider, eb->id, false);
         for (int i = 0; i < c->GetManifold()->pointCount; ++i) {
             pair.points.push_back({FromB2(manifold.points[i]), FromB2(manifold.normal) * flip});
         }
@@ -498,7 +536,7 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
                 found.end());
     pairs.reserve(pairs.size() + found.size());
     for (const Found& f : found) {
-        pairs.push_back(MakePair(f.a->collider.GetEvenIfDestroying(), f.low, f.b->collider.GetEvenIfDestroying(), f.high, true));
+        pairs.push_back(MakePair(f.a->collider, f.low, f.b->collider, f.high, true));
     }
 }
 

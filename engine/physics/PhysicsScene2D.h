@@ -39,6 +39,7 @@ class Collider2D;
 class Rigidbody2D;
 class GameObject;
 class ObjectStore;
+class Transform;
 
 class PhysicsScene2D {
 public:
@@ -66,26 +67,34 @@ public:
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
 
 private:
+    static constexpr std::uint64_t kNever = ~std::uint64_t{0};  // a count of moves no transform reaches
     struct Pose {
         Vector2 position;
         float angle = 0.0f;  // radians, counter-clockwise
         bool operator==(const Pose&) const = default;
     };
     struct Body {
-        Ref<GameObject> owner;
+        GameObject* owner = nullptr;  // the bodies go before their owners can
+        Transform* transform = nullptr;  // the owner's
         Ref<Rigidbody2D> rigidbody;  // empty: static
         b2Body* body = nullptr;
+        int type = 0;  // the b2BodyType as set in Box2D (static)
         Pose applied;  // the transform's pose as Box2D last knew it
+        std::uint64_t seenMoves = 0;  // the transform's count of moves as of `applied`
+        bool moved = false;  // `applied` changed in this step's body pass
         bool massChanged = false;
         bool used = false;  // marked while the owners pass runs: unmarked bodies go
     };
     struct ColliderEntry {
-        Ref<Collider2D> collider;
+        Collider2D* collider = nullptr;  // a collider leaves the scene as it is deleted
+        Transform* transform = nullptr;  // the collider's
         int id = 0;
         int ownerId = 0;  // the Body it belongs to, by its owner object's id
         Body* body = nullptr;  // that Body, as of the last owners pass
         std::vector<b2Fixture*> fixtures;
         std::vector<Shape2D> shapes;  // as built
+        ShapeFrame frame{{}, 0.0f, {1.0f, 1.0f}};  // the collider's place in its body as of the last shapes pass
+        std::uint64_t seenMoves = kNever;  // its transform's count of moves as of `frame`
         bool trigger = false;
         float friction = 0.0f, bounciness = 0.0f;
     };
@@ -95,14 +104,20 @@ private:
     void FindOwners();
     // The objects carrying an enabled rigid body, sorted by address: there are few.
     using Movers = std::vector<std::pair<const GameObject*, Rigidbody2D*>>;
+    // The colliders that belong to a rigid body's object, by collider id.
+    using Carried = std::unordered_map<int, GameObject*>;
     static Rigidbody2D* MoverOf(const Movers& movers, const GameObject* object);
-    GameObject* OwnerOf(const Collider2D& collider, const Movers& movers) const;
+    static void Carry(const Transform& transform, GameObject& mover, const Movers& movers, Carried& carried);
     Body& BodyFor(GameObject& owner, Rigidbody2D* rigidbody);
     void SyncBody(Body& body);
+    void SyncPose(Body& body);
+    static void SyncSettings(Body& body, Rigidbody2D& rigidbody);
     void SyncShapes(ColliderEntry& entry);
+    static ShapeFrame FrameOf(const ColliderEntry& entry);
     void BuildFixtures(ColliderEntry& entry, b2Body& body);
     void DestroyFixtures(ColliderEntry& entry);
     void ApplyMass(Body& body);
+    void SyncQuietBodies();
     void SyncQuiet(Body& body);
     void AddQuiet(b2Fixture& fixture);
     void RemoveQuiet(const b2Fixture& fixture);
@@ -111,7 +126,7 @@ private:
     void WriteBack(Body& body);
     void FindCollisions(std::vector<ContactPair2D>& pairs) const;
     void FindTriggers(std::vector<ContactPair2D>& pairs) const;
-    static Pose PoseOf(const GameObject& object);
+    static Pose PoseOf(const Transform& transform);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<b2DynamicTree> quiet_;  // the boxes of quiet bodies' fixtures
@@ -120,6 +135,7 @@ private:
     std::map<int, Ref<Rigidbody2D>> rigidbodies_;   // by rigid body id
     std::map<int, Body> bodies_;                    // by owner object id
     std::vector<Body*> moving_;                     // those with a rigid body, in the same order
+    std::vector<int> quietChecks_;  // bodies whose fixtures or type changed, by owner id: quiet or not?
     // Owners change only when colliders or rigid bodies come or go, or objects are re-parented.
     bool ownersStale_ = true;
     const ObjectStore* store_ = nullptr;  // the colliders' world, whose re-parentings are counted

@@ -116,6 +116,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::Moved() {
     if (worldStale_ && inverseStale_) return;
     worldStale_ = inverseStale_ = true;
+    ++moves_;
     for (Transform* child : children_) child->Moved();
 }
 

@@ -5,6 +5,7 @@
 // only once after a change.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Affine3.h"
@@ -60,6 +61,11 @@ public:
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
 
+    // Counts the changes that reached this world placement. Once the placement has been read,
+    // it cannot change without the count going up, so a reader that keeps the count beside
+    // what it read knows it is still current while the count is the same.
+    std::uint64_t moves() const { return moves_; }
+
     Vector3 right() const { return rotation() * Vector3::Right(); }
     Vector3 up() const { return rotation() * Vector3::Up(); }
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
@@ -87,6 +93,7 @@ private:
     // Beside the local values, which every setter writes too.
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
+    std::uint64_t moves_ = 0;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

@@ -14,7 +14,23 @@ using engine::Vector3;
 
 using wooltest::ExpectNear;
 
-class TransformTest : public wooltest::EngineFixture {};
+class TransformTest : public wooltest::EngineFixture {
+protected:
+    // A grandparent at the origin, a child at local (1, 0, 0) and a grandchild at local (1, 0, 0).
+    struct Chain {
+        engine::GameObject* grandparent;
+        engine::GameObject* child;
+        engine::GameObject* grandchild;
+    };
+    static Chain MakeChain() {
+        auto* grandparent = engine::GameObject::Create("Grandparent");
+        auto* child = engine::GameObject::Create("Child", grandparent->transform());
+        auto* grandchild = engine::GameObject::Create("Grandchild", child->transform());
+        child->transform()->SetLocalPosition({1, 0, 0});
+        grandchild->transform()->SetLocalPosition({1, 0, 0});
+        return {grandparent, child, grandchild};
+    }
+};
 
 TEST_F(TransformTest, HelloChildFollowsParent) {
     auto* parent = engine::GameObject::Create("Parent");
@@ -92,11 +108,7 @@ TEST_F(TransformTest, AGrandchildFollowsEveryChangeOfItsGrandparent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* grandparent = engine::GameObject::Create("Grandparent");
-        auto* child = engine::GameObject::Create("Child", grandparent->transform());
-        auto* grandchild = engine::GameObject::Create("Grandchild", child->transform());
-        child->transform()->SetLocalPosition({1, 0, 0});
-        grandchild->transform()->SetLocalPosition({1, 0, 0});
+        const auto [grandparent, child, grandchild] = MakeChain();
         ExpectNear(grandchild->transform()->position(), {2, 0, 0});
         ExpectNear(grandchild->transform()->InverseTransformPoint({2, 0, 0}), {0, 0, 0});
 
@@ -107,6 +119,45 @@ TEST_F(TransformTest, AGrandchildFollowsEveryChangeOfItsGrandparent) {
         ExpectNear(child->transform()->TransformPoint({1, 0, 0}), c.expectedWorld);
         ExpectNear(grandchild->transform()->rotation() * Vector3::Right(), grandparent->transform()->right());
         ExpectNear(grandchild->transform()->lossyScale(), grandparent->transform()->localScale());
+    }
+}
+
+// A reader keeps the count of moves beside the placement it read: any change that reaches
+// the placement afterwards, however far up and however many stale transforms lie between,
+// raises it; a setter that writes what was there, or a change elsewhere, does not.
+TEST_F(TransformTest, AGrandchildsCountOfMovesGoesUpWithEveryChangeThatReachesIt) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::Transform& grandparent, engine::Transform& child)> change;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"grandparent moved", [](engine::Transform& g, engine::Transform&) { g.SetPosition({5, 1, 0}); }, true},
+        {"moved twice, the child left stale between",
+         [](engine::Transform& g, engine::Transform& c) {
+             c.SetLocalPosition({2, 0, 0});
+             g.SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"child re-parented", [](engine::Transform&, engine::Transform& c) { c.SetParent(nullptr, false); }, true},
+        {"the same position set again", [](engine::Transform& g, engine::Transform&) { g.SetLocalPosition({0, 0, 0}); }, false},
+        {"another object moved", [](engine::Transform&, engine::Transform&) {
+             engine::GameObject::Create("Other")->transform()->SetPosition({3, 3, 3});
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [grandparent, child, grandchild] = MakeChain();
+        grandchild->transform()->position();  // read: the count now stands for this placement
+        const std::uint64_t seen = grandchild->transform()->moves();
+
+        c.change(*grandparent->transform(), *child->transform());
+
+        EXPECT_EQ(grandchild->transform()->moves() != seen, c.counted);
+        const std::uint64_t later = grandchild->transform()->moves();
+        grandchild->transform()->position();
+        child->transform()->SetLocalEulerAngles({0, 0, 45});
+        EXPECT_NE(grandchild->transform()->moves(), later) << "counted again after the next read";
     }
 }
 
