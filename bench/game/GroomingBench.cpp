@@ -4,11 +4,11 @@
 //              tracking and the 2D contacts it meets, input, particles and the UI's logic;
 //   frame_ms   the whole frame, drawing included, as the game runs them: frames follow each
 //              other with one frame drawn while the next is prepared (the device's fence),
-//              timed in runs of a few frames waited for at the end by reading one pixel back;
+//              timed in runs of 20 frames waited for at the end by reading one pixel back;
 //   bare_ms    the same frames' drawing replayed through SDL alone, right after each run:
 //              the same targets, viewports, clears and triangles in the same order, with every
 //              camera, one frame in flight the same way (it leaves out the engine's own work:
-//              scripts, physics, culling, sorting, batching and the copy into the window);
+//              scripts, physics, culling, sorting and batching);
 //   pixels_blended  the blended triangles' area on screen, a figure that does not depend on
 //              the machine; pixels_opaque the area written without blending (fully opaque
 //              drawings); draw_calls and triangles beside them.
@@ -42,7 +42,7 @@ namespace {
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int FullDragFrames = 240;  // 120 with the clippers, then 120 with the comb
 constexpr int QuickDragFrames = 12;
-constexpr int RunFrames = 6;  // frames timed together, then replayed bare
+constexpr int RunFrames = 20;  // frames timed together, then replayed bare
 
 int DragFrames() { return std::getenv("WOOL_BENCH_QUICK") ? QuickDragFrames : FullDragFrames; }
 
@@ -162,6 +162,7 @@ void GroomingDrag(benchmark::State& state) {
         }
         Grooming scene(/*drawing=*/true, width, height);
         engine::RenderDevice* device = engine::RenderDevice::Current();
+        device->CountPixels(true);
         device->ResetCounts();
         for (int first = 0; first < dragFrames; first += RunFrames) {
             const int count = std::min(RunFrames, dragFrames - first);

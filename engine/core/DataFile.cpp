@@ -60,7 +60,13 @@ std::optional<nlohmann::json> DataFile::ParseJson(std::string_view text, std::st
         return false;
     };
     nlohmann::json parsed = nlohmann::json::parse(text, bound, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-    if (tooDeep) return Fail(error, "nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
+    if (tooDeep) {
+        // Built up in steps: GCC 12 warns falsely about the one-line concatenation when optimising.
+        std::string reason = "nested deeper than ";
+        reason += std::to_string(MaxJsonDepth);
+        reason += " levels";
+        return Fail(error, reason);
+    }
     if (parsed.is_discarded()) return Fail(error, "not valid JSON");
     return parsed;
 }

@@ -196,7 +196,7 @@ void RenderDevice::Draw(GpuTexture* texture, std::span<const Vertex2D> vertices,
     ++counts_.drawCalls;
     counts_.triangles += static_cast<long long>(indices.size() / 3);
     double& pixels = opaque ? counts_.pixelsOpaque : counts_.pixelsBlended;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    for (std::size_t i = 0; countPixels_ && i + 2 < indices.size(); i += 3) {
         pixels += AreaInside(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], viewportLeft_,
                              viewportTop_, viewportRight_, viewportBottom_);
     }

@@ -13,8 +13,8 @@
 // Reads of pixels take rectangles with the origin at the bottom left, as the engine counts.
 // Triangles are alpha-blended, or written as they are when the caller knows all they draw is
 // fully opaque (the same pixels, without reading the target).
-// The device counts what it hands the rasteriser (draw calls, triangles, pixels blended and
-// written opaque), and can keep a frame's commands for a benchmark to replay through SDL alone.
+// The device counts what it hands the rasteriser (draw calls, triangles, and when asked the
+// pixels blended and written opaque), and can keep a frame's commands for a benchmark to replay through SDL alone.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +48,7 @@ enum class BlendMode {
 struct DrawCounts {
     long long drawCalls = 0;
     long long triangles = 0;
-    double pixelsBlended = 0.0;  // the blended triangles' area inside the viewport, in pixels
+    double pixelsBlended = 0.0;  // the blended triangles' area inside the viewport, in pixels (while CountPixels is on)
     double pixelsOpaque = 0.0;   // likewise for the triangles written without blending
 };
 
@@ -98,6 +98,8 @@ public:
 
     const DrawCounts& counts() const { return counts_; }
     void ResetCounts() { counts_ = {}; }
+    // Pixel areas are worked out per triangle, so they are counted only when asked for.
+    void CountPixels(bool on) { countPixels_ = on; }
     // Appends every later command to `into` (null: stop keeping them).
     void KeepCommands(std::vector<DeviceCommand>* into) { kept_ = into; }
 
@@ -122,6 +124,7 @@ private:
     int targetHeight_ = 0;
     float viewportLeft_ = 0, viewportTop_ = 0, viewportRight_ = 0, viewportBottom_ = 0;  // SDL's pixels
     DrawCounts counts_;
+    bool countPixels_ = false;
     std::vector<DeviceCommand>* kept_ = nullptr;
 };
 

@@ -151,6 +151,7 @@ protected:
 // Written without blending, a fully opaque drawing leaves the very pixels a blended one
 // leaves, and is counted apart from the blended pixels.
 TEST_P(DeviceDrawTest, AnOpaqueDrawWritesWhatABlendedDrawOfFullAlphaWrites) {
+    engine::RenderDevice::Acquire()->CountPixels(true);
     engine::RenderDevice::Acquire()->ResetCounts();
     const engine::Texture blended = Drawn(engine::BlendMode::Blend);
     const engine::DrawCounts afterBlended = engine::RenderDevice::Current()->counts();

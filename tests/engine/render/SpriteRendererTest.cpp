@@ -54,6 +54,7 @@ protected:
     // What one frame handed the rasteriser.
     engine::DrawCounts FrameCounts() {
         Step();
+        engine::RenderDevice::Current()->CountPixels(true);
         engine::RenderDevice::Current()->ResetCounts();
         Step();
         return engine::RenderDevice::Current()->counts();
