@@ -44,6 +44,28 @@ b2AABB BoxOf(const b2Fixture& fixture) {
 
 bool ByKey(const ContactPair2D& x, const ContactPair2D& y) { return x.Key() < y.Key(); }
 
+// The body and shape passes visit every body and collider, and with a big head of wool they
+// wait on memory for each: what an item's visit reads is asked for a few items ahead.
+constexpr int kWalkAhead = 6;  // items
+constexpr int kLine = 64;      // bytes of a cache line
+constexpr int kTransformLines = 2, kColliderLines = 3;  // where the fields read lie, from the object's start
+
+void Ask(const void* object, int lines) {
+    const char* bytes = static_cast<const char*>(object);
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + line * kLine);
+}
+
+// Calls `visit` on each value of the map in order, and `ahead` on each value kWalkAhead
+// items before its visit.
+template <class Map, class Ahead, class Visit> void WalkAhead(Map& items, Ahead&& ahead, Visit&& visit) {
+    auto next = items.begin();
+    for (int i = 0; i < kWalkAhead && next != items.end(); ++i, ++next) ahead(next->second);
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (next != items.end()) ahead((next++)->second);
+        visit(it->second);
+    }
+}
+
 // The rotation about the view axis: where the object's x axis points in the plane.
 float PlanarAngle(const Quaternion& rotation) {
     const Vector3 x = rotation * Vector3::Right();
@@ -109,8 +131,16 @@ bool PhysicsScene2D::Contains(const Collider2D& collider) const {
 
 std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
     SyncOwners();
-    for (auto& [id, body] : bodies_) SyncBody(body);
-    for (auto& [id, entry] : colliders_) SyncShapes(entry);
+    WalkAhead(bodies_, [](const Body& body) { Ask(body.transform, kTransformLines); },
+              [this](Body& body) { SyncBody(body); });
+    WalkAhead(
+        colliders_,
+        [](const ColliderEntry& entry) {
+            Ask(entry.collider, kColliderLines);
+            Ask(entry.transform, kTransformLines);
+            Ask(entry.shapes.data(), 1);
+        },
+        [this](ColliderEntry& entry) { SyncShapes(entry); });
     for (Body* body : moving_) ApplyMass(*body);
     SyncQuietBodies();
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
