@@ -79,6 +79,7 @@ void PhysicsScene2D::Add(Collider2D& collider) {
     entry.id = collider.GetInstanceID();
     collider.scene_ = this;
     store_ = collider.gameObject()->store();
+    added_.push_back(entry.id);
     ownersStale_ = true;
 }
 
@@ -87,6 +88,7 @@ void PhysicsScene2D::Remove(Collider2D& collider) {
     if (it == colliders_.end()) return;
     collider.scene_ = nullptr;
     DestroyFixtures(it->second);
+    Leave(it->second);
     colliders_.erase(it);
     ownersStale_ = true;
 }
@@ -150,40 +152,57 @@ void PhysicsScene2D::FindOwners() {
     std::stable_sort(movers.begin(), movers.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     movers.erase(std::unique(movers.begin(), movers.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
                  movers.end());
-
     Carried carried;
     for (const auto& [object, rigidbody] : movers) Carry(*object->transform(), *rigidbody->gameObject(), movers, carried);
 
-    for (auto& [id, entry] : colliders_) {
-        const auto found = carried.find(id);
-        const bool onMover = found != carried.end();
-        GameObject* owner = onMover ? found->second : entry.collider->gameObject();
-        Rigidbody2D* rigidbody = onMover ? MoverOf(movers, owner) : nullptr;
-        if (entry.ownerId != owner->GetInstanceID()) {
-            DestroyFixtures(entry);
-            entry.ownerId = owner->GetInstanceID();
-            entry.body = nullptr;
-        }
-        if (!entry.body || entry.body->rigidbody.GetEvenIfDestroying() != rigidbody) {
-            entry.body = &BodyFor(*owner, rigidbody);
-            entry.seenMoves = kNever;
-        }
-        entry.body->used = true;
+    // A collider belongs to its own object unless a rigid body carries it, so only those
+    // carried now or before, and those that came since, can have changed hands.
+    std::vector<int> changed = std::move(added_);
+    added_.clear();
+    for (const auto& [id, owner] : carried_) changed.push_back(id);
+    for (const auto& [id, owner] : carried) changed.push_back(id);
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (const int id : changed) {
+        const auto it = colliders_.find(id);
+        if (it != colliders_.end()) FindOwner(it->second, carried, movers);
     }
-    for (const auto& [object, rigidbody] : movers) {
-        BodyFor(*rigidbody->gameObject(), rigidbody).used = true;
-    }
+    carried_ = std::move(carried);
+
+    // Bodies left without colliders go, unless a rigid body holds them.
+    for (const Body* body : moving_) emptied_.push_back(body->id);
     moving_.clear();
-    for (auto it = bodies_.begin(); it != bodies_.end();) {
-        if (it->second.used) {
-            it->second.used = false;
-            if (it->second.rigidbody.GetEvenIfDestroying()) moving_.push_back(&it->second);
-            ++it;
-            continue;
-        }
+    for (const auto& [object, rigidbody] : movers) moving_.push_back(&BodyFor(*rigidbody->gameObject(), rigidbody));
+    std::sort(moving_.begin(), moving_.end(), [](const Body* x, const Body* y) { return x->id < y->id; });
+    for (const int id : emptied_) {
+        const auto it = bodies_.find(id);
+        if (it == bodies_.end() || it->second.colliders > 0) continue;
+        if (std::find(moving_.begin(), moving_.end(), &it->second) != moving_.end()) continue;
         DestroyBody(*it->second.body);
-        it = bodies_.erase(it);
+        bodies_.erase(it);
     }
+    emptied_.clear();
+}
+
+void PhysicsScene2D::FindOwner(ColliderEntry& entry, const Carried& carried, const Movers& movers) {
+    const auto found = carried.find(entry.id);
+    const bool onMover = found != carried.end();
+    GameObject* owner = onMover ? found->second : entry.collider->gameObject();
+    Rigidbody2D* rigidbody = onMover ? MoverOf(movers, owner) : nullptr;
+    const bool sameOwner = entry.body && entry.ownerId == owner->GetInstanceID();
+    if (sameOwner && entry.body->rigidbody.GetEvenIfDestroying() == rigidbody) return;
+    if (!sameOwner) DestroyFixtures(entry);
+    Leave(entry);
+    entry.ownerId = owner->GetInstanceID();
+    entry.body = &BodyFor(*owner, rigidbody);
+    ++entry.body->colliders;
+    entry.seenMoves = kNever;
+}
+
+void PhysicsScene2D::Leave(ColliderEntry& entry) {
+    if (!entry.body) return;
+    if (--entry.body->colliders == 0) emptied_.push_back(entry.body->id);
+    entry.body = nullptr;
 }
 
 Rigidbody2D* PhysicsScene2D::MoverOf(const Movers& movers, const GameObject* object) {
@@ -207,6 +226,7 @@ PhysicsScene2D::Body& PhysicsScene2D::BodyFor(GameObject& owner, Rigidbody2D* ri
     body.rigidbody = rigidbody;
     if (!body.body) {
         body.owner = &owner;
+        body.id = owner.GetInstanceID();
         body.transform = owner.transform();
         body.applied = PoseOf(*body.transform);
         body.seenMoves = body.transform->moves();
@@ -236,7 +256,7 @@ void PhysicsScene2D::SyncBody(Body& body) {
         body.body->SetType(type);
         body.type = type;
         body.massChanged = true;
-        quietChecks_.push_back(body.owner->GetInstanceID());
+        quietChecks_.push_back(body.id);
     }
     // An unmoved transform keeps the pose it had: the body pass leaves most of the wool alone.
     if (body.transform->moves() != body.seenMoves) SyncPose(body);
@@ -505,9 +525,10 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
         bool QueryCallback(int32 proxy) { return ReportFixture(static_cast<b2Fixture*>(quiet->GetUserData(proxy))); }
     } query;
     query.quiet = quiet_.get();
-    for (const auto& [id, entry] : colliders_) {
-        for (b2Fixture* mover : entry.fixtures) {
+    for (const Body* body : moving_) {
+        for (b2Fixture* mover = body->body->GetFixtureList(); mover; mover = mover->GetNext()) {
             if (mover->GetBody()->GetType() == b2_staticBody) continue;
+            const auto& entry = *reinterpret_cast<const ColliderEntry*>(mover->GetUserData().pointer);
             query.mover = mover;
             query.touched.clear();
             b2AABB box = mover->GetAABB(0);

@@ -75,6 +75,7 @@ private:
     };
     struct Body {
         GameObject* owner = nullptr;  // the bodies go before their owners can
+        int id = 0;  // the owner's instance id
         Transform* transform = nullptr;  // the owner's
         Ref<Rigidbody2D> rigidbody;  // empty: static
         b2Body* body = nullptr;
@@ -83,7 +84,7 @@ private:
         std::uint64_t seenMoves = 0;  // the transform's count of moves as of `applied`
         bool moved = false;  // `applied` changed in this step's body pass
         bool massChanged = false;
-        bool used = false;  // marked while the owners pass runs: unmarked bodies go
+        int colliders = 0;  // the entries that belong to it
     };
     struct ColliderEntry {
         Collider2D* collider = nullptr;  // a collider leaves the scene as it is deleted
@@ -107,6 +108,8 @@ private:
     // The colliders that belong to a rigid body's object, by collider id.
     using Carried = std::unordered_map<int, GameObject*>;
     static Rigidbody2D* MoverOf(const Movers& movers, const GameObject* object);
+    void FindOwner(ColliderEntry& entry, const Carried& carried, const Movers& movers);
+    void Leave(ColliderEntry& entry);
     static void Carry(const Transform& transform, GameObject& mover, const Movers& movers, Carried& carried);
     Body& BodyFor(GameObject& owner, Rigidbody2D* rigidbody);
     void SyncBody(Body& body);
@@ -135,6 +138,9 @@ private:
     std::map<int, Ref<Rigidbody2D>> rigidbodies_;   // by rigid body id
     std::map<int, Body> bodies_;                    // by owner object id
     std::vector<Body*> moving_;                     // those with a rigid body, in the same order
+    Carried carried_;             // as of the last owners pass
+    std::vector<int> added_;      // colliders added since, by id
+    std::vector<int> emptied_;    // bodies that lost their last collider since, by owner id
     std::vector<int> quietChecks_;  // bodies whose fixtures or type changed, by owner id: quiet or not?
     // Owners change only when colliders or rigid bodies come or go, or objects are re-parented.
     bool ownersStale_ = true;

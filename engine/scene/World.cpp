@@ -131,9 +131,19 @@ void World::Enlist(int index) {
 }
 
 // The same over one pass's members.
+// A pass over a great many components (a head of wool) waits on memory for each one and its
+// object once they outgrow the caches: each component is asked for well before its turn,
+// and its object (found through the component by then at hand) a little later.
 template <class Fn> void World::Visit(const std::vector<int>& pass, bool startedOnly, Fn&& fn) {
+    constexpr std::size_t kObjectAhead = 8, kComponentAhead = 2 * kObjectAhead;  // components ahead
     const std::size_t count = pass.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kComponentAhead < count) __builtin_prefetch(awake_[static_cast<std::size_t>(pass[i + kComponentAhead])]);
+        if (i + kObjectAhead < count) {
+            if (const Component* ahead = awake_[static_cast<std::size_t>(pass[i + kObjectAhead])]) {
+                __builtin_prefetch(ahead->gameObject_);
+            }
+        }
         Component* c = awake_[static_cast<std::size_t>(pass[i])];
         if (c && (c->started_ || !startedOnly) && Ticks(*c)) fn(*c);
     }

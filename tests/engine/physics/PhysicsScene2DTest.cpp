@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "tests/support/EngineFixture.h"
 #include "tests/engine/physics/ContactRecorder.h"
@@ -380,6 +381,94 @@ TEST_F(PhysicsScene2DTest, AColliderPutUnderAMovingBodyMovesWithItFromTheNextSte
     EXPECT_EQ(Physics2D::Scene()->bodyCount(), 2);
     EXPECT_NEAR(crate->transform()->position().y, 6 * kStep, 1e-4f) << "static again";
     EXPECT_TRUE(ProbeTouches(3, 6 * kStep));
+}
+
+// Owners are worked out again only for the colliders a change can reach. After each change
+// every collider must still move as the nearest rigid body above it says (attachedRigidbody
+// looks it up afresh), with one body per owner. The scene is kept from case to case.
+TEST_F(PhysicsScene2DTest, EveryChangeLeavesEachColliderWithTheBodyAFullLookupFinds) {
+    struct Parts {
+        Ref<GameObject> cart;  // a rigid body rising at one unit per second, with a collider
+        Ref<GameObject> wheel;  // the cart's child, with a collider
+        Ref<GameObject> crate;  // on its own, with a collider
+        std::vector<GameObject*> Alive() const {
+            std::vector<GameObject*> alive;
+            for (GameObject* object : {cart.Get(), wheel.Get(), crate.Get()}) {
+                if (object) alive.push_back(object);
+            }
+            return alive;
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const Parts&)> change;
+        int bodies;
+    };
+    const Case cases[] = {
+        {"as built", [](const Parts&) {}, 2},
+        {"the crate put under the cart", [](const Parts& p) { p.crate->transform()->SetParent(p.cart->transform()); }, 1},
+        {"the wheel taken off the cart", [](const Parts& p) { p.wheel->transform()->SetParent(nullptr); }, 3},
+        {"the cart's rigid body switched off", [](const Parts& p) { p.cart->GetComponent<Rigidbody2D>()->SetEnabled(false); }, 3},
+        {"the wheel given a rigid body of its own",
+         [](const Parts& p) { p.wheel->AddComponent<Rigidbody2D>()->gravityScale = 0; }, 3},
+        {"the wheel's collider switched off", [](const Parts& p) { p.wheel->GetComponent<CircleCollider2D>()->SetEnabled(false); }, 2},
+        {"the cart's own collider switched off",
+         [](const Parts& p) { p.cart->GetComponent<CircleCollider2D>()->SetEnabled(false); }, 2},
+        {"the crate's collider switched off and on again",
+         [](const Parts& p) {
+             p.crate->GetComponent<BoxCollider2D>()->SetEnabled(false);
+             p.crate->GetComponent<BoxCollider2D>()->SetEnabled(true);
+         },
+         2},
+        {"the cart destroyed", [](const Parts& p) { Object::DestroyImmediate(p.cart); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Parts parts{GameObject::Create("Cart"), nullptr, GameObject::Create("Crate")};
+        parts.cart->AddComponent<Rigidbody2D>()->gravityScale = 0;
+        parts.cart->AddComponent<CircleCollider2D>();
+        parts.wheel = GameObject::Create("Wheel", parts.cart->transform());
+        parts.wheel->transform()->SetLocalPosition({1, 0, 0});
+        parts.wheel->AddComponent<CircleCollider2D>();
+        parts.crate->transform()->SetPosition({3, 0, 0});
+        parts.crate->AddComponent<BoxCollider2D>();
+        PhysicsSteps(2);
+
+        c.change(parts);
+        std::vector<std::pair<Collider2D*, float>> before;  // each collider still in play, and its height
+        for (GameObject* object : parts.Alive()) {
+            for (Collider2D* collider : object->GetComponents<Collider2D>()) {
+                if (collider->enabled()) before.emplace_back(collider, object->transform()->position().y);
+            }
+        }
+        if (Rigidbody2D* rigidbody = parts.cart ? parts.cart->GetComponent<Rigidbody2D>() : nullptr) {
+            rigidbody->SetVelocity({0, 1});
+        }
+        PhysicsSteps(5);
+
+        std::set<const GameObject*> owners;  // found afresh: every rigid body's object, every collider's owner
+        for (GameObject* object : parts.Alive()) {
+            for (const Rigidbody2D* rigidbody : object->GetComponents<Rigidbody2D>()) {
+                if (rigidbody->enabled()) owners.insert(object);
+            }
+            for (const Collider2D* collider : object->GetComponents<Collider2D>()) {
+                const Rigidbody2D* carrier = collider->attachedRigidbody();
+                if (collider->enabled()) owners.insert(carrier ? carrier->gameObject() : object);
+            }
+        }
+        EXPECT_EQ(Physics2D::Scene()->bodyCount(), c.bodies);
+        EXPECT_EQ(Physics2D::Scene()->bodyCount(), static_cast<int>(owners.size()));
+        const bool cartMoves = parts.cart && parts.cart->GetComponent<Rigidbody2D>()->enabled();
+        for (const auto& [collider, y] : before) {
+            SCOPED_TRACE(collider->name());
+            const bool rides = cartMoves && collider->transform()->IsChildOf(parts.cart->transform());
+            EXPECT_NEAR(collider->transform()->position().y - y, rides ? 5 * kStep : 0.0f, 1e-4f);
+        }
+        for (const Ref<GameObject>& object : {parts.cart, parts.wheel, parts.crate}) {
+            if (object) Object::DestroyImmediate(object->transform()->root()->gameObject());
+        }
+        PhysicsSteps(1);
+    }
 }
 
 }  // namespace
