@@ -23,6 +23,9 @@ float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 constexpr float kFacingCosine = 0.9999f;
 // An item partly hidden is cut into cells about this size (pixels), two to kMaxCuts a side.
 constexpr float kCutCellPixels = 128.0f;
+// An item whose solid disc is at least this large (radius, pixels) is cut into cells of half
+// that radius, and those inside the disc are drawn opaque: the extra call pays off.
+constexpr float kSplitSolidPixels = 64.0f;
 }  // namespace
 
 void SpriteBatch::Begin(const CameraView& view) {
@@ -30,6 +33,7 @@ void SpriteBatch::Begin(const CameraView& view) {
     vertices_.clear();
     indices_.clear();
     items_.clear();
+    solidParts_.clear();
     shapes_ = 0;
 }
 
@@ -42,6 +46,7 @@ void SpriteBatch::BeginItem(int renderQueue, int sortingOrder, float depth, GpuT
     item.texture = texture;
     item.firstVertex = static_cast<int>(vertices_.size());
     item.firstIndex = static_cast<int>(indices_.size());
+    item.solidPart = -1;
     items_.push_back(item);
 }
 
@@ -156,8 +161,9 @@ void SpriteBatch::CutAt(std::vector<Vertex2D>& polygon, std::vector<Vertex2D>& b
 void SpriteBatch::CutCovered(Item& item) {
     // The item's polygon cut into a grid of cells over its bounds: columns first, then each
     // column into cells, each cut made once for the pieces on both sides of it.
-    const int columns = std::clamp(static_cast<int>(std::ceil((item.maxX - item.minX) / kCutCellPixels)), 2, kMaxCuts);
-    const int rows = std::clamp(static_cast<int>(std::ceil((item.maxY - item.minY) / kCutCellPixels)), 2, kMaxCuts);
+    const float size = SplitsSolid(item) ? std::min(kCutCellPixels, item.solidRadius / 2.0f) : kCutCellPixels;
+    const int columns = std::clamp(static_cast<int>(std::ceil((item.maxX - item.minX) / size)), 2, kMaxCuts);
+    const int rows = std::clamp(static_cast<int>(std::ceil((item.maxY - item.minY) / size)), 2, kMaxCuts);
     cells_.resize(static_cast<std::size_t>(columns) * rows);
     std::vector<Vertex2D>& rest = polygon_;
     rest.assign(vertices_.begin() + item.firstVertex, vertices_.begin() + item.firstVertex + item.vertexCount);
@@ -177,28 +183,55 @@ void SpriteBatch::CutCovered(Item& item) {
         }
     }
     covered_.assign(cells_.size(), false);
-    bool anyCovered = false;
+    insideSolid_.assign(cells_.size(), false);
+    bool anyCovered = false, anyInside = false;
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         corners_.clear();
         for (const Vertex2D& v : cells_[i]) corners_.push_back({v.x, v.y});
         covered_[i] = cells_[i].size() < 3 || mask_.Covers(corners_);
+        insideSolid_[i] = !covered_[i] && InsideSolid(item, cells_[i]);
         anyCovered |= covered_[i];
+        anyInside |= insideSolid_[i];
     }
-    if (!anyCovered) return;
-    // The cells still seen take the polygon's place.
-    item.firstVertex = static_cast<int>(vertices_.size());
-    item.firstIndex = static_cast<int>(indices_.size());
-    item.vertexCount = 0;
+    if (!anyCovered && !anyInside) return;
+    // The cells still seen take the polygon's place; those inside the disc form its solid part.
+    if (anyInside) {
+        item.solidPart = static_cast<int>(solidParts_.size());
+        solidParts_.push_back(item);
+        KeepCells(solidParts_.back(), [this](std::size_t i) { return insideSolid_[i]; });
+    }
+    KeepCells(item, [this](std::size_t i) { return !covered_[i] && !insideSolid_[i]; });
+    item.hidden = item.vertexCount == 0 && item.solidPart < 0;
+}
+
+bool SpriteBatch::SplitsSolid(const Item& item) {
+    return !item.opaque && item.shapeCount == 1 && item.solidRadius >= kSplitSolidPixels;
+}
+
+bool SpriteBatch::InsideSolid(const Item& item, const std::vector<Vertex2D>& cell) const {
+    if (!SplitsSolid(item)) return false;
+    const float r = item.solidRadius - OcclusionMask::kSnapMarginPixels;
+    if (r <= 0.0f) return false;
+    return std::all_of(cell.begin(), cell.end(), [&](const Vertex2D& v) {
+        const float dx = v.x - item.solidX, dy = v.y - item.solidY;
+        return dx * dx + dy * dy <= r * r;
+    });
+}
+
+template <class Take>
+void SpriteBatch::KeepCells(Item& part, Take take) {
+    part.firstVertex = static_cast<int>(vertices_.size());
+    part.firstIndex = static_cast<int>(indices_.size());
+    part.vertexCount = 0;
     for (std::size_t i = 0; i < cells_.size(); ++i) {
-        if (covered_[i]) continue;
-        const int base = item.vertexCount;
+        if (!take(i)) continue;
+        const int base = part.vertexCount;
         const int n = static_cast<int>(cells_[i].size());
         vertices_.insert(vertices_.end(), cells_[i].begin(), cells_[i].end());
         for (int k = 1; k + 1 < n; ++k) indices_.insert(indices_.end(), {base, base + k, base + k + 1});
-        item.vertexCount += n;
+        part.vertexCount += n;
     }
-    item.indexCount = static_cast<int>(indices_.size()) - item.firstIndex;
-    item.hidden = item.vertexCount == 0;
+    part.indexCount = static_cast<int>(indices_.size()) - part.firstIndex;
 }
 
 bool SpriteBatch::FillsView(const Item& item) const {
@@ -230,19 +263,17 @@ bool SpriteBatch::HideCovered() {
     if (filled) --first;
     for (std::size_t k = 0; k < first; ++k) order_[k]->hidden = true;
     hidden_ = static_cast<int>(first);
-    bool anySolid = false;
+    mask_.Reset(static_cast<int>(std::ceil(view_.pixelRect.width)), static_cast<int>(std::ceil(view_.pixelRect.height)));
+    bool anySolid = false;  // in the mask yet
     for (std::size_t k = order_.size(); k-- > first;) {
         Item& item = *order_[k];
         // An opaque item of one polygon hides all of it, not only its disc (and nothing
         // new when the mask already covers it).
         const bool opaquePolygon = item.opaque && item.shapeCount == 1;
         if (opaquePolygon) PolygonCorners(item);
-        if (anySolid && HideCoveredPart(item)) continue;
+        if ((anySolid || SplitsSolid(item)) && HideCoveredPart(item)) continue;
         if (item.solidRadius <= 0.0f && !opaquePolygon) continue;
-        if (!anySolid) {
-            mask_.Reset(static_cast<int>(std::ceil(view_.pixelRect.width)), static_cast<int>(std::ceil(view_.pixelRect.height)));
-            anySolid = true;
-        }
+        anySolid = true;
         if (opaquePolygon) {
             mask_.AddPolygon(opaqueCorners_);
         } else {
@@ -273,18 +304,32 @@ int SpriteBatch::Submit(RenderDevice& device, const Color* clear) {
         const bool opaque = order_[i]->opaque;
         runVertices_.clear();
         runIndices_.clear();
-        for (; i < order_.size() && order_[i]->texture == texture && order_[i]->opaque == opaque; ++i) {
-            const Item& item = *order_[i];
-            const int base = static_cast<int>(runVertices_.size());
-            const auto vertices = vertices_.begin() + item.firstVertex;
-            runVertices_.insert(runVertices_.end(), vertices, vertices + item.vertexCount);
-            const auto indices = indices_.begin() + item.firstIndex;
-            for (int k = 0; k < item.indexCount; ++k) runIndices_.push_back(base + indices[k]);
+        // A run ends after an item with a solid part, which is drawn right after it.
+        const Item* solid = nullptr;
+        for (; i < order_.size() && order_[i]->texture == texture && order_[i]->opaque == opaque && !solid; ++i) {
+            AddToRun(*order_[i]);
+            if (order_[i]->solidPart >= 0) solid = &solidParts_[order_[i]->solidPart];
         }
-        device.Draw(texture, runVertices_, runIndices_, opaque ? BlendMode::Opaque : BlendMode::Blend);
+        if (!runIndices_.empty()) {
+            device.Draw(texture, runVertices_, runIndices_, opaque ? BlendMode::Opaque : BlendMode::Blend);
+            ++calls;
+        }
+        if (!solid) continue;
+        runVertices_.clear();
+        runIndices_.clear();
+        AddToRun(*solid);
+        device.Draw(texture, runVertices_, runIndices_, BlendMode::Opaque);
         ++calls;
     }
     return calls;
+}
+
+void SpriteBatch::AddToRun(const Item& item) {
+    const int base = static_cast<int>(runVertices_.size());
+    const auto vertices = vertices_.begin() + item.firstVertex;
+    runVertices_.insert(runVertices_.end(), vertices, vertices + item.vertexCount);
+    const auto indices = indices_.begin() + item.firstIndex;
+    for (int k = 0; k < item.indexCount; ++k) runIndices_.push_back(base + indices[k]);
 }
 
 }  // namespace engine

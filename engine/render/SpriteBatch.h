@@ -7,7 +7,8 @@
 // An item may say it is opaque (drawn without blending: it writes its pixels as they are)
 // and may give a solid disc, where everything it draws is fully opaque: in an orthographic
 // view, an item drawn before such discs that they cover (together: its polygon, or the
-// bounds of its polygons when it has several) is not drawn, since nothing of it would be seen. Quads and polygons wholly outside the view are never
+// bounds of its polygons when it has several) is not drawn, since nothing of it would be seen.
+// A large item is cut into cells, and those inside its own solid disc are drawn opaque. Quads and polygons wholly outside the view are never
 // drawn.
 #pragma once
 
@@ -70,6 +71,7 @@ private:
         float minX, minY, maxX, maxY;     // the drawn vertices' bounds, viewport pixels
         float solidX, solidY, solidRadius;  // viewport pixels; radius 0: none
         bool hidden;
+        int solidPart;  // of solidParts_: the cells inside the solid disc, drawn opaque; -1: none
     };
 
     // Marks the hidden items; true when an opaque item fills the view.
@@ -81,6 +83,15 @@ private:
     // whole item when the mask covers its bounds. True when nothing of it is left.
     bool HideCoveredPart(Item& item);
     void CutCovered(Item& item);
+    // Whether the item is large and solid enough to draw the cells inside its disc opaque.
+    static bool SplitsSolid(const Item& item);
+    // Whether every pixel a cell draws lies in the item's solid disc.
+    bool InsideSolid(const Item& item, const std::vector<Vertex2D>& cell) const;
+    // Appends the cells picked by `take` to the vertices and indices as `part`'s polygons.
+    template <class Take>
+    void KeepCells(Item& part, Take take);
+    // Copies an item's polygons into the run of one geometry call.
+    void AddToRun(const Item& item);
     void CutAt(std::vector<Vertex2D>& polygon, std::vector<Vertex2D>& before, float at, bool alongX);
     static constexpr int kMaxCuts = 8;
 
@@ -88,6 +99,7 @@ private:
     std::vector<Vertex2D> vertices_;
     std::vector<int> indices_;
     std::vector<Item> items_;
+    std::vector<Item> solidParts_;
     std::vector<Item*> order_;
     int shapes_ = 0;
     int hidden_ = 0;
@@ -96,7 +108,7 @@ private:
     std::vector<Vector2> opaqueCorners_;  // an opaque item's polygon, marked in the mask
     std::vector<Vertex2D> polygon_, column_, cutScratch_;  // an item's polygon being cut
     std::vector<std::vector<Vertex2D>> cells_;
-    std::vector<bool> covered_;
+    std::vector<bool> covered_, insideSolid_;
     std::vector<Vertex2D> runVertices_;  // one geometry call's polygons
     std::vector<int> runIndices_;
 };

@@ -87,6 +87,30 @@ TEST_F(SpriteRendererTest, TheOutlineLeavesThePixelsTheWholeRectangleLeaves) {
     EXPECT_LT(outlinePixels, 0.9 * wholePixels);
 }
 
+// A sprite with a large solid middle draws the cells inside it opaque, and leaves the pixels
+// the whole rectangle drawn blended leaves, over a picture beneath it and the background.
+TEST_F(SpriteRendererTest, TheSolidMiddleOfALargeSpriteIsDrawnOpaque) {
+    MakeCamera("Camera", Color(0.1f, 0.5f, 0.3f, 1));
+    auto* beneath = MakeSprite("Beneath", {-1.5f, 2.0f, 0}, 3.0f, Color(1, 0, 0, 0.7f));
+    beneath->sortingOrder = -1;
+    auto* sprite = DiscSprite("Disc", {0.2f, -0.4f, 0}, 12.0f);
+    const engine::Texture split = Frame();
+    const engine::DrawCounts splitCounts = FrameCounts();
+    sprite->SetEnabled(false);
+    auto* quad = engine::GameObject::Create("Quad")->AddComponent<engine::QuadRenderer>();
+    quad->material().mainTexture = sprite->sprite->texture;
+    quad->transform()->SetPosition({0.2f, -0.4f, 0});
+    quad->transform()->SetLocalScale({12, 12, 1});
+    const engine::Texture whole = Frame();
+    const auto a = split.GetPixels32(), b = whole.GetPixels32();
+    int worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        worst = std::max({worst, std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
+    }
+    EXPECT_LE(worst, 2);
+    EXPECT_GT(splitCounts.pixelsOpaque, 20.0 * 20.0 * 9.0) << "about half the disc's middle";
+}
+
 // A sprite wholly under the solid middles of sprites drawn after it is not drawn, and the
 // picture is the same; once the cover is see-through, it is drawn again.
 TEST_F(SpriteRendererTest, ASpriteHiddenUnderSolidSpritesIsNotDrawn) {
