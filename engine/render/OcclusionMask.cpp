@@ -125,15 +125,14 @@ void OcclusionMask::AddPolygon(std::span<const Vector2> polygon) {
     if (leftmost <= rightmost) UpdateBlocks(top, bottom, leftmost, rightmost);
 }
 
-void OcclusionMask::Rows(float minY, float maxY, int& top, int& bottom) const {
-    top = std::max(0, static_cast<int>(std::ceil(minY - kSnapMarginPixels - 0.5f)));
-    bottom = std::min(height_ - 1, static_cast<int>(std::floor(maxY + kSnapMarginPixels - 0.5f)));
+void OcclusionMask::Pixels(float min, float max, int count, int& first, int& last) {
+    first = std::max(0, static_cast<int>(std::ceil(min - kSnapMarginPixels - 0.5f)));
+    last = std::min(count - 1, static_cast<int>(std::floor(max + kSnapMarginPixels - 0.5f)));
 }
 
-void OcclusionMask::Columns(float minX, float maxX, int& first, int& last) const {
-    first = std::max(0, static_cast<int>(std::ceil(minX - kSnapMarginPixels - 0.5f)));
-    last = std::min(width_ - 1, static_cast<int>(std::floor(maxX + kSnapMarginPixels - 0.5f)));
-}
+void OcclusionMask::Rows(float minY, float maxY, int& top, int& bottom) const { Pixels(minY, maxY, height_, top, bottom); }
+
+void OcclusionMask::Columns(float minX, float maxX, int& first, int& last) const { Pixels(minX, maxX, width_, first, last); }
 
 template <class Extent>
 bool OcclusionMask::RowsCovered(int top, int bottom, Extent extent) const {

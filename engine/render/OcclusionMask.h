@@ -47,10 +47,10 @@ private:
     // says the drawing lies across those rows' centres (false: nowhere).
     template <class Extent>
     bool RowsCovered(int top, int bottom, Extent extent) const;
-    // The pixels whose centres lie within [minX, maxX], grown by the margin.
-    void Columns(float minX, float maxX, int& first, int& last) const;
-    // The rows whose centres lie within [minY, maxY], grown by the margin.
-    void Rows(float minY, float maxY, int& top, int& bottom) const;
+    // The pixels of a line of `count` whose centres lie within [min, max], grown by the margin.
+    static void Pixels(float min, float max, int count, int& first, int& last);
+    void Columns(float minX, float maxX, int& first, int& last) const;  // along a row
+    void Rows(float minY, float maxY, int& top, int& bottom) const;     // down a column
     // Where the horizontal line at y crosses the polygon; false when it misses it.
     static bool Slice(std::span<const Vector2> polygon, float y, float& minX, float& maxX);
 

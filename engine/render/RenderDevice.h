@@ -14,7 +14,8 @@
 // Triangles are alpha-blended, or written as they are when the caller knows all they draw is
 // fully opaque (the same pixels, without reading the target).
 // The device counts what it hands the rasteriser (draw calls, triangles, and when asked the
-// pixels blended and written opaque), and can keep a frame's commands for a benchmark to replay through SDL alone.
+// pixels blended and written opaque), and can keep a frame's commands for a benchmark to
+// replay through SDL alone.
 #pragma once
 
 #include <cstdint>
@@ -48,15 +49,17 @@ enum class BlendMode {
 struct DrawCounts {
     long long drawCalls = 0;
     long long triangles = 0;
-    double pixelsBlended = 0.0;  // the blended triangles' area inside the viewport, in pixels (while CountPixels is on)
-    double pixelsOpaque = 0.0;   // likewise for the triangles written without blending
+    // The blended triangles' area inside the viewport, in pixels, and likewise for those
+    // written without blending (both while CountPixels is on).
+    double pixelsBlended = 0.0;
+    double pixelsOpaque = 0.0;
 };
 
 // One command as the device carried it out.
 struct DeviceCommand {
     enum class Kind { Target, Viewport, Clear, Draw };
     Kind kind = Kind::Draw;
-    GpuTexture* texture = nullptr;       // Target: the target bound, null for the window; Draw: the texture, or null
+    GpuTexture* texture = nullptr;       // Target: the target, null for the window; Draw: the texture or null
     int x = 0, y = 0, width = 0, height = 0;  // Viewport: SDL's rectangle, origin top left
     Color color;                         // Clear
     std::vector<Vertex2D> vertices;      // Draw

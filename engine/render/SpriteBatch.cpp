@@ -263,16 +263,25 @@ bool SpriteBatch::HideCovered() {
     if (filled) --first;
     for (std::size_t k = 0; k < first; ++k) order_[k]->hidden = true;
     hidden_ = static_cast<int>(first);
-    mask_.Reset(static_cast<int>(std::ceil(view_.pixelRect.width)), static_cast<int>(std::ceil(view_.pixelRect.height)));
-    bool anySolid = false;  // in the mask yet
+    // The mask is cleared only for a view that needs it: most views hold nothing solid.
+    bool maskReady = false, anySolid = false;  // anySolid: something is in the mask
+    auto readyMask = [&] {
+        if (maskReady) return;
+        mask_.Reset(static_cast<int>(std::ceil(view_.pixelRect.width)), static_cast<int>(std::ceil(view_.pixelRect.height)));
+        maskReady = true;
+    };
     for (std::size_t k = order_.size(); k-- > first;) {
         Item& item = *order_[k];
         // An opaque item of one polygon hides all of it, not only its disc (and nothing
         // new when the mask already covers it).
         const bool opaquePolygon = item.opaque && item.shapeCount == 1;
         if (opaquePolygon) PolygonCorners(item);
-        if ((anySolid || SplitsSolid(item)) && HideCoveredPart(item)) continue;
+        if (anySolid || SplitsSolid(item)) {
+            readyMask();
+            if (HideCoveredPart(item)) continue;
+        }
         if (item.solidRadius <= 0.0f && !opaquePolygon) continue;
+        readyMask();
         anySolid = true;
         if (opaquePolygon) {
             mask_.AddPolygon(opaqueCorners_);

@@ -8,8 +8,8 @@
 // and may give a solid disc, where everything it draws is fully opaque: in an orthographic
 // view, an item drawn before such discs that they cover (together: its polygon, or the
 // bounds of its polygons when it has several) is not drawn, since nothing of it would be seen.
-// A large item is cut into cells, and those inside its own solid disc are drawn opaque. Quads and polygons wholly outside the view are never
-// drawn.
+// A large item is cut into cells, and those inside its own solid disc are drawn opaque.
+// Quads and polygons wholly outside the view are never drawn.
 #pragma once
 
 #include <span>
