@@ -2,6 +2,7 @@
 // An object can be destroyed at any time; Ref<T> is the reference that notices.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,9 @@ class Object {
 public:
     Object();
     virtual ~Object();
+    // Objects come from the object pool (see ObjectPool).
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* memory, std::size_t bytes) noexcept;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
