@@ -7,8 +7,8 @@
 //      step (for a dynamic body: since we last wrote it back), with the rigid body's settings.
 //   3. shapes: each collider's geometry in its body's frame is compared with what was built;
 //      fixtures are rebuilt only when it, the trigger flag or the material changed. A static
-//      body of triggers alone then goes quiet (off in Box2D, its boxes in our own tree), and
-//      any other comes back.
+//      body of triggers alone then goes quiet (into Box2D's quiet world, its boxes in our own
+//      tree), and any other comes back.
 //   4. Box2D steps; dynamic and kinematic bodies write their pose back into the transform.
 //   5. contacts: solid pairs from Box2D's touching contacts, trigger pairs from our own
 //      overlap test of each moving body's fixtures against Box2D's tree and the quiet tree (a
@@ -55,14 +55,20 @@ void Ask(const void* object, int lines) {
     for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + line * kLine);
 }
 
-// Calls `visit` on each value of the map in order, and `ahead` on each value kWalkAhead
-// items before its visit.
-template <class Map, class Ahead, class Visit> void WalkAhead(Map& items, Ahead&& ahead, Visit&& visit) {
-    auto next = items.begin();
-    for (int i = 0; i < kWalkAhead && next != items.end(); ++i, ++next) ahead(next->second);
-    for (auto it = items.begin(); it != items.end(); ++it) {
-        if (next != items.end()) ahead((next++)->second);
-        visit(it->second);
+// Calls `visit` on each item of the table in id order, and `ahead` on each item kWalkAhead
+// items before its visit; the item itself is asked for twice as far ahead, so that `ahead`
+// finds it.
+template <class T, class Ahead, class Visit> void WalkAhead(IdTable<T>& table, Ahead&& ahead, Visit&& visit) {
+    constexpr std::size_t near = kWalkAhead, far = 2 * kWalkAhead;
+    constexpr int itemLines = (sizeof(T) + kLine - 1) / kLine;
+    const auto& items = table.InOrder();
+    const std::size_t count = items.size();
+    for (std::size_t i = 0; i < std::min(count, far); ++i) Ask(items[i].second, itemLines);
+    for (std::size_t i = 0; i < std::min(count, near); ++i) ahead(*items[i].second);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + far < count) Ask(items[i + far].second, itemLines);
+        if (i + near < count) ahead(*items[i + near].second);
+        visit(*items[i].second);
     }
 }
 
@@ -85,10 +91,12 @@ b2BodyType TypeFor(const Rigidbody2D* rigidbody) {
 }  // namespace
 
 PhysicsScene2D::PhysicsScene2D(Vector2 gravity)
-    : world_(std::make_unique<b2World>(ToB2(gravity))), quiet_(std::make_unique<b2DynamicTree>()) {}
+    : world_(std::make_unique<b2World>(ToB2(gravity))),
+      quietWorld_(std::make_unique<b2World>(b2Vec2_zero)),
+      quiet_(std::make_unique<b2DynamicTree>()) {}
 
 PhysicsScene2D::~PhysicsScene2D() {
-    for (auto& [id, entry] : colliders_) entry.collider->scene_ = nullptr;
+    for (const auto& [id, entry] : colliders_.InOrder()) entry->collider->scene_ = nullptr;
 }
 
 Vector2 PhysicsScene2D::gravity() const { return FromB2(world_->GetGravity()); }
@@ -106,12 +114,12 @@ void PhysicsScene2D::Add(Collider2D& collider) {
 }
 
 void PhysicsScene2D::Remove(Collider2D& collider) {
-    auto it = colliders_.find(collider.GetInstanceID());
-    if (it == colliders_.end()) return;
+    ColliderEntry* entry = colliders_.Find(collider.GetInstanceID());
+    if (!entry) return;
     collider.scene_ = nullptr;
-    DestroyFixtures(it->second);
-    Leave(it->second);
-    colliders_.erase(it);
+    DestroyFixtures(*entry);
+    Leave(*entry);
+    colliders_.Erase(entry->id);
     ownersStale_ = true;
 }
 
@@ -194,8 +202,7 @@ void PhysicsScene2D::FindOwners() {
     std::sort(changed.begin(), changed.end());
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     for (const int id : changed) {
-        const auto it = colliders_.find(id);
-        if (it != colliders_.end()) FindOwner(it->second, carried, movers);
+        if (ColliderEntry* entry = colliders_.Find(id)) FindOwner(*entry, carried, movers);
     }
     carried_ = std::move(carried);
 
@@ -205,11 +212,11 @@ void PhysicsScene2D::FindOwners() {
     for (const auto& [object, rigidbody] : movers) moving_.push_back(&BodyFor(*rigidbody->gameObject(), rigidbody));
     std::sort(moving_.begin(), moving_.end(), [](const Body* x, const Body* y) { return x->id < y->id; });
     for (const int id : emptied_) {
-        const auto it = bodies_.find(id);
-        if (it == bodies_.end() || it->second.colliders > 0) continue;
-        if (std::find(moving_.begin(), moving_.end(), &it->second) != moving_.end()) continue;
-        DestroyBody(*it->second.body);
-        bodies_.erase(it);
+        Body* body = bodies_.Find(id);
+        if (!body || body->colliders > 0) continue;
+        if (std::find(moving_.begin(), moving_.end(), body) != moving_.end()) continue;
+        DestroyBody(*body->body);
+        bodies_.Erase(id);
     }
     emptied_.clear();
 }
@@ -266,7 +273,7 @@ PhysicsScene2D::Body& PhysicsScene2D::BodyFor(GameObject& owner, Rigidbody2D* ri
         def.position = ToB2(body.applied.position);
         def.angle = body.applied.angle;
         def.enabled = def.type != b2_staticBody;  // quiet until it holds a solid collider
-        body.body = world_->CreateBody(&def);
+        body.body = (def.enabled ? *world_ : *quietWorld_).CreateBody(&def);
         body.massChanged = true;
     }
     return body;
@@ -283,6 +290,7 @@ void PhysicsScene2D::SyncBody(Body& body) {
     Rigidbody2D* rigidbody = body.rigidbody.GetEvenIfDestroying();
     const b2BodyType type = TypeFor(rigidbody);
     if (body.type != type) {
+        if (!body.body->IsEnabled()) MoveBody(body, false);  // only static bodies are quiet
         body.body->SetType(type);
         body.type = type;
         body.massChanged = true;
@@ -346,6 +354,7 @@ void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     entry.friction = collider.friction();
     entry.bounciness = collider.bounciness();
     BuildFixtures(entry, *body.body);
+    if (!entry.shapes.empty()) quietChecks_.push_back(entry.ownerId);
     body.massChanged = true;
 }
 
@@ -392,7 +401,6 @@ void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body) {
         if (!body.IsEnabled()) AddQuiet(*fixture);
         entry.fixtures.push_back(fixture);
     }
-    if (!entry.shapes.empty()) quietChecks_.push_back(entry.ownerId);
 }
 
 void PhysicsScene2D::DestroyFixtures(ColliderEntry& entry) {
@@ -423,27 +431,39 @@ void PhysicsScene2D::SyncQuietBodies() {
     std::sort(quietChecks_.begin(), quietChecks_.end());
     quietChecks_.erase(std::unique(quietChecks_.begin(), quietChecks_.end()), quietChecks_.end());
     for (const int ownerId : quietChecks_) {
-        const auto it = bodies_.find(ownerId);
-        if (it != bodies_.end()) SyncQuiet(it->second);
+        if (Body* body = bodies_.Find(ownerId)) SyncQuiet(*body);
     }
     quietChecks_.clear();
 }
 
 // A body is quiet while it is static and every fixture on it is a trigger's.
 void PhysicsScene2D::SyncQuiet(Body& body) {
-    b2Body& b = *body.body;
+    const b2Body& b = *body.body;
     bool quiet = b.GetType() == b2_staticBody;
     for (const b2Fixture* f = b.GetFixtureList(); f && quiet; f = f->GetNext()) quiet = f->IsSensor();
-    if (quiet == !b.IsEnabled()) return;
-    if (quiet) b.SetEnabled(false);
-    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
-        if (quiet) {
-            AddQuiet(*f);
-        } else {
-            RemoveQuiet(*f);
-        }
+    if (quiet != !b.IsEnabled()) MoveBody(body, quiet);
+}
+
+void PhysicsScene2D::MoveBody(Body& body, bool quiet) {
+    b2Body& old = *body.body;
+    // Box2D lists a body's fixtures newest first: the entries go back in the order they came.
+    std::vector<ColliderEntry*> entries;
+    for (b2Fixture* f = old.GetFixtureList(); f; f = f->GetNext()) {
+        auto* entry = reinterpret_cast<ColliderEntry*>(f->GetUserData().pointer);
+        if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
     }
-    if (!quiet) b.SetEnabled(true);
+    std::reverse(entries.begin(), entries.end());
+    b2BodyDef def;
+    def.type = old.GetType();
+    def.position = old.GetPosition();
+    def.angle = old.GetAngle();
+    def.enabled = !quiet;
+    DestroyBody(old);
+    body.body = (quiet ? *quietWorld_ : *world_).CreateBody(&def);
+    for (ColliderEntry* entry : entries) {
+        entry->fixtures.clear();  // they went with the old body
+        BuildFixtures(*entry, *body.body);
+    }
 }
 
 void PhysicsScene2D::AddQuiet(b2Fixture& fixture) { quietProxies_[&fixture] = quiet_->CreateProxy(BoxOf(fixture), &fixture); }
@@ -464,7 +484,7 @@ void PhysicsScene2D::DestroyBody(b2Body& body) {
     if (!body.IsEnabled()) {
         for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) RemoveQuiet(*f);
     }
-    world_->DestroyBody(&body);
+    body.GetWorld()->DestroyBody(&body);
 }
 
 // --- pass 4: write back ---

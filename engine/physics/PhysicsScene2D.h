@@ -11,9 +11,12 @@
 // body never meet, however they overlap. Solid collisions come from Box2D's contacts, so they
 // need a dynamic body.
 // A body without a rigid body whose colliders are all triggers (a piece of wool) is kept quiet:
-// switched off in Box2D, its fixtures' boxes in a tree of our own that only moving bodies ask.
-// Box2D would otherwise pair every such box that moves with every box it overlaps, only to
-// drop the pair, and in a dense head of wool that grows with the square of its pieces.
+// switched off in a second Box2D world that is never stepped, its fixtures' boxes in a tree of
+// our own that only moving bodies ask. Box2D would otherwise pair every such box that moves
+// with every box it overlaps, only to drop the pair, and in a dense head of wool that grows
+// with the square of its pieces; and each step of its world walks every body in it, switched
+// off or not. Quiet bodies are always static, so moving one between the worlds carries only
+// its pose and fixtures.
 // All layers meet all layers.
 #pragma once
 
@@ -23,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/IdTable.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/ContactPair2D.h"
 #include "engine/physics/Shape2D.h"
@@ -125,6 +129,8 @@ private:
     void AddQuiet(b2Fixture& fixture);
     void RemoveQuiet(const b2Fixture& fixture);
     void MoveQuiet(const b2Fixture& fixture);
+    // Moves the body into the stepped world (switched on) or the quiet one (switched off).
+    void MoveBody(Body& body, bool quiet);
     void DestroyBody(b2Body& body);
     void WriteBack(Body& body);
     void FindCollisions(std::vector<ContactPair2D>& pairs) const;
@@ -132,11 +138,12 @@ private:
     static Pose PoseOf(const Transform& transform);
 
     std::unique_ptr<b2World> world_;
+    std::unique_ptr<b2World> quietWorld_;   // never stepped: the quiet bodies
     std::unique_ptr<b2DynamicTree> quiet_;  // the boxes of quiet bodies' fixtures
     std::unordered_map<const b2Fixture*, int> quietProxies_;  // each quiet fixture's box in quiet_
-    std::map<int, ColliderEntry> colliders_;        // by collider id: a stable order
+    IdTable<ColliderEntry> colliders_;              // by collider id: a stable order
     std::map<int, Ref<Rigidbody2D>> rigidbodies_;   // by rigid body id
-    std::map<int, Body> bodies_;                    // by owner object id
+    IdTable<Body> bodies_;                          // by owner object id
     std::vector<Body*> moving_;                     // those with a rigid body, in the same order
     Carried carried_;             // as of the last owners pass
     std::vector<int> added_;      // colliders added since, by id

@@ -274,22 +274,29 @@ TEST_F(PhysicsScene2DTest, AStaticTriggerIsMetWhereItWasMovedAndAtTheSizeItGrewT
     EXPECT_FALSE(ProbeTouches(4.7f, 0));
 }
 
-// A static trigger turned solid, or given a rigid body, takes part in Box2D again.
-TEST_F(PhysicsScene2DTest, AStaticTriggerTurnedSolidHoldsUpABall) {
+// A static trigger turned solid, or given a rigid body, takes part in Box2D again, where it
+// was moved while it was quiet; turned back, it is met as a trigger again.
+TEST_F(PhysicsScene2DTest, AStaticTriggerTurnedSolidHoldsUpABallAndTurnedBackLetsItThrough) {
     GameObject* floor = GameObject::Create("Floor");
     auto* box = floor->AddComponent<BoxCollider2D>();
     box->size = {10, 1};
     box->isTrigger = true;
     PhysicsSteps(1);
+    floor->transform()->SetPosition({0, -1, 0});
+    PhysicsSteps(1);
     box->isTrigger = false;
     GameObject* ball = GameObject::Create("Ball");
-    ball->transform()->SetPosition({0, 2, 0});
+    ball->transform()->SetPosition({0, 1, 0});
     ball->AddComponent<CircleCollider2D>();  // radius 0.5
     ball->AddComponent<Rigidbody2D>();
 
     PhysicsSteps(60);
+    EXPECT_NEAR(ball->transform()->position().y, 0.0f, 0.02f);  // resting on the floor's top at -0.5
 
-    EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.02f);  // resting on the floor's top at 0.5
+    box->isTrigger = true;
+    EXPECT_TRUE(ProbeTouches(4, -1));
+    PhysicsSteps(30);
+    EXPECT_LT(ball->transform()->position().y, -1.0f);
 }
 
 TEST_F(PhysicsScene2DTest, AStaticTriggerGivenARigidBodyFalls) {

@@ -1,0 +1,81 @@
+// Items kept by an id: found by id at once, walked in id order, each at one address for its
+// whole life (others may point at it). Items that come or go join or leave the walk at the
+// next walk, all of them in one merge, so that a step in which many come and go costs one
+// pass over the walk rather than one per item. The walk is a plain array, so a pass over a
+// great many items reads it in order and can ask for the items ahead of the one it is at.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+template <class T> class IdTable {
+public:
+    using Walk = std::vector<std::pair<int, T*>>;
+
+    // The item with `id`, made (value-initialised) if there is none.
+    T& operator[](int id) {
+        auto [it, made] = items_.try_emplace(id);
+        if (made) {
+            it->second = std::make_unique<T>();
+            added_.emplace_back(id, it->second.get());
+        }
+        return *it->second;
+    }
+
+    T* Find(int id) const {
+        const auto it = items_.find(id);
+        return it == items_.end() ? nullptr : it->second.get();
+    }
+
+    void Erase(int id) {
+        const auto it = items_.find(id);
+        if (it == items_.end()) return;
+        const auto waiting = std::find_if(added_.begin(), added_.end(), [id](const auto& item) { return item.first == id; });
+        if (waiting != added_.end()) {
+            added_.erase(waiting);
+        } else {
+            const auto walked = std::lower_bound(walk_.begin(), walk_.end(), id, [](const auto& item, int x) { return item.first < x; });
+            walked->second = nullptr;  // dropped at the next walk
+            ++gaps_;
+        }
+        items_.erase(it);
+    }
+
+    std::size_t size() const { return items_.size(); }
+
+    // Every item with its id, in id order. No item may come or go while it is walked.
+    const Walk& InOrder() {
+        if (gaps_ > 0) {
+            std::erase_if(walk_, [](const auto& item) { return item.second == nullptr; });
+            gaps_ = 0;
+        }
+        if (!added_.empty()) Merge();
+        return walk_;
+    }
+
+private:
+    void Merge() {
+        auto byId = [](const auto& x, const auto& y) { return x.first < y.first; };
+        std::sort(added_.begin(), added_.end(), byId);
+        const auto old = static_cast<std::ptrdiff_t>(walk_.size());
+        walk_.insert(walk_.end(), added_.begin(), added_.end());
+        added_.clear();
+        // New ids are mostly larger than every old one: then the walk is already in order.
+        if (old > 0 && walk_[old].first < walk_[old - 1].first) {
+            std::inplace_merge(walk_.begin(), walk_.begin() + old, walk_.end(), byId);
+        }
+    }
+
+    std::unordered_map<int, std::unique_ptr<T>> items_;
+    Walk walk_;    // in id order; an erased item leaves a null until the next walk
+    Walk added_;   // made since the last walk, in the order made
+    std::size_t gaps_ = 0;
+};
+
+}  // namespace engine
