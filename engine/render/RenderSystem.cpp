@@ -27,10 +27,26 @@ void RenderSystem::Add(Camera& camera) {
 void RenderSystem::Remove(Camera& camera) { std::erase(cameras_, &camera); }
 
 void RenderSystem::Add(Renderer& renderer) {
-    if (std::find(renderers_.begin(), renderers_.end(), &renderer) == renderers_.end()) renderers_.push_back(&renderer);
+    if (Holds(renderer)) return;
+    renderer.drawSlot_ = renderers_.size();
+    renderers_.push_back(&renderer);
 }
 
-void RenderSystem::Remove(Renderer& renderer) { std::erase(renderers_, &renderer); }
+void RenderSystem::Remove(Renderer& renderer) {
+    if (!Holds(renderer)) return;
+    renderers_[renderer.drawSlot_] = nullptr;
+    if (++gaps_ * 2 > renderers_.size()) CloseGaps();
+}
+
+bool RenderSystem::Holds(const Renderer& renderer) const {
+    return renderer.drawSlot_ < renderers_.size() && renderers_[renderer.drawSlot_] == &renderer;
+}
+
+void RenderSystem::CloseGaps() {
+    std::erase(renderers_, nullptr);
+    for (std::size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->drawSlot_ = i;
+    gaps_ = 0;
+}
 
 std::vector<Camera*> RenderSystem::CamerasInOrder() const {
     std::vector<Camera*> ordered = cameras_;
@@ -58,6 +74,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     device->SetViewport(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                         static_cast<int>(r.height));
     batch_.Begin(view);
+    if (gaps_ > 0) CloseGaps();
     for (Renderer* renderer : renderers_) {
         if (camera.DrawsLayer(renderer->gameObject()->layer())) renderer->Draw(batch_);
     }

@@ -48,8 +48,16 @@ public:
     int quadsDrawn() const { return quads_; }
 
 private:
+    bool Holds(const Renderer& renderer) const;
+    void CloseGaps();
+
     std::vector<Camera*> cameras_;      // in the order they were enabled
-    std::vector<Renderer*> renderers_;  // likewise; ties in the draw order keep it
+    // Likewise; ties in the draw order keep it. Renderers come and go by the thousand as wool
+    // is cut and regrown, so each knows its place here and neither costs a search: one that
+    // leaves empties its place, and the gaps are closed (the order kept) before drawing, or
+    // once half the list is gaps.
+    std::vector<Renderer*> renderers_;
+    std::size_t gaps_ = 0;
     SpriteBatch batch_;
     int drawCalls_ = 0;
     int quads_ = 0;

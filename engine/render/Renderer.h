@@ -6,6 +6,7 @@
 // to it touch no one else). Without a material a renderer draws with Material::Default().
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/math/Rect.h"
@@ -50,7 +51,9 @@ protected:
     void WorldCorners(Rect local, Vector3 (&corners)[4]) const;
 
 private:
+    friend class RenderSystem;
     std::shared_ptr<Material> ownMaterial_;
+    std::size_t drawSlot_ = 0;  // its place in the render system's list, while it is there
 };
 
 }  // namespace engine

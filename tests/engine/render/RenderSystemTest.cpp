@@ -108,6 +108,32 @@ TEST_F(RenderSystemTest, DrawOrderIsQueueThenSortingOrderThenDepth) {
     }
 }
 
+// Renderers that come and go (switched off and on, many at once, between frames or not) keep
+// the order of their last arrival among ties: the last one switched on draws on top.
+TEST_F(RenderSystemTest, TiesDrawInTheOrderOfTheirLastArrivalThroughComingAndGoing) {
+    MakeCamera();
+    auto* red = MakeSprite("Red", {0, 0, 0}, 2.0f, Color::Red());
+    auto* green = MakeSprite("Green", {0, 0, 0}, 2.0f, Color::Green());
+    std::vector<engine::Renderer*> others;
+    for (int i = 0; i < 20; ++i) others.push_back(MakeSprite("Blue", {0, 0, 0}, 2.0f, Color::Blue()));
+    for (engine::Renderer* other : others) other->SetEnabled(false);  // most of the list gone at once
+    EXPECT_EQ(At(Frame(), 0, 0), kGreen);
+
+    red->SetEnabled(false);
+    red->SetEnabled(true);
+    EXPECT_EQ(At(Frame(), 0, 0), kRed);
+    others[7]->SetEnabled(true);
+    EXPECT_EQ(At(Frame(), 0, 0), kBlue);
+    green->gameObject()->SetActive(false);  // from before the others: they keep their order
+    EXPECT_EQ(At(Frame(), 0, 0), kBlue);
+    others[7]->SetEnabled(false);
+    green->gameObject()->SetActive(true);
+    red->SetEnabled(true);  // already there: no new arrival
+    EXPECT_EQ(At(Frame(), 0, 0), kGreen);
+    engine::Object::DestroyImmediate(green->gameObject());
+    EXPECT_EQ(At(Frame(), 0, 0), kRed);
+}
+
 TEST_F(RenderSystemTest, CamerasDrawOnlyTheLayersOfTheirMask) {
     auto* camera = MakeCamera("Camera", Color::Blue());
     auto* sprite = MakeSprite("OnLayer9", {0, 0, 0}, 2.0f, Color::Red());
