@@ -107,6 +107,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable sent and no OnDisable since
     bool destroyNotified_ = false;
+    bool resting_ = false;  // off the world's passes until its OnEnable (see World)
     int wakeIndex_ = -1;   // place in the world's tick order
     int startIndex_ = -1;  // place among the world's components waiting for their Start
 };

@@ -76,17 +76,22 @@ void World::DeactivateTree(GameObject& object) {
 void World::ComponentAdded(Component& c) {
     if (!c.gameObject()->activeInHierarchy()) return;
     if (!c.awoken_) Wake(c);
-    if (c.enabled_ && !c.enableNotified_ && c.gameObject()->activeInHierarchy() && c.IsAlive()) {
-        c.enableNotified_ = true;
-        c.OnEnable();
+    if (c.enabled_ && !c.enableNotified_ && c.gameObject()->activeInHierarchy() && c.IsAlive()) SendOnEnable(c);
+}
+
+void World::SendOnEnable(Component& c) {
+    c.enableNotified_ = true;
+    if (c.resting_) {
+        c.resting_ = false;
+        rejoining_.push_back(c.wakeIndex_);
     }
+    c.OnEnable();
 }
 
 void World::EnabledChanged(Component& c) {
     if (!c.awoken_ || !c.gameObject()->activeInHierarchy()) return;
     if (c.enabled_ && !c.enableNotified_) {
-        c.enableNotified_ = true;
-        c.OnEnable();
+        SendOnEnable(c);
     } else if (!c.enabled_ && c.enableNotified_) {
         c.enableNotified_ = false;
         c.OnDisable();
@@ -123,6 +128,7 @@ void World::RunStarts() {
 }
 
 void World::Enlist(int index) {
+    if (awake_[static_cast<std::size_t>(index)]->resting_) return;
     const std::uint8_t passes = awake_[static_cast<std::size_t>(index)]->passes();
     if (passes & Component::kUpdatePass) updaters_.push_back(index);
     if (passes & Component::kLateUpdatePass) lateUpdaters_.push_back(index);
@@ -136,6 +142,7 @@ void World::Enlist(int index) {
 // and its object (found through the component by then at hand) a little later.
 template <class Fn> void World::Visit(const std::vector<int>& pass, bool startedOnly, Fn&& fn) {
     constexpr std::size_t kObjectAhead = 8, kComponentAhead = 2 * kObjectAhead;  // components ahead
+    if (!rejoining_.empty()) Rejoin();
     const std::size_t count = pass.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kComponentAhead < count) __builtin_prefetch(awake_[static_cast<std::size_t>(pass[i + kComponentAhead])]);
@@ -145,7 +152,45 @@ template <class Fn> void World::Visit(const std::vector<int>& pass, bool started
             }
         }
         Component* c = awake_[static_cast<std::size_t>(pass[i])];
-        if (c && (c->started_ || !startedOnly) && Ticks(*c)) fn(*c);
+        if (!c || !(c->started_ || !startedOnly)) continue;
+        if (Ticks(*c)) {
+            fn(*c);
+        } else if (!c->enableNotified_ && c->IsAlive() && !c->resting_) {
+            c->resting_ = true;
+            restingFound_ = true;
+        }
+    }
+    if (restingFound_) DropResting();
+}
+
+void World::DropResting() {
+    restingFound_ = false;
+    for (auto* pass : {&updaters_, &lateUpdaters_, &fixedUpdaters_, &guiDrawers_}) {
+        std::erase_if(*pass, [this](int index) {
+            const Component* c = awake_[static_cast<std::size_t>(index)];
+            return c && c->resting_;
+        });
+    }
+}
+
+void World::Rejoin() {
+    std::vector<int> back = std::move(rejoining_);
+    rejoining_.clear();
+    std::sort(back.begin(), back.end());
+    back.erase(std::unique(back.begin(), back.end()), back.end());
+    const std::pair<std::vector<int>*, std::uint8_t> passes[] = {{&updaters_, Component::kUpdatePass},
+                                                                  {&lateUpdaters_, Component::kLateUpdatePass},
+                                                                  {&fixedUpdaters_, Component::kFixedUpdatePass},
+                                                                  {&guiDrawers_, Component::kGUIPass}};
+    for (const auto& [pass, bit] : passes) {
+        const auto old = static_cast<std::ptrdiff_t>(pass->size());
+        for (const int index : back) {
+            const Component* c = awake_[static_cast<std::size_t>(index)];
+            if (c && !c->resting_ && (c->passes() & bit)) pass->push_back(index);
+        }
+        std::inplace_merge(pass->begin(), pass->begin() + old, pass->end());
+        // One found resting and enabled again within the same pass never left it.
+        pass->erase(std::unique(pass->begin(), pass->end()), pass->end());
     }
 }
 
@@ -195,6 +240,7 @@ void World::FlushDestroyed(double now) {
     if (holes_ == 0) return;
     std::erase(awake_, nullptr);
     for (auto* pass : {&updaters_, &lateUpdaters_, &fixedUpdaters_, &guiDrawers_}) pass->clear();
+    rejoining_.clear();  // every component not resting is listed again below
     for (std::size_t i = 0; i < awake_.size(); ++i) {
         awake_[i]->wakeIndex_ = static_cast<int>(i);
         Enlist(static_cast<int>(i));

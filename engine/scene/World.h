@@ -65,13 +65,23 @@ private:
     template <class Fn> void Visit(const std::vector<int>& pass, bool startedOnly, Fn&& fn);
     // Puts the component at awake_[index] on the passes it takes part in.
     void Enlist(int index);
+    void SendOnEnable(Component& c);
+    // Brings the passes up to date with the components that came back since, and with those
+    // found resting.
+    void Rejoin();
+    void DropResting();
 
     RoutineScheduler& routines_;
     int suspended_ = 0;
     std::vector<Component*> awake_;  // woken components, in wake order; nulls are swept
     std::size_t holes_ = 0;           // nulls in awake_ since the last sweep
-    // Places in awake_ of the components each pass calls, in wake order.
+    // Places in awake_ of the components each pass calls, in wake order. A component that a
+    // pass finds switched off (or on an inactive object) rests: it leaves every pass until
+    // its next OnEnable, so that a head of wool with thousands of pieces switched off or
+    // hidden does not visit each of them every frame. It comes back at the next pass.
     std::vector<int> updaters_, lateUpdaters_, fixedUpdaters_, guiDrawers_;
+    std::vector<int> rejoining_;  // places of rested components enabled since
+    bool restingFound_ = false;
     std::vector<Component*> unstarted_;  // woken and not started yet, in wake order; nulls are gone
     struct PendingDestroy {
         Object* object;

@@ -84,6 +84,34 @@ TEST_F(LifecycleTest, EnabledFlagFollowsDisableAndEnable) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"r.OnEnable"}));
 }
 
+// Components switched off, or on an inactive object, leave the frame's passes; they come back
+// in their wake order once on again, also across the sweep that follows a destruction.
+TEST_F(LifecycleTest, SwitchedOffComponentsComeBackInWakeOrder) {
+    auto* a = Add(engine::GameObject::Create("A"), "a");
+    auto* b = Add(engine::GameObject::Create("B"), "b");
+    auto* c = Add(engine::GameObject::Create("C"), "c");
+    auto* doomed = engine::GameObject::Create("Doomed");
+    Step();
+    Take();
+    b->SetEnabled(false);
+    c->gameObject()->SetActive(false);
+    Step();
+    engine::Object::Destroy(doomed);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"b.OnDisable", "c.OnDisable", "a.Update", "a.LateUpdate", "a.Update",
+                                                "a.LateUpdate"}));
+    c->gameObject()->SetActive(true);
+    b->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"c.OnEnable", "b.OnEnable", "a.Update", "b.Update", "c.Update",
+                                                "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    a->SetEnabled(false);
+    a->SetEnabled(true);  // before any pass found it off
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Update", "b.Update", "c.Update",
+                                                "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DestroyingAParentDestroysChildrenAndClearsReferences) {
     auto* parent = engine::GameObject::Create("Parent");
     auto* child = engine::GameObject::Create("Child", parent->transform());
