@@ -36,11 +36,14 @@ void Collider2D::ShapesIn(const ShapeFrame& frame, std::vector<Shape2D>& shapes)
     std::string problem;
     shapes.clear();
     BuildShapes(frame, shapes, problem);
-    if (!problem.empty() && problem != reportedProblem_) {
-        Console::LogError(Description() + ": " + problem + "; the collider is inert");
+    if (problem.empty()) {
+        if (reportedProblem_) reportedProblem_.reset();
+        return;
     }
-    reportedProblem_ = std::move(problem);
-    if (!reportedProblem_.empty()) shapes.clear();
+    shapes.clear();
+    if (reportedProblem_ && problem == *reportedProblem_) return;
+    Console::LogError(Description() + ": " + problem + "; the collider is inert");
+    reportedProblem_ = std::make_unique<std::string>(std::move(problem));
 }
 
 void Collider2D::KeepUsable(std::vector<Shape2D>& shapes, std::string& problem, const char* what) {

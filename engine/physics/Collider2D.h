@@ -55,7 +55,9 @@ protected:
 
 private:
     friend class PhysicsScene2D;
-    std::string reportedProblem_;
+    // The problem last reported; none almost always, so it is kept apart and the fields each
+    // physics step reads share one cache line with the derived collider's size.
+    std::unique_ptr<std::string> reportedProblem_;
     PhysicsScene2D* scene_ = nullptr;  // the scene it takes part in: a membership test without a lookup
 };
 

@@ -289,6 +289,7 @@ PhysicsScene2D::Pose PhysicsScene2D::PoseOf(const Transform& t) {
 void PhysicsScene2D::SyncBody(Body& body) {
     Rigidbody2D* rigidbody = body.rigidbody.GetEvenIfDestroying();
     const b2BodyType type = TypeFor(rigidbody);
+    body.quietMoved = false;
     if (body.type != type) {
         if (!body.body->IsEnabled()) MoveBody(body, false);  // only static bodies are quiet
         body.body->SetType(type);
@@ -309,9 +310,7 @@ void PhysicsScene2D::SyncPose(Body& body) {
     b.SetTransform(ToB2(pose.position), pose.angle);
     b.SetAwake(true);
     body.applied = pose;
-    if (!b.IsEnabled()) {
-        for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) MoveQuiet(*f);
-    }
+    body.quietMoved = !b.IsEnabled();
 }
 
 void PhysicsScene2D::SyncSettings(Body& body, Rigidbody2D& rigidbody) {
@@ -342,6 +341,10 @@ void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     if (entry.transform->moves() != entry.seenMoves) {
         entry.frame = FrameOf(entry);
         entry.seenMoves = entry.transform->moves();
+    }
+    // The entry is at hand here, so the quiet tree follows a moved quiet body now.
+    if (body.quietMoved) {
+        for (const Fixture& record : entry.fixtures) MoveQuiet(record);
     }
     collider.ShapesIn(entry.frame, built_);
     const bool same = built_ == entry.shapes && collider.isTrigger == entry.trigger &&
@@ -398,16 +401,17 @@ void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body) {
         def.isSensor = entry.trigger;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&entry);
         b2Fixture* fixture = body.CreateFixture(&def);
-        if (!body.IsEnabled()) AddQuiet(*fixture);
-        entry.fixtures.push_back(fixture);
+        Fixture& record = entry.fixtures.emplace_back(Fixture{fixture});
+        if (!body.IsEnabled()) AddQuiet(record);
     }
 }
 
 void PhysicsScene2D::DestroyFixtures(ColliderEntry& entry) {
     if (!entry.fixtures.empty()) quietChecks_.push_back(entry.ownerId);
-    for (b2Fixture* fixture : entry.fixtures) {
-        if (!fixture->GetBody()->IsEnabled()) RemoveQuiet(*fixture);
-        fixture->GetBody()->DestroyFixture(fixture);
+    for (Fixture& record : entry.fixtures) {
+        b2Body& body = *record.fixture->GetBody();
+        if (!body.IsEnabled()) RemoveQuiet(record);
+        body.DestroyFixture(record.fixture);
     }
     entry.fixtures.clear();
     entry.shapes.clear();
@@ -448,8 +452,8 @@ void PhysicsScene2D::MoveBody(Body& body, bool quiet) {
     b2Body& old = *body.body;
     // Box2D lists a body's fixtures newest first: the entries go back in the order they came.
     std::vector<ColliderEntry*> entries;
-    for (b2Fixture* f = old.GetFixtureList(); f; f = f->GetNext()) {
-        auto* entry = reinterpret_cast<ColliderEntry*>(f->GetUserData().pointer);
+    for (const b2Fixture* f = old.GetFixtureList(); f; f = f->GetNext()) {
+        ColliderEntry* entry = &EntryOf(*f);
         if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
     }
     std::reverse(entries.begin(), entries.end());
@@ -466,23 +470,32 @@ void PhysicsScene2D::MoveBody(Body& body, bool quiet) {
     }
 }
 
-void PhysicsScene2D::AddQuiet(b2Fixture& fixture) { quietProxies_[&fixture] = quiet_->CreateProxy(BoxOf(fixture), &fixture); }
-
-void PhysicsScene2D::RemoveQuiet(const b2Fixture& fixture) {
-    auto it = quietProxies_.find(&fixture);
-    if (it == quietProxies_.end()) return;
-    quiet_->DestroyProxy(it->second);
-    quietProxies_.erase(it);
+PhysicsScene2D::ColliderEntry& PhysicsScene2D::EntryOf(const b2Fixture& fixture) {
+    // Box2D hands out a fixture's user data only through a call that is not const; it only reads here.
+    return *reinterpret_cast<ColliderEntry*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
 }
 
-void PhysicsScene2D::MoveQuiet(const b2Fixture& fixture) {
-    auto it = quietProxies_.find(&fixture);
-    if (it != quietProxies_.end()) quiet_->MoveProxy(it->second, BoxOf(fixture), b2Vec2_zero);
+// Every fixture is made by BuildFixtures, which records it in its entry.
+PhysicsScene2D::Fixture& PhysicsScene2D::RecordOf(const b2Fixture& fixture) {
+    std::vector<Fixture>& records = EntryOf(fixture).fixtures;
+    return *std::find_if(records.begin(), records.end(), [&fixture](const Fixture& r) { return r.fixture == &fixture; });
+}
+
+void PhysicsScene2D::AddQuiet(Fixture& record) { record.quietProxy = quiet_->CreateProxy(BoxOf(*record.fixture), record.fixture); }
+
+void PhysicsScene2D::RemoveQuiet(Fixture& record) {
+    if (record.quietProxy < 0) return;
+    quiet_->DestroyProxy(record.quietProxy);
+    record.quietProxy = -1;
+}
+
+void PhysicsScene2D::MoveQuiet(const Fixture& record) {
+    if (record.quietProxy >= 0) quiet_->MoveProxy(record.quietProxy, BoxOf(*record.fixture), b2Vec2_zero);
 }
 
 void PhysicsScene2D::DestroyBody(b2Body& body) {
     if (!body.IsEnabled()) {
-        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) RemoveQuiet(*f);
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) RemoveQuiet(RecordOf(*f));
     }
     body.GetWorld()->DestroyBody(&body);
 }
@@ -531,8 +544,8 @@ void PhysicsScene2D::FindCollisions(std::vector<ContactPair2D>& pairs) const {
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
         if (!c->IsTouching() || fa->IsSensor() || fb->IsSensor()) continue;
-        auto* ea = reinterpret_cast<const ColliderEntry*>(fa->GetUserData().pointer);
-        auto* eb = reinterpret_cast<const ColliderEntry*>(fb->GetUserData().pointer);
+        const ColliderEntry* ea = &EntryOf(*fa);
+        const ColliderEntry* eb = &EntryOf(*fb);
         if (!seen.insert({std::min(ea->id, eb->id), std::max(ea->id, eb->id)}).second) continue;
 
         b2WorldManifold manifold;
@@ -578,7 +591,7 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
     for (const Body* body : moving_) {
         for (b2Fixture* mover = body->body->GetFixtureList(); mover; mover = mover->GetNext()) {
             if (mover->GetBody()->GetType() == b2_staticBody) continue;
-            const auto& entry = *reinterpret_cast<const ColliderEntry*>(mover->GetUserData().pointer);
+            const ColliderEntry& entry = EntryOf(*mover);
             query.mover = mover;
             query.touched.clear();
             b2AABB box = mover->GetAABB(0);
@@ -587,7 +600,7 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
             world_->QueryAABB(&query, box);
             quiet_->Query(&query, box);
             for (b2Fixture* other : query.touched) {
-                auto* otherEntry = reinterpret_cast<const ColliderEntry*>(other->GetUserData().pointer);
+                const ColliderEntry* otherEntry = &EntryOf(*other);
                 if (!entry.trigger && !otherEntry->trigger) continue;
                 // Two triggers each test the other: the pair counts if either says so.
                 const bool touching =

@@ -86,9 +86,13 @@ private:
         int type = 0;  // the b2BodyType as set in Box2D (static)
         Pose applied;  // the transform's pose as Box2D last knew it
         std::uint64_t seenMoves = 0;  // the transform's count of moves as of `applied`
-        bool moved = false;  // `applied` changed in this step's body pass
+        bool quietMoved = false;  // quiet, and `applied` changed in this step's body pass: its boxes follow in the shape pass
         bool massChanged = false;
         int colliders = 0;  // the entries that belong to it
+    };
+    struct Fixture {
+        b2Fixture* fixture = nullptr;
+        int quietProxy = -1;  // its box in quiet_ while its body is quiet
     };
     struct ColliderEntry {
         Collider2D* collider = nullptr;  // a collider leaves the scene as it is deleted
@@ -96,7 +100,7 @@ private:
         int id = 0;
         int ownerId = 0;  // the Body it belongs to, by its owner object's id
         Body* body = nullptr;  // that Body, as of the last owners pass
-        std::vector<b2Fixture*> fixtures;
+        std::vector<Fixture> fixtures;
         std::vector<Shape2D> shapes;  // as built
         ShapeFrame frame{{}, 0.0f, {1.0f, 1.0f}};  // the collider's place in its body as of the last shapes pass
         std::uint64_t seenMoves = kNever;  // its transform's count of moves as of `frame`
@@ -126,9 +130,12 @@ private:
     void ApplyMass(Body& body);
     void SyncQuietBodies();
     void SyncQuiet(Body& body);
-    void AddQuiet(b2Fixture& fixture);
-    void RemoveQuiet(const b2Fixture& fixture);
-    void MoveQuiet(const b2Fixture& fixture);
+    static ColliderEntry& EntryOf(const b2Fixture& fixture);
+    // The entry's record of one of its fixtures.
+    static Fixture& RecordOf(const b2Fixture& fixture);
+    void AddQuiet(Fixture& fixture);
+    void RemoveQuiet(Fixture& fixture);
+    void MoveQuiet(const Fixture& fixture);
     // Moves the body into the stepped world (switched on) or the quiet one (switched off).
     void MoveBody(Body& body, bool quiet);
     void DestroyBody(b2Body& body);
@@ -140,7 +147,6 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<b2World> quietWorld_;   // never stepped: the quiet bodies
     std::unique_ptr<b2DynamicTree> quiet_;  // the boxes of quiet bodies' fixtures
-    std::unordered_map<const b2Fixture*, int> quietProxies_;  // each quiet fixture's box in quiet_
     IdTable<ColliderEntry> colliders_;              // by collider id: a stable order
     std::map<int, Ref<Rigidbody2D>> rigidbodies_;   // by rigid body id
     IdTable<Body> bodies_;                          // by owner object id
