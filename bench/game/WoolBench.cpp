@@ -52,6 +52,7 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int Width = 540, Height = 960;
 constexpr std::array<int, 4> Follicles = {0, 300, 1000, 2500};  // 0: the reference
 constexpr int FullDragFrames = 300, FullRounds = 3;
+const int kCgFrames = std::getenv("WOOL_CG") ? 60 : 0;
 constexpr int QuickDragFrames = 8, QuickRounds = 1, QuickSkips = 1000;
 constexpr std::size_t EvictedBytes = 64 << 20;  // more than the machine's caches
 constexpr float CopyJitter = 3.0f;  // hairpiece units (a hundredth of a world unit) a copy sits off its original
@@ -151,8 +152,8 @@ template <class Fn> double Milliseconds(Fn&& fn) {
 }
 
 void WoolDrag(benchmark::State& state) {
-    const int frames = Quick() ? QuickDragFrames : FullDragFrames;
-    const int rounds = Quick() ? QuickRounds : FullRounds;
+    const int frames = kCgFrames ? kCgFrames : Quick() ? QuickDragFrames : FullDragFrames;
+    const int rounds = kCgFrames ? 1 : Quick() ? QuickRounds : FullRounds;
     std::array<double, Follicles.size()> warm{}, evicted{};
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {

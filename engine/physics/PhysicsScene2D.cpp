@@ -289,7 +289,7 @@ PhysicsScene2D::Pose PhysicsScene2D::PoseOf(const Transform& t) {
 void PhysicsScene2D::SyncBody(Body& body) {
     Rigidbody2D* rigidbody = body.rigidbody.GetEvenIfDestroying();
     const b2BodyType type = TypeFor(rigidbody);
-    body.quietMoved = false;
+    if (body.quietMoved) body.quietMoved = false;  // most bodies are left unwritten
     if (body.type != type) {
         if (!body.body->IsEnabled()) MoveBody(body, false);  // only static bodies are quiet
         body.body->SetType(type);
