@@ -19,7 +19,8 @@
 //   evicted_wool_ms_N     the same after the caches were emptied;
 //   wool_2500_over_300, evicted_2500_over_300   the ratios; in proportion to the wool, 8.3.
 // Set WOOL_BENCH_QUICK=1 for a short run without the 1000 (CI checks that the benchmark still
-// runs), and WOOL_BENCH_ONLY=<follicles> to run one size alone (for a profiler).
+// runs), WOOL_BENCH_ONLY=<follicles> to run one size alone (for a profiler), and
+// WOOL_BENCH_FRAMES=<frames> for one round of that many frames (for a cache simulator).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,12 +53,17 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int Width = 540, Height = 960;
 constexpr std::array<int, 4> Follicles = {0, 300, 1000, 2500};  // 0: the reference
 constexpr int FullDragFrames = 300, FullRounds = 3;
-const int kCgFrames = std::getenv("WOOL_CG") ? 60 : 0;
 constexpr int QuickDragFrames = 8, QuickRounds = 1, QuickSkips = 1000;
 constexpr std::size_t EvictedBytes = 64 << 20;  // more than the machine's caches
 constexpr float CopyJitter = 3.0f;  // hairpiece units (a hundredth of a world unit) a copy sits off its original
 
 bool Quick() { return std::getenv("WOOL_BENCH_QUICK") != nullptr; }
+
+// WOOL_BENCH_FRAMES=<frames>: one round of that many frames; 0 when not asked for.
+int AskedFrames() {
+    const char* frames = std::getenv("WOOL_BENCH_FRAMES");
+    return frames ? std::max(0, std::atoi(frames)) : 0;
+}
 
 bool Skipped(int follicles) {
     const char* only = std::getenv("WOOL_BENCH_ONLY");
@@ -118,7 +124,7 @@ private:
     // than the scene's: the first `count` of them.
     static void Thicken(int count) {
         engine::Transform* hairpiece = game::HairManager::sInst->hairpiece->transform();
-        const std::vector<engine::Transform*> originals = hairpiece->children();
+        const engine::Transform::Children originals = hairpiece->children();
         for (auto i = static_cast<std::size_t>(count); i < originals.size(); ++i) {
             engine::Object::DestroyImmediate(originals[i]->gameObject());
         }
@@ -152,8 +158,9 @@ template <class Fn> double Milliseconds(Fn&& fn) {
 }
 
 void WoolDrag(benchmark::State& state) {
-    const int frames = kCgFrames ? kCgFrames : Quick() ? QuickDragFrames : FullDragFrames;
-    const int rounds = kCgFrames ? 1 : Quick() ? QuickRounds : FullRounds;
+    const int asked = AskedFrames();
+    const int frames = asked > 0 ? asked : Quick() ? QuickDragFrames : FullDragFrames;
+    const int rounds = asked > 0 ? 1 : Quick() ? QuickRounds : FullRounds;
     std::array<double, Follicles.size()> warm{}, evicted{};
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {

@@ -1,5 +1,6 @@
 // Items kept by an id: found by id at once, walked in id order, each at one address for its
-// whole life (others may point at it). Items that come or go join or leave the walk at the
+// whole life (others may point at it), drawn from the object pool so that the items lie side
+// by side in the order they were made. Items that come or go join or leave the walk at the
 // next walk, all of them in one merge, so that a step in which many come and go costs one
 // pass over the walk rather than one per item. The walk is a plain array, so a pass over a
 // great many items reads it in order and can ask for the items ahead of the one it is at.
@@ -7,10 +8,12 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
+#include <new>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/core/ObjectPool.h"
 
 namespace engine {
 
@@ -18,19 +21,26 @@ template <class T> class IdTable {
 public:
     using Walk = std::vector<std::pair<int, T*>>;
 
+    IdTable() = default;
+    IdTable(const IdTable&) = delete;
+    IdTable& operator=(const IdTable&) = delete;
+    ~IdTable() {
+        for (const auto& [id, item] : items_) Drop(item);
+    }
+
     // The item with `id`, made (value-initialised) if there is none.
     T& operator[](int id) {
-        auto [it, made] = items_.try_emplace(id);
+        auto [it, made] = items_.try_emplace(id, nullptr);
         if (made) {
-            it->second = std::make_unique<T>();
-            added_.emplace_back(id, it->second.get());
+            it->second = new (ObjectPool::New(sizeof(T))) T();
+            added_.emplace_back(id, it->second);
         }
         return *it->second;
     }
 
     T* Find(int id) const {
         const auto it = items_.find(id);
-        return it == items_.end() ? nullptr : it->second.get();
+        return it == items_.end() ? nullptr : it->second;
     }
 
     void Erase(int id) {
@@ -44,6 +54,7 @@ public:
             walked->second = nullptr;  // dropped at the next walk
             ++gaps_;
         }
+        Drop(it->second);
         items_.erase(it);
     }
 
@@ -60,6 +71,11 @@ public:
     }
 
 private:
+    static void Drop(T* item) {
+        item->~T();
+        ObjectPool::Delete(item, sizeof(T));
+    }
+
     void Merge() {
         auto byId = [](const auto& x, const auto& y) { return x.first < y.first; };
         std::sort(added_.begin(), added_.end(), byId);
@@ -72,7 +88,7 @@ private:
         }
     }
 
-    std::unordered_map<int, std::unique_ptr<T>> items_;
+    std::unordered_map<int, T*> items_;  // owned
     Walk walk_;    // in id order; an erased item leaves a null until the next walk
     Walk added_;   // made since the last walk, in the order made
     std::size_t gaps_ = 0;

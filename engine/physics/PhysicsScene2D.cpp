@@ -347,12 +347,13 @@ void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
         for (const Fixture& record : entry.fixtures) MoveQuiet(record);
     }
     collider.ShapesIn(entry.frame, built_);
-    const bool same = built_ == entry.shapes && collider.isTrigger == entry.trigger &&
+    const bool same = std::equal(built_.begin(), built_.end(), entry.shapes.begin(), entry.shapes.end()) &&
+                      collider.isTrigger == entry.trigger &&
                       collider.friction() == entry.friction && collider.bounciness() == entry.bounciness &&
                       entry.fixtures.size() == built_.size();
     if (same) return;
     DestroyFixtures(entry);
-    entry.shapes = built_;
+    entry.shapes.assign(built_.begin(), built_.end());
     entry.trigger = collider.isTrigger;
     entry.friction = collider.friction();
     entry.bounciness = collider.bounciness();
@@ -477,7 +478,7 @@ PhysicsScene2D::ColliderEntry& PhysicsScene2D::EntryOf(const b2Fixture& fixture)
 
 // Every fixture is made by BuildFixtures, which records it in its entry.
 PhysicsScene2D::Fixture& PhysicsScene2D::RecordOf(const b2Fixture& fixture) {
-    std::vector<Fixture>& records = EntryOf(fixture).fixtures;
+    auto& records = EntryOf(fixture).fixtures;
     return *std::find_if(records.begin(), records.end(), [&fixture](const Fixture& r) { return r.fixture == &fixture; });
 }
 

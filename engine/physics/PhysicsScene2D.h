@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/core/IdTable.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/ContactPair2D.h"
 #include "engine/physics/Shape2D.h"
@@ -100,8 +101,9 @@ private:
         int id = 0;
         int ownerId = 0;  // the Body it belongs to, by its owner object's id
         Body* body = nullptr;  // that Body, as of the last owners pass
-        std::vector<Fixture> fixtures;
-        std::vector<Shape2D> shapes;  // as built
+        // Beside the entries in the object pool, in the order the shape pass reads them.
+        std::vector<Fixture, PoolAllocator<Fixture>> fixtures;
+        std::vector<Shape2D, PoolAllocator<Shape2D>> shapes;  // as built
         ShapeFrame frame{{}, 0.0f, {1.0f, 1.0f}};  // the collider's place in its body as of the last shapes pass
         std::uint64_t seenMoves = kNever;  // its transform's count of moves as of `frame`
         bool trigger = false;

@@ -3,20 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/ObjectPool.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/scene/World.h"
 
 namespace engine {
-
-namespace {
-// AddressSanitizer watches only the ordinary heap for use after free and for leaks, so a
-// sanitized build gives it every object.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-}  // namespace
 
 static int NextInstanceId() {
     static int next = 0;
@@ -27,17 +17,9 @@ Object::Object() : life_(std::make_shared<Life>()), instanceId_(NextInstanceId()
 
 Object::~Object() { life_->alive = false; }
 
-void* Object::operator new(std::size_t bytes) {
-    return kPooled ? ObjectPool::Objects().Allocate(bytes) : ::operator new(bytes);
-}
+void* Object::operator new(std::size_t bytes) { return ObjectPool::New(bytes); }
 
-void Object::operator delete(void* memory, std::size_t bytes) noexcept {
-    if (kPooled) {
-        ObjectPool::Objects().Free(memory, bytes);
-    } else {
-        ::operator delete(memory);
-    }
-}
+void Object::operator delete(void* memory, std::size_t bytes) noexcept { ObjectPool::Delete(memory, bytes); }
 
 void Object::Destroy(Object* object, float delaySeconds) {
     if (!object) return;

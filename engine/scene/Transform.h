@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ObjectPool.h"
 #include "engine/math/Affine3.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -25,7 +26,8 @@ public:
 
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    using Children = std::vector<Transform*, PoolAllocator<Transform*>>;
+    const Children& children() const { return children_; }
     // A descendant by name or slash path ("Panel/Button"), or nullptr.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
@@ -98,7 +100,7 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    Children children_;  // in the object pool, beside the transforms
 
     mutable Affine3 localToWorld_;
     mutable Quaternion worldRotation_;

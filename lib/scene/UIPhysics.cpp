@@ -76,7 +76,7 @@ void UIPhysics::Init() {
 void UIPhysics::TrackItems(engine::GameObject* startFrom) {
     if (startFrom == nullptr) return;
     // A copy: Add does not change the children, but a handler it reaches might.
-    const std::vector<engine::Transform*> children = startFrom->transform()->children();
+    const engine::Transform::Children children = startFrom->transform()->children();
     for (engine::Transform* child : children) Add(child->gameObject());
 }
 

@@ -21,7 +21,7 @@ void GfxTranslate::OnDestroy() {
 
 void GfxTranslate::Refresh() {
     const std::string& code = Translator::currentLanguageCode();
-    const std::vector<engine::Transform*> children = transform()->children();
+    const engine::Transform::Children children = transform()->children();
     for (engine::Transform* child : children) {
         engine::GameObject* object = child->gameObject();
         object->SetActive(object->name() == code);

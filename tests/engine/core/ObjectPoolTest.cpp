@@ -1,4 +1,4 @@
-#include "engine/scene/ObjectPool.h"
+#include "engine/core/ObjectPool.h"
 
 #include <gtest/gtest.h>
 

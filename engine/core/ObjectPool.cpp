@@ -1,4 +1,4 @@
-#include "engine/scene/ObjectPool.h"
+#include "engine/core/ObjectPool.h"
 
 #include <new>
 
@@ -44,9 +44,27 @@ void ObjectPool::Free(void* memory, std::size_t bytes) noexcept {
     c.free = new (memory) FreeSlot{c.free};
 }
 
-ObjectPool& ObjectPool::Objects() {
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+ObjectPool& Shared() {
     static ObjectPool* const pool = new ObjectPool;
     return *pool;
+}
+}  // namespace
+
+void* ObjectPool::New(std::size_t bytes) { return kPooled ? Shared().Allocate(bytes) : ::operator new(bytes); }
+
+void ObjectPool::Delete(void* memory, std::size_t bytes) noexcept {
+    if (kPooled) {
+        Shared().Free(memory, bytes);
+    } else {
+        ::operator delete(memory);
+    }
 }
 
 }  // namespace engine
