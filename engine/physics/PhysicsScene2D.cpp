@@ -35,10 +35,21 @@ namespace {
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
-// Where a fixture's shape lies now (every shape built here has one child).
-b2AABB BoxOf(const b2Fixture& fixture) {
+// Where a shape of a body lies with the body at `pose`, boxed as Box2D boxes it: a circle by
+// its radius, a polygon or an edge by its corners and Box2D's skin around them.
+b2AABB BoxOf(const Shape2D& shape, b2Vec2 position, float angle) {
+    const b2Transform at(position, b2Rot(angle));
+    b2Vec2 lower = b2Mul(at, b2Vec2(shape.corners[0].x, shape.corners[0].y));
+    b2Vec2 upper = lower;
+    for (const Vector2 corner : shape.points().subspan(1)) {
+        const b2Vec2 p = b2Mul(at, b2Vec2(corner.x, corner.y));
+        lower = b2Min(lower, p);
+        upper = b2Max(upper, p);
+    }
+    const float skin = shape.kind == Shape2D::Kind::Circle ? shape.radius : b2_polygonRadius;
     b2AABB box;
-    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    box.lowerBound = lower - b2Vec2(skin, skin);
+    box.upperBound = upper + b2Vec2(skin, skin);
     return box;
 }
 
@@ -273,6 +284,7 @@ PhysicsScene2D::Body& PhysicsScene2D::BodyFor(GameObject& owner, Rigidbody2D* ri
         def.position = ToB2(body.applied.position);
         def.angle = body.applied.angle;
         def.enabled = def.type != b2_staticBody;  // quiet until it holds a solid collider
+        body.quiet = !def.enabled;
         body.body = (def.enabled ? *world_ : *quietWorld_).CreateBody(&def);
         body.massChanged = true;
     }
@@ -291,7 +303,7 @@ void PhysicsScene2D::SyncBody(Body& body) {
     const b2BodyType type = TypeFor(rigidbody);
     if (body.quietMoved) body.quietMoved = false;  // most bodies are left unwritten
     if (body.type != type) {
-        if (!body.body->IsEnabled()) MoveBody(body, false);  // only static bodies are quiet
+        if (body.quiet) MoveBody(body, false);  // only static bodies are quiet
         body.body->SetType(type);
         body.type = type;
         body.massChanged = true;
@@ -306,11 +318,22 @@ void PhysicsScene2D::SyncPose(Body& body) {
     const Pose pose = PoseOf(*body.transform);
     body.seenMoves = body.transform->moves();
     if (pose == body.applied) return;
+    body.applied = pose;
+    if (body.quiet) {
+        // Most of a moving head of wool is quiet: its boxes follow in the shape pass, and
+        // Box2D hears of the pose only for the few pieces a moving body's box reaches.
+        body.quietMoved = body.poseUntold = true;
+        return;
+    }
     b2Body& b = *body.body;
     b.SetTransform(ToB2(pose.position), pose.angle);
     b.SetAwake(true);
-    body.applied = pose;
-    body.quietMoved = !b.IsEnabled();
+}
+
+void PhysicsScene2D::TellPose(Body& body) {
+    if (!body.poseUntold) return;
+    body.body->SetTransform(ToB2(body.applied.position), body.applied.angle);
+    body.poseUntold = false;
 }
 
 void PhysicsScene2D::SyncSettings(Body& body, Rigidbody2D& rigidbody) {
@@ -344,7 +367,7 @@ void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     }
     // The entry is at hand here, so the quiet tree follows a moved quiet body now.
     if (body.quietMoved) {
-        for (const Fixture& record : entry.fixtures) MoveQuiet(record);
+        for (std::size_t i = 0; i < entry.fixtures.size(); ++i) MoveQuiet(entry.fixtures[i], entry.shapes[i], body.applied);
     }
     collider.ShapesIn(entry.frame, built_);
     const bool same = std::equal(built_.begin(), built_.end(), entry.shapes.begin(), entry.shapes.end()) &&
@@ -403,7 +426,7 @@ void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body) {
         def.userData.pointer = reinterpret_cast<uintptr_t>(&entry);
         b2Fixture* fixture = body.CreateFixture(&def);
         Fixture& record = entry.fixtures.emplace_back(Fixture{fixture});
-        if (!body.IsEnabled()) AddQuiet(record);
+        if (!body.IsEnabled()) AddQuiet(record, shape, entry.body->applied);
     }
 }
 
@@ -446,7 +469,7 @@ void PhysicsScene2D::SyncQuiet(Body& body) {
     const b2Body& b = *body.body;
     bool quiet = b.GetType() == b2_staticBody;
     for (const b2Fixture* f = b.GetFixtureList(); f && quiet; f = f->GetNext()) quiet = f->IsSensor();
-    if (quiet != !b.IsEnabled()) MoveBody(body, quiet);
+    if (quiet != body.quiet) MoveBody(body, quiet);
 }
 
 void PhysicsScene2D::MoveBody(Body& body, bool quiet) {
@@ -460,11 +483,13 @@ void PhysicsScene2D::MoveBody(Body& body, bool quiet) {
     std::reverse(entries.begin(), entries.end());
     b2BodyDef def;
     def.type = old.GetType();
-    def.position = old.GetPosition();
-    def.angle = old.GetAngle();
+    def.position = ToB2(body.applied.position);  // what Box2D was told, or would have been
+    def.angle = body.applied.angle;
     def.enabled = !quiet;
     DestroyBody(old);
     body.body = (quiet ? *quietWorld_ : *world_).CreateBody(&def);
+    body.quiet = quiet;
+    body.poseUntold = false;
     for (ColliderEntry* entry : entries) {
         entry->fixtures.clear();  // they went with the old body
         BuildFixtures(*entry, *body.body);
@@ -482,7 +507,9 @@ PhysicsScene2D::Fixture& PhysicsScene2D::RecordOf(const b2Fixture& fixture) {
     return *std::find_if(records.begin(), records.end(), [&fixture](const Fixture& r) { return r.fixture == &fixture; });
 }
 
-void PhysicsScene2D::AddQuiet(Fixture& record) { record.quietProxy = quiet_->CreateProxy(BoxOf(*record.fixture), record.fixture); }
+void PhysicsScene2D::AddQuiet(Fixture& record, const Shape2D& shape, const Pose& pose) {
+    record.quietProxy = quiet_->CreateProxy(BoxOf(shape, ToB2(pose.position), pose.angle), record.fixture);
+}
 
 void PhysicsScene2D::RemoveQuiet(Fixture& record) {
     if (record.quietProxy < 0) return;
@@ -490,8 +517,9 @@ void PhysicsScene2D::RemoveQuiet(Fixture& record) {
     record.quietProxy = -1;
 }
 
-void PhysicsScene2D::MoveQuiet(const Fixture& record) {
-    if (record.quietProxy >= 0) quiet_->MoveProxy(record.quietProxy, BoxOf(*record.fixture), b2Vec2_zero);
+void PhysicsScene2D::MoveQuiet(const Fixture& record, const Shape2D& shape, const Pose& pose) {
+    if (record.quietProxy < 0) return;
+    quiet_->MoveProxy(record.quietProxy, BoxOf(shape, ToB2(pose.position), pose.angle), b2Vec2_zero);
 }
 
 void PhysicsScene2D::DestroyBody(b2Body& body) {
@@ -562,7 +590,7 @@ void PhysicsScene2D::FindCollisions(std::vector<ContactPair2D>& pairs) const {
     std::sort(pairs.begin(), pairs.end(), ByKey);
 }
 
-void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
+void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) {
     // A trigger pair needs a rigid body on at least one side: colliders without one never
     // meet, however they overlap (a head full of wool triggers stays quiet until the tool's
     // kinematic contact area touches it). So only fixtures of moving bodies ask Box2D's tree
@@ -601,7 +629,8 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) const {
             world_->QueryAABB(&query, box);
             quiet_->Query(&query, box);
             for (b2Fixture* other : query.touched) {
-                const ColliderEntry* otherEntry = &EntryOf(*other);
+                ColliderEntry* otherEntry = &EntryOf(*other);
+                TellPose(*otherEntry->body);
                 if (!entry.trigger && !otherEntry->trigger) continue;
                 // Two triggers each test the other: the pair counts if either says so.
                 const bool touching =

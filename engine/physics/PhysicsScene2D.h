@@ -87,7 +87,9 @@ private:
         int type = 0;  // the b2BodyType as set in Box2D (static)
         Pose applied;  // the transform's pose as Box2D last knew it
         std::uint64_t seenMoves = 0;  // the transform's count of moves as of `applied`
+        bool quiet = false;  // in the quiet world
         bool quietMoved = false;  // quiet, and `applied` changed in this step's body pass: its boxes follow in the shape pass
+        bool poseUntold = false;  // quiet, and Box2D not told `applied` yet (see TellPose)
         bool massChanged = false;
         int colliders = 0;  // the entries that belong to it
     };
@@ -135,15 +137,17 @@ private:
     static ColliderEntry& EntryOf(const b2Fixture& fixture);
     // The entry's record of one of its fixtures.
     static Fixture& RecordOf(const b2Fixture& fixture);
-    void AddQuiet(Fixture& fixture);
+    // A quiet body's pose goes into Box2D only when an overlap test is about to read it.
+    static void TellPose(Body& body);
+    void AddQuiet(Fixture& fixture, const Shape2D& shape, const Pose& pose);
     void RemoveQuiet(Fixture& fixture);
-    void MoveQuiet(const Fixture& fixture);
+    void MoveQuiet(const Fixture& fixture, const Shape2D& shape, const Pose& pose);
     // Moves the body into the stepped world (switched on) or the quiet one (switched off).
     void MoveBody(Body& body, bool quiet);
     void DestroyBody(b2Body& body);
     void WriteBack(Body& body);
     void FindCollisions(std::vector<ContactPair2D>& pairs) const;
-    void FindTriggers(std::vector<ContactPair2D>& pairs) const;
+    void FindTriggers(std::vector<ContactPair2D>& pairs);
     static Pose PoseOf(const Transform& transform);
 
     std::unique_ptr<b2World> world_;
