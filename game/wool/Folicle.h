@@ -16,6 +16,14 @@ namespace game {
 class Tuft;
 
 class Folicle final : public engine::Component {
+    // What every frame's Update reads comes first, in the cache line after the component's
+    // own: each frame visits every follicle of the head.
+public:
+    float folicleWobble = 0.0f;         // sway amplitude, 0 .. folicleWobbleMax
+    float wobblePhase = 8.0f;           // sway frequency, radians per second, drawn at creation
+private:
+    std::vector<engine::Ref<Tuft>> tufts;
+
 public:
     static constexpr float baseHairSegmentScale = 30.0f;  // follicle-local units per unit of tuft size
     static constexpr float MAX_CURVE_ANGLE = 45.0f;        // degrees; kept for scene tools
@@ -27,8 +35,6 @@ public:
     engine::Color base_Colour = engine::Color::White();    // every tuft's base colour; set in the scene
     engine::Color currentColour = engine::Color::White();  // the colour regrown tufts take
     float cutFXRate = 50.0f;            // cut-particle flow per cut tuft, per second of frame time
-    float folicleWobble = 0.0f;         // sway amplitude, 0 .. folicleWobbleMax
-    float wobblePhase = 8.0f;           // sway frequency, radians per second, drawn at creation
 
     void Awake() override;
     void Update() override { WobbleUpdate(); }
@@ -67,7 +73,6 @@ private:
     int numStartingTufts = 4;  // attached after a reset; less than numTufts
     int folicleLength = 0;
     std::vector<engine::Ref<engine::GameObject>> tuftObjs;
-    std::vector<engine::Ref<Tuft>> tufts;
 };
 
 }  // namespace game

@@ -27,6 +27,25 @@ class Folicle;
 class FlatSprite;
 
 class Tuft final : public engine::Component {
+    // What every frame's Update reads of an attached tuft comes first, together in the two
+    // cache lines after the component's own, rather than spread over the whole object: a
+    // head of wool has thousands of tufts, and each frame visits them all.
+public:
+    float currentAngle = 0.0f;  // the angle shown
+    float targetAngle = 0.0f;   // the angle turned toward
+    float fallAngVel = 0.0f;  // degrees per second while falling; the smoothing velocity while attached
+private:
+    // What the rotation was last set from. Setting it marks the rest of the chain as moved, so
+    // an unchanged angle under a parent that has not turned leaves the transform alone.
+    float shownAngle = std::numeric_limits<float>::quiet_NaN();  // degrees; none yet
+    engine::Quaternion shownParentRotation;
+    engine::Quaternion shownLocalRotation;
+public:
+    engine::Quaternion baseRotation;  // the rest rotation that angles are added to
+    bool falling = false;
+private:
+    bool growing = false;
+
 public:
     static constexpr float hairFallGravity = -3.0f;  // world units per second squared, vertical
     static constexpr float ANGLE_SMOOTH = 0.05f;     // seconds, smoothing time of the angle
@@ -40,18 +59,13 @@ public:
     engine::Ref<Folicle> parentFolicle;
     int index = 0;   // place in the chain, 0 = root
     bool cut = false;  // never set: the collider's state says whether a tuft is cut
-    bool falling = false;
     engine::Vector3 vel;     // fall velocity, world units per second
     float angle = 0.0f;      // fall spin, degrees; never reset
-    float fallAngVel = 0.0f;  // degrees per second while falling; the smoothing velocity while attached
     engine::Vector3 baseLocalPosition;
     engine::Quaternion baseLocalRotation;
-    engine::Quaternion baseRotation;  // the rest rotation that angles are added to
     engine::AnimationCurve growAnim;  // growth scale factor over normalised time 0..1; from the template
     float animDuration = 0.5f;        // seconds of the growth animation; from the template
     float combLerp = 0.1f;            // a scene field (0..1) that nothing reads
-    float currentAngle = 0.0f;  // the angle shown
-    float targetAngle = 0.0f;   // the angle turned toward
     float angVel = 0.0f;        // not in the scene and never read
     float angleLerp = 0.0f;     // not in the scene and never read
 
@@ -81,12 +95,6 @@ private:
 
     engine::Color baseCol = engine::Color::White();
     float animTime = 0.0f;
-    bool growing = false;
-    // What the rotation was last set from. Setting it marks the rest of the chain as moved, so
-    // an unchanged angle under a parent that has not turned leaves the transform alone.
-    float shownAngle = std::numeric_limits<float>::quiet_NaN();  // degrees; none yet
-    engine::Quaternion shownParentRotation;
-    engine::Quaternion shownLocalRotation;
 };
 
 }  // namespace game
