@@ -59,7 +59,7 @@ bool ByKey(const ContactPair2D& x, const ContactPair2D& y) { return x.Key() < y.
 // wait on memory for each: what an item's visit reads is asked for a few items ahead.
 constexpr int kWalkAhead = 6;  // items
 constexpr int kLine = 64;      // bytes of a cache line
-constexpr int kTransformLines = 2, kColliderLines = 3;  // where the fields read lie, from the object's start
+constexpr int kTransformLines = 2, kColliderLines = 2;  // where the fields read lie, from the object's start
 
 void Ask(const void* object, int lines) {
     const char* bytes = static_cast<const char*>(object);
@@ -273,7 +273,6 @@ PhysicsScene2D::Body& PhysicsScene2D::BodyFor(GameObject& owner, Rigidbody2D* ri
     Body& body = bodies_[owner.GetInstanceID()];
     body.rigidbody = rigidbody;
     if (!body.body) {
-        body.owner = &owner;
         body.id = owner.GetInstanceID();
         body.transform = owner.transform();
         body.applied = PoseOf(*body.transform);

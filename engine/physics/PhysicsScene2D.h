@@ -79,7 +79,6 @@ private:
         bool operator==(const Pose&) const = default;
     };
     struct Body {
-        GameObject* owner = nullptr;  // the bodies go before their owners can
         int id = 0;  // the owner's instance id
         Transform* transform = nullptr;  // the owner's
         Ref<Rigidbody2D> rigidbody;  // empty: static

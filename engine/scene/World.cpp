@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "engine/core/Console.h"
@@ -130,10 +131,16 @@ void World::RunStarts() {
 void World::Enlist(int index) {
     if (awake_[static_cast<std::size_t>(index)]->resting_) return;
     const std::uint8_t passes = awake_[static_cast<std::size_t>(index)]->passes();
-    if (passes & Component::kUpdatePass) updaters_.push_back(index);
-    if (passes & Component::kLateUpdatePass) lateUpdaters_.push_back(index);
-    if (passes & Component::kFixedUpdatePass) fixedUpdaters_.push_back(index);
-    if (passes & Component::kGUIPass) guiDrawers_.push_back(index);
+    for (const auto& [pass, bit] : Passes()) {
+        if (passes & bit) pass->push_back(index);
+    }
+}
+
+std::array<std::pair<std::vector<int>*, std::uint8_t>, 4> World::Passes() {
+    return {{{&updaters_, Component::kUpdatePass},
+             {&lateUpdaters_, Component::kLateUpdatePass},
+             {&fixedUpdaters_, Component::kFixedUpdatePass},
+             {&guiDrawers_, Component::kGUIPass}}};
 }
 
 // The same over one pass's members.
@@ -143,6 +150,7 @@ void World::Enlist(int index) {
 template <class Fn> void World::Visit(const std::vector<int>& pass, bool startedOnly, Fn&& fn) {
     constexpr std::size_t kObjectAhead = 8, kComponentAhead = 2 * kObjectAhead;  // components ahead
     if (!rejoining_.empty()) Rejoin();
+    bool restingFound = false;
     const std::size_t count = pass.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kComponentAhead < count) __builtin_prefetch(awake_[static_cast<std::size_t>(pass[i + kComponentAhead])]);
@@ -157,15 +165,14 @@ template <class Fn> void World::Visit(const std::vector<int>& pass, bool started
             fn(*c);
         } else if (!c->enableNotified_ && c->IsAlive() && !c->resting_) {
             c->resting_ = true;
-            restingFound_ = true;
+            restingFound = true;
         }
     }
-    if (restingFound_) DropResting();
+    if (restingFound) DropResting();
 }
 
 void World::DropResting() {
-    restingFound_ = false;
-    for (auto* pass : {&updaters_, &lateUpdaters_, &fixedUpdaters_, &guiDrawers_}) {
+    for (const auto& [pass, bit] : Passes()) {
         std::erase_if(*pass, [this](int index) {
             const Component* c = awake_[static_cast<std::size_t>(index)];
             return c && c->resting_;
@@ -178,11 +185,7 @@ void World::Rejoin() {
     rejoining_.clear();
     std::sort(back.begin(), back.end());
     back.erase(std::unique(back.begin(), back.end()), back.end());
-    const std::pair<std::vector<int>*, std::uint8_t> passes[] = {{&updaters_, Component::kUpdatePass},
-                                                                  {&lateUpdaters_, Component::kLateUpdatePass},
-                                                                  {&fixedUpdaters_, Component::kFixedUpdatePass},
-                                                                  {&guiDrawers_, Component::kGUIPass}};
-    for (const auto& [pass, bit] : passes) {
+    for (const auto& [pass, bit] : Passes()) {
         const auto old = static_cast<std::ptrdiff_t>(pass->size());
         for (const int index : back) {
             const Component* c = awake_[static_cast<std::size_t>(index)];
@@ -239,7 +242,7 @@ void World::FlushDestroyed(double now) {
     }
     if (holes_ == 0) return;
     std::erase(awake_, nullptr);
-    for (auto* pass : {&updaters_, &lateUpdaters_, &fixedUpdaters_, &guiDrawers_}) pass->clear();
+    for (const auto& [pass, bit] : Passes()) pass->clear();
     rejoining_.clear();  // every component not resting is listed again below
     for (std::size_t i = 0; i < awake_.size(); ++i) {
         awake_[i]->wakeIndex_ = static_cast<int>(i);

@@ -4,8 +4,11 @@
 // of the frame.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -70,6 +73,8 @@ private:
     // found resting.
     void Rejoin();
     void DropResting();
+    // Each pass's list with the bit of Component::passes() that puts a component on it.
+    std::array<std::pair<std::vector<int>*, std::uint8_t>, 4> Passes();
 
     RoutineScheduler& routines_;
     int suspended_ = 0;
@@ -81,7 +86,6 @@ private:
     // hidden does not visit each of them every frame. It comes back at the next pass.
     std::vector<int> updaters_, lateUpdaters_, fixedUpdaters_, guiDrawers_;
     std::vector<int> rejoining_;  // places of rested components enabled since
-    bool restingFound_ = false;
     std::vector<Component*> unstarted_;  // woken and not started yet, in wake order; nulls are gone
     struct PendingDestroy {
         Object* object;
