@@ -110,7 +110,8 @@ public:
 
     int follicles() const { return static_cast<int>(game::HairManager::sInst->folicles.size()); }
 
-    void Frame(int frame, int frames) {
+    // Kept out of line, so that a profiler can count the timed frames alone by this name.
+    [[gnu::noinline]] void Frame(int frame, int frames) {
         const char* tool = ToolAt(frame, frames);
         if (frame == 0 || tool != ToolAt(frame - 1, frames)) game::ToolManager::sInst->ToolSelect(tool);
         input().MouseMove(FingerAt(frame));
