@@ -21,6 +21,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/Prefetch.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -57,29 +58,27 @@ bool ByKey(const ContactPair2D& x, const ContactPair2D& y) { return x.Key() < y.
 
 // The body and shape passes visit every body and collider, and with a big head of wool they
 // wait on memory for each: what an item's visit reads is asked for a few items ahead.
-constexpr int kWalkAhead = 6;  // items
-constexpr int kLine = 64;      // bytes of a cache line
-constexpr int kTransformLines = 2, kColliderLines = 2;  // where the fields read lie, from the object's start
+constexpr std::size_t kWalkAhead = 4;  // items
+constexpr std::size_t kColliderBytes = 2 * kCacheLine;  // where a collider's fields that a step reads lie
 
-void Ask(const void* object, int lines) {
-    const char* bytes = static_cast<const char*>(object);
-    for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + line * kLine);
-}
-
-// Calls `visit` on each item of the table in id order, and `ahead` on each item kWalkAhead
-// items before its visit; the item itself is asked for twice as far ahead, so that `ahead`
-// finds it.
-template <class T, class Ahead, class Visit> void WalkAhead(IdTable<T>& table, Ahead&& ahead, Visit&& visit) {
-    constexpr std::size_t near = kWalkAhead, far = 2 * kWalkAhead;
-    constexpr int itemLines = (sizeof(T) + kLine - 1) / kLine;
+// Calls `visit` on each item of the table in id order. Each item is asked for three times
+// kWalkAhead items before its visit; `ahead` is called on it twice that far ahead, when it has
+// come, to ask for what it points to; and `further` once that far ahead, to ask for what
+// those point to in turn.
+template <class T, class Ahead, class Further, class Visit>
+void WalkAhead(IdTable<T>& table, Ahead&& ahead, Further&& further, Visit&& visit) {
+    constexpr std::size_t near = kWalkAhead, middle = 2 * kWalkAhead, far = 3 * kWalkAhead;
     const auto& items = table.InOrder();
     const std::size_t count = items.size();
-    for (std::size_t i = 0; i < std::min(count, far); ++i) Ask(items[i].second, itemLines);
-    for (std::size_t i = 0; i < std::min(count, near); ++i) ahead(*items[i].second);
+    auto item = [&](std::size_t at) -> T& { return *items[at].second; };
+    for (std::size_t i = 0; i < std::min(count, far); ++i) Prefetch(&item(i), sizeof(T));
+    for (std::size_t i = 0; i < std::min(count, middle); ++i) ahead(item(i));
+    for (std::size_t i = 0; i < std::min(count, near); ++i) further(item(i));
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + far < count) Ask(items[i + far].second, itemLines);
-        if (i + near < count) ahead(*items[i + near].second);
-        visit(*items[i].second);
+        if (i + far < count) Prefetch(&item(i + far), sizeof(T));
+        if (i + middle < count) ahead(item(i + middle));
+        if (i + near < count) further(item(i + near));
+        visit(item(i));
     }
 }
 
@@ -150,14 +149,27 @@ bool PhysicsScene2D::Contains(const Collider2D& collider) const {
 
 std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
     SyncOwners();
-    WalkAhead(bodies_, [](const Body& body) { Ask(body.transform, kTransformLines); },
-              [this](Body& body) { SyncBody(body); });
+    // A body's pose is its transform's, which a parent's placement goes into.
+    WalkAhead(
+        bodies_, [](const Body& body) { body.transform->Prefetch(); },
+        [](const Body& body) {
+            if (const Transform* parent = body.transform->parent()) parent->Prefetch();
+        },
+        [this](Body& body) { SyncBody(body); });
     WalkAhead(
         colliders_,
         [](const ColliderEntry& entry) {
-            Ask(entry.collider, kColliderLines);
-            Ask(entry.transform, kTransformLines);
-            Ask(entry.shapes.data(), 1);
+            Prefetch(entry.collider, kColliderBytes);
+            entry.transform->Prefetch();
+            Prefetch(entry.body, sizeof(Body));
+            Prefetch(entry.fixtures.data(), entry.fixtures.data() + entry.fixtures.size());
+            Prefetch(entry.shapes.data(), entry.shapes.data() + entry.shapes.size());
+        },
+        [this](const ColliderEntry& entry) {
+            // A quiet body's moved boxes are moved in our tree.
+            if (!entry.fixtures.empty() && entry.fixtures.front().quietProxy >= 0) {
+                Prefetch(&quiet_->GetFatAABB(entry.fixtures.front().quietProxy), sizeof(b2AABB));
+            }
         },
         [this](ColliderEntry& entry) { SyncShapes(entry); });
     for (Body* body : moving_) ApplyMass(*body);

@@ -117,6 +117,9 @@ void Transform::Moved() {
     if (worldStale_ && inverseStale_) return;
     worldStale_ = inverseStale_ = true;
     ++moves_;
+    // A strand of children below children is marked one level at a time: each level is asked
+    // for before the walk goes down into its first child.
+    for (const Transform* child : children_) child->Prefetch();
     for (Transform* child : children_) child->Moved();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ObjectPool.h"
+#include "engine/core/Prefetch.h"
 #include "engine/math/Affine3.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -67,6 +68,9 @@ public:
     // it cannot change without the count going up, so a reader that keeps the count beside
     // what it read knows it is still current while the count is the same.
     std::uint64_t moves() const { return moves_; }
+    // Asks memory for what reading or changing the world placement touches, for a pass that
+    // reaches this transform shortly.
+    void Prefetch() const { engine::Prefetch(&worldStale_, &worldToLocal_); }
 
     Vector3 right() const { return rotation() * Vector3::Right(); }
     Vector3 up() const { return rotation() * Vector3::Up(); }
@@ -92,7 +96,8 @@ private:
 
     // The world placement below is as of the last read. A stale transform has only stale
     // descendants (each flag on its own), so marking stops where it finds one already stale.
-    // Beside the local values, which every setter writes too.
+    // Beside the local values, which every setter writes too. Everything up to the
+    // inverse placement is read or written whenever the placement is (see Prefetch).
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
     std::uint64_t moves_ = 0;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/core/Console.h"
+#include "engine/core/Prefetch.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -105,6 +106,12 @@ static bool Ticks(const Component& c) {
     return c.IsAlive() && c.enabled() && c.gameObject()->activeInHierarchy();
 }
 
+// What of an object a pass reads on the way to its component's call: whether it is active,
+// and its transform.
+void World::PrefetchTicking(const GameObject& object) {
+    Prefetch(&object.activeSelf_, &object.store_);
+}
+
 // Components woken during a pass wait for the next one (and for their Start).
 template <class Fn> void World::Visit(bool startedOnly, Fn&& fn) {
     const std::size_t count = awake_.size();
@@ -144,22 +151,30 @@ std::array<std::pair<std::vector<int>*, std::uint8_t>, 4> World::Passes() {
 }
 
 // The same over one pass's members.
-// A pass over a great many components (a head of wool) waits on memory for each one and its
-// object once they outgrow the caches: each component is asked for well before its turn,
-// and its object (found through the component by then at hand) a little later.
+// A pass over a great many components (a head of wool) waits on memory for each one, its
+// object and its transform once they outgrow the caches. So each component is asked for
+// well before its turn, with the fields its type declares first (where a type visited in
+// numbers keeps what its call reads); its object, found through the component by then at
+// hand, a little later; and its transform, found through the object, later still.
 template <class Fn> void World::Visit(const std::vector<int>& pass, bool startedOnly, Fn&& fn) {
-    constexpr std::size_t kObjectAhead = 8, kComponentAhead = 2 * kObjectAhead;  // components ahead
+    constexpr std::size_t kTransformAhead = 4, kObjectAhead = 2 * kTransformAhead, kComponentAhead = 2 * kObjectAhead;
+    constexpr std::size_t kComponentBytes = 3 * kCacheLine;  // its own fields and the first of its type's
     if (!rejoining_.empty()) Rejoin();
     bool restingFound = false;
     const std::size_t count = pass.size();
+    auto member = [&](std::size_t at) { return awake_[static_cast<std::size_t>(pass[at])]; };
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kComponentAhead < count) __builtin_prefetch(awake_[static_cast<std::size_t>(pass[i + kComponentAhead])]);
+        if (i + kComponentAhead < count) Prefetch(member(i + kComponentAhead), kComponentBytes);
         if (i + kObjectAhead < count) {
-            if (const Component* ahead = awake_[static_cast<std::size_t>(pass[i + kObjectAhead])]) {
-                __builtin_prefetch(ahead->gameObject_);
-            }
+            const Component* ahead = member(i + kObjectAhead);
+            if (ahead && ahead->gameObject_) PrefetchTicking(*ahead->gameObject_);
         }
-        Component* c = awake_[static_cast<std::size_t>(pass[i])];
+        if (i + kTransformAhead < count) {
+            const Component* ahead = member(i + kTransformAhead);
+            const Transform* transform = ahead && ahead->gameObject_ ? ahead->gameObject_->transform() : nullptr;
+            if (transform) transform->Prefetch();
+        }
+        Component* c = member(i);
         if (!c || !(c->started_ || !startedOnly)) continue;
         if (Ticks(*c)) {
             fn(*c);

@@ -72,6 +72,7 @@ private:
     // Brings the passes up to date with the components that came back since, and with those
     // found resting.
     void Rejoin();
+    static void PrefetchTicking(const GameObject& object);
     void DropResting();
     // Each pass's list with the bit of Component::passes() that puts a component on it.
     std::array<std::pair<std::vector<int>*, std::uint8_t>, 4> Passes();
