@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
+#include <variant>
 
 #include "engine/core/Prefetch.h"
 #include "engine/math/Mathf.h"
@@ -36,23 +38,62 @@ namespace {
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
-// Where a shape of a body lies with the body at `pose`, boxed as Box2D boxes it: a circle by
-// its radius, a polygon or an edge by its corners and Box2D's skin around them.
-b2AABB BoxOf(const Shape2D& shape, b2Vec2 position, float angle) {
+// Where a shape of a body lies in the world with the body at `position` and `angle`, placed
+// as Box2D places it.
+Shape2D Placed(const Shape2D& shape, b2Vec2 position, float angle) {
     const b2Transform at(position, b2Rot(angle));
-    b2Vec2 lower = b2Mul(at, b2Vec2(shape.corners[0].x, shape.corners[0].y));
-    b2Vec2 upper = lower;
-    for (const Vector2 corner : shape.points().subspan(1)) {
-        const b2Vec2 p = b2Mul(at, b2Vec2(corner.x, corner.y));
-        lower = b2Min(lower, p);
-        upper = b2Max(upper, p);
+    Shape2D placed = shape;
+    for (Vector2& corner : std::span(placed.corners.data(), static_cast<std::size_t>(placed.count))) {
+        corner = FromB2(b2Mul(at, ToB2(corner)));
     }
-    const float skin = shape.kind == Shape2D::Kind::Circle ? shape.radius : b2_polygonRadius;
+    return placed;
+}
+
+// A placed shape boxed as Box2D boxes it: a circle by its radius, a polygon or an edge by its
+// corners and Box2D's skin around them.
+b2AABB BoxOf(const Shape2D& placed) {
+    b2Vec2 lower = ToB2(placed.corners[0]);
+    b2Vec2 upper = lower;
+    for (const Vector2 corner : placed.points().subspan(1)) {
+        lower = b2Min(lower, ToB2(corner));
+        upper = b2Max(upper, ToB2(corner));
+    }
+    const float skin = placed.kind == Shape2D::Kind::Circle ? placed.radius : b2_polygonRadius;
     b2AABB box;
     box.lowerBound = lower - b2Vec2(skin, skin);
     box.upperBound = upper + b2Vec2(skin, skin);
     return box;
 }
+
+// A shape in Box2D's own form.
+class B2Shape {
+public:
+    explicit B2Shape(const Shape2D& shape) {
+        switch (shape.kind) {
+            case Shape2D::Kind::Circle: {
+                auto& circle = made_.emplace<b2CircleShape>();
+                circle.m_p = ToB2(shape.corners[0]);
+                circle.m_radius = shape.radius;
+                break;
+            }
+            case Shape2D::Kind::Polygon: {
+                b2Vec2 corners[Shape2D::kMaxPolygonCorners];
+                for (int i = 0; i < shape.count; ++i) corners[i] = ToB2(shape.corners[static_cast<std::size_t>(i)]);
+                made_.emplace<b2PolygonShape>().Set(corners, static_cast<int32>(shape.count));
+                break;
+            }
+            case Shape2D::Kind::Edge:
+                made_.emplace<b2EdgeShape>().SetTwoSided(ToB2(shape.corners[0]), ToB2(shape.corners[1]));
+                break;
+        }
+    }
+    const b2Shape* get() const {
+        return std::visit([](const auto& made) -> const b2Shape* { return &made; }, made_);
+    }
+
+private:
+    std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape> made_;
+};
 
 bool ByKey(const ContactPair2D& x, const ContactPair2D& y) { return x.Key() < y.Key(); }
 
@@ -331,20 +372,14 @@ void PhysicsScene2D::SyncPose(Body& body) {
     if (pose == body.applied) return;
     body.applied = pose;
     if (body.quiet) {
-        // Most of a moving head of wool is quiet: its boxes follow in the shape pass, and
-        // Box2D hears of the pose only for the few pieces a moving body's box reaches.
-        body.quietMoved = body.poseUntold = true;
+        // Most of a moving head of wool is quiet: its boxes and placed shapes follow in the
+        // shape pass, and Box2D never hears of the pose.
+        body.quietMoved = true;
         return;
     }
     b2Body& b = *body.body;
     b.SetTransform(ToB2(pose.position), pose.angle);
     b.SetAwake(true);
-}
-
-void PhysicsScene2D::TellPose(Body& body) {
-    if (!body.poseUntold) return;
-    body.body->SetTransform(ToB2(body.applied.position), body.applied.angle);
-    body.poseUntold = false;
 }
 
 void PhysicsScene2D::SyncSettings(Body& body, Rigidbody2D& rigidbody) {
@@ -407,36 +442,21 @@ ShapeFrame PhysicsScene2D::FrameOf(const ColliderEntry& entry) {
 }
 
 void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body) {
+    // The quiet tree points at the records, so they must not move while it does.
+    entry.fixtures.reserve(entry.shapes.size());
     for (const Shape2D& shape : entry.shapes) {
-        b2CircleShape circle;
-        b2PolygonShape polygon;
-        b2EdgeShape edge;
+        const B2Shape made(shape);
         b2FixtureDef def;
-        switch (shape.kind) {
-            case Shape2D::Kind::Circle:
-                circle.m_p = ToB2(shape.corners[0]);
-                circle.m_radius = shape.radius;
-                def.shape = &circle;
-                break;
-            case Shape2D::Kind::Polygon: {
-                b2Vec2 corners[Shape2D::kMaxPolygonCorners];
-                for (int i = 0; i < shape.count; ++i) corners[i] = ToB2(shape.corners[static_cast<std::size_t>(i)]);
-                polygon.Set(corners, static_cast<int32>(shape.count));
-                def.shape = &polygon;
-                break;
-            }
-            case Shape2D::Kind::Edge:
-                edge.SetTwoSided(ToB2(shape.corners[0]), ToB2(shape.corners[1]));
-                def.shape = &edge;
-                break;
-        }
+        def.shape = made.get();
         def.density = 1.0f;  // the rigid body's mass is set over the whole body afterwards
         def.friction = entry.friction;
         def.restitution = entry.bounciness;
         def.isSensor = entry.trigger;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&entry);
         b2Fixture* fixture = body.CreateFixture(&def);
-        Fixture& record = entry.fixtures.emplace_back(Fixture{fixture});
+        Fixture& record = entry.fixtures.emplace_back();
+        record.fixture = fixture;
+        record.entry = &entry;
         if (!body.IsEnabled()) AddQuiet(record, shape, entry.body->applied);
     }
 }
@@ -500,7 +520,6 @@ void PhysicsScene2D::MoveBody(Body& body, bool quiet) {
     DestroyBody(old);
     body.body = (quiet ? *quietWorld_ : *world_).CreateBody(&def);
     body.quiet = quiet;
-    body.poseUntold = false;
     for (ColliderEntry* entry : entries) {
         entry->fixtures.clear();  // they went with the old body
         BuildFixtures(*entry, *body.body);
@@ -519,7 +538,8 @@ PhysicsScene2D::Fixture& PhysicsScene2D::RecordOf(const b2Fixture& fixture) {
 }
 
 void PhysicsScene2D::AddQuiet(Fixture& record, const Shape2D& shape, const Pose& pose) {
-    record.quietProxy = quiet_->CreateProxy(BoxOf(shape, ToB2(pose.position), pose.angle), record.fixture);
+    record.placed = Placed(shape, ToB2(pose.position), pose.angle);
+    record.quietProxy = quiet_->CreateProxy(BoxOf(record.placed), &record);
 }
 
 void PhysicsScene2D::RemoveQuiet(Fixture& record) {
@@ -528,9 +548,10 @@ void PhysicsScene2D::RemoveQuiet(Fixture& record) {
     record.quietProxy = -1;
 }
 
-void PhysicsScene2D::MoveQuiet(const Fixture& record, const Shape2D& shape, const Pose& pose) {
+void PhysicsScene2D::MoveQuiet(Fixture& record, const Shape2D& shape, const Pose& pose) {
     if (record.quietProxy < 0) return;
-    quiet_->MoveProxy(record.quietProxy, BoxOf(shape, ToB2(pose.position), pose.angle), b2Vec2_zero);
+    record.placed = Placed(shape, ToB2(pose.position), pose.angle);
+    quiet_->MoveProxy(record.quietProxy, BoxOf(record.placed), b2Vec2_zero);
 }
 
 void PhysicsScene2D::DestroyBody(b2Body& body) {
@@ -605,11 +626,8 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) {
     // A trigger pair needs a rigid body on at least one side: colliders without one never
     // meet, however they overlap (a head full of wool triggers stays quiet until the tool's
     // kinematic contact area touches it). So only fixtures of moving bodies ask Box2D's tree
-    // what their boxes touch, and the exact test, run from the trigger's side, decides.
-    auto overlap = [](const b2Fixture& trigger, const b2Fixture& other) {
-        return b2TestOverlap(trigger.GetShape(), 0, other.GetShape(), 0, trigger.GetBody()->GetTransform(),
-                             other.GetBody()->GetTransform());
-    };
+    // and the quiet tree what their boxes touch, and the exact test, run from the trigger's
+    // side, decides. Two triggers each test the other: the pair counts if either says so.
     struct Found {
         int low, high;
         const ColliderEntry* a;
@@ -617,40 +635,56 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) {
         auto Ids() const { return std::pair(low, high); }
     };
     std::vector<Found> found;
+    auto add = [&found](const ColliderEntry& x, const ColliderEntry& y) {
+        const bool xFirst = x.id < y.id;
+        const ColliderEntry& low = xFirst ? x : y;
+        const ColliderEntry& high = xFirst ? y : x;
+        found.push_back({low.id, high.id, &low, &high});
+    };
     struct Query final : b2QueryCallback {
         const b2Fixture* mover = nullptr;
         const b2DynamicTree* quiet = nullptr;
-        std::vector<b2Fixture*> touched;
+        std::vector<b2Fixture*> touched;          // in the stepped world
+        std::vector<const Fixture*> quietTouched;  // in the quiet tree: all triggers
         bool ReportFixture(b2Fixture* fixture) override {
             if (fixture->GetBody() != mover->GetBody()) touched.push_back(fixture);
             return true;
         }
-        bool QueryCallback(int32 proxy) { return ReportFixture(static_cast<b2Fixture*>(quiet->GetUserData(proxy))); }
+        bool QueryCallback(int32 proxy) {
+            quietTouched.push_back(static_cast<const Fixture*>(quiet->GetUserData(proxy)));
+            return true;
+        }
     } query;
     query.quiet = quiet_.get();
+    b2Transform nowhere;  // a quiet shape is tested where it lies, with no pose of its own
+    nowhere.SetIdentity();
     for (const Body* body : moving_) {
         for (b2Fixture* mover = body->body->GetFixtureList(); mover; mover = mover->GetNext()) {
             if (mover->GetBody()->GetType() == b2_staticBody) continue;
             const ColliderEntry& entry = EntryOf(*mover);
+            const b2Shape& moverShape = *mover->GetShape();
+            const b2Transform& moverAt = mover->GetBody()->GetTransform();
             query.mover = mover;
             query.touched.clear();
+            query.quietTouched.clear();
             b2AABB box = mover->GetAABB(0);
             box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
             box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
             world_->QueryAABB(&query, box);
             quiet_->Query(&query, box);
-            for (b2Fixture* other : query.touched) {
-                ColliderEntry* otherEntry = &EntryOf(*other);
-                TellPose(*otherEntry->body);
-                if (!entry.trigger && !otherEntry->trigger) continue;
-                // Two triggers each test the other: the pair counts if either says so.
-                const bool touching =
-                    (entry.trigger && overlap(*mover, *other)) || (otherEntry->trigger && overlap(*other, *mover));
-                if (!touching) continue;
-                const bool moverFirst = entry.id < otherEntry->id;
-                const ColliderEntry* low = moverFirst ? &entry : otherEntry;
-                const ColliderEntry* high = moverFirst ? otherEntry : &entry;
-                found.push_back({low->id, high->id, low, high});
+            for (const b2Fixture* other : query.touched) {
+                const ColliderEntry& otherEntry = EntryOf(*other);
+                if (!entry.trigger && !otherEntry.trigger) continue;
+                const b2Transform& otherAt = other->GetBody()->GetTransform();
+                const bool touching = (entry.trigger && b2TestOverlap(&moverShape, 0, other->GetShape(), 0, moverAt, otherAt)) ||
+                                      (otherEntry.trigger && b2TestOverlap(other->GetShape(), 0, &moverShape, 0, otherAt, moverAt));
+                if (touching) add(entry, otherEntry);
+            }
+            for (const Fixture* other : query.quietTouched) {
+                const B2Shape otherShape(other->placed);
+                const bool touching = (entry.trigger && b2TestOverlap(&moverShape, 0, otherShape.get(), 0, moverAt, nowhere)) ||
+                                      b2TestOverlap(otherShape.get(), 0, &moverShape, 0, nowhere, moverAt);
+                if (touching) add(entry, *other->entry);
             }
         }
     }

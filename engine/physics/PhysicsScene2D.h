@@ -88,13 +88,17 @@ private:
         std::uint64_t seenMoves = 0;  // the transform's count of moves as of `applied`
         bool quiet = false;  // in the quiet world
         bool quietMoved = false;  // quiet, and `applied` changed in this step's body pass: its boxes follow in the shape pass
-        bool poseUntold = false;  // quiet, and Box2D not told `applied` yet (see TellPose)
         bool massChanged = false;
         int colliders = 0;  // the entries that belong to it
     };
+    struct ColliderEntry;
     struct Fixture {
         b2Fixture* fixture = nullptr;
         int quietProxy = -1;  // its box in quiet_ while its body is quiet
+        // While quiet, what the trigger search reads of it: its entry, and its shape where it
+        // lies in the world (the quiet world never hears of a pose).
+        ColliderEntry* entry = nullptr;
+        Shape2D placed;
     };
     struct ColliderEntry {
         Collider2D* collider = nullptr;  // a collider leaves the scene as it is deleted
@@ -136,11 +140,9 @@ private:
     static ColliderEntry& EntryOf(const b2Fixture& fixture);
     // The entry's record of one of its fixtures.
     static Fixture& RecordOf(const b2Fixture& fixture);
-    // A quiet body's pose goes into Box2D only when an overlap test is about to read it.
-    static void TellPose(Body& body);
     void AddQuiet(Fixture& fixture, const Shape2D& shape, const Pose& pose);
     void RemoveQuiet(Fixture& fixture);
-    void MoveQuiet(const Fixture& fixture, const Shape2D& shape, const Pose& pose);
+    void MoveQuiet(Fixture& fixture, const Shape2D& shape, const Pose& pose);
     // Moves the body into the stepped world (switched on) or the quiet one (switched off).
     void MoveBody(Body& body, bool quiet);
     void DestroyBody(b2Body& body);
