@@ -274,6 +274,50 @@ TEST_F(PhysicsScene2DTest, AStaticTriggerIsMetWhereItWasMovedAndAtTheSizeItGrewT
     EXPECT_FALSE(ProbeTouches(4.7f, 0));
 }
 
+// A quiet trigger of corners is met where its corners lie once its object is turned.
+struct TurnedTriggerCase {
+    const char* name;
+    std::function<void(GameObject&)> addTrigger;
+    float turnDegrees;
+    Vector2 met, missed;  // probe places: the first touches the trigger only after the turn, the second only before
+};
+
+class TurnedTriggerTest : public PhysicsScene2DTest, public ::testing::WithParamInterface<TurnedTriggerCase> {};
+
+TEST_P(TurnedTriggerTest, IsMetWhereItsCornersLieNow) {
+    GameObject* trigger = GameObject::Create("Trigger");
+    GetParam().addTrigger(*trigger);
+    const Vector2 met = GetParam().met, missed = GetParam().missed;
+    EXPECT_FALSE(ProbeTouches(met.x, met.y));
+    EXPECT_TRUE(ProbeTouches(missed.x, missed.y));
+
+    trigger->transform()->SetRotation(Quaternion::Euler(0, 0, GetParam().turnDegrees));
+
+    EXPECT_TRUE(ProbeTouches(met.x, met.y));
+    EXPECT_FALSE(ProbeTouches(missed.x, missed.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quiet, TurnedTriggerTest,
+    ::testing::Values(
+        // A 2 x 2 box turned 45 degrees reaches 1.41 along the axes and no longer fills its old corners.
+        TurnedTriggerCase{"BoxTurnedIntoADiamond",
+                          [](GameObject& o) {
+                              auto* box = o.AddComponent<BoxCollider2D>();
+                              box->size = {2, 2};
+                              box->isTrigger = true;
+                          },
+                          45, {1.3f, 0}, {0.9f, 0.9f}},
+        // A level edge from -1 to 1 turned upright.
+        TurnedTriggerCase{"EdgeTurnedUpright",
+                          [](GameObject& o) {
+                              auto* edge = o.AddComponent<EdgeCollider2D>();
+                              edge->points = {{-1, 0}, {1, 0}};
+                              edge->isTrigger = true;
+                          },
+                          90, {0, 0.9f}, {0.9f, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A static trigger turned solid, or given a rigid body, takes part in Box2D again, where it
 // was moved while it was quiet; turned back, it is met as a trigger again.
 TEST_F(PhysicsScene2DTest, AStaticTriggerTurnedSolidHoldsUpABallAndTurnedBackLetsItThrough) {
