@@ -111,14 +111,12 @@ void Tuft::UpdateAngle() {
     currentAngle = engine::Mathf::SmoothDamp(currentAngle, target, fallAngVel, ANGLE_SMOOTH,
                                              engine::Time::deltaTime(), kMaxAngleSpeed);
     engine::Transform* t = transform();
-    const engine::Quaternion parentRotation = t->parent() ? t->parent()->rotation() : engine::Quaternion::Identity();
-    const bool same = currentAngle == shownAngle && parentRotation == shownParentRotation &&
-                      t->localRotation() == shownLocalRotation;
-    if (same) return;  // setting it again would give the same rotation
+    if (currentAngle == shownAngle && t->moves() == shownMoves) return;  // setting it again would give the same rotation
     t->SetRotation(baseRotation * AboutViewAxis(currentAngle));
     shownAngle = currentAngle;
-    shownParentRotation = parentRotation;
-    shownLocalRotation = t->localRotation();
+    // The count tells of later moves only once the placement has been read.
+    static_cast<void>(t->rotation());
+    shownMoves = t->moves();
 }
 
 void Tuft::UpdateHairColour() {

@@ -8,6 +8,7 @@
 // positive turns counter-clockwise on screen.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 #include "engine/math/AnimationCurve.h"
@@ -35,11 +36,11 @@ public:
     float targetAngle = 0.0f;   // the angle turned toward
     float fallAngVel = 0.0f;  // degrees per second while falling; the smoothing velocity while attached
 private:
-    // What the rotation was last set from. Setting it marks the rest of the chain as moved, so
-    // an unchanged angle under a parent that has not turned leaves the transform alone.
+    // What the rotation was last set from: the angle, and the transform's count of moves just
+    // after. Setting it marks the rest of the chain as moved, so the same angle on a transform
+    // that nothing has moved since (its parents included) leaves it alone.
     float shownAngle = std::numeric_limits<float>::quiet_NaN();  // degrees; none yet
-    engine::Quaternion shownParentRotation;
-    engine::Quaternion shownLocalRotation;
+    std::uint64_t shownMoves = 0;
 public:
     engine::Quaternion baseRotation;  // the rest rotation that angles are added to
     bool falling = false;
