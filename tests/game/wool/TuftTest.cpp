@@ -1,5 +1,7 @@
 #include "game/wool/Tuft.h"
 
+#include "game/wool/Folicle.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/game/GroomingFixture.h"
@@ -58,6 +60,26 @@ TEST_F(TuftTest, ATuftAtRestKeepsItsAngleWhenItsParentOrItselfIsTurned) {
     t->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, -45));
     Step();
     expectShown("the tuft turned");
+}
+
+// A root tuft whose sprite and later tufts are hidden is placed by nothing but itself (no
+// child tuft, drawing or collider reads it), and a turn of its follicle after the tuft last
+// set its rotation still reaches it.
+TEST_F(TuftTest, ARootTuftNothingElseReadsHoldsItsAngleWhenItsFollicleTurns) {
+    Tuft* t = RootTuft();
+    game::Folicle* folicle = FolicleAt(0);
+    folicle->folicleWobble = 0.0f;
+    t->tuftSprite->SetActive(false);
+    folicle->GetTuft(1)->gameObject()->SetActive(false);
+    t->currentAngle = t->targetAngle = 25.0f;
+    t->fallAngVel = 0.0f;
+    Step();
+
+    folicle->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 30));
+    Step();
+
+    const engine::Quaternion expected = t->baseRotation * engine::Quaternion::Euler(0, 0, 25.0f);
+    EXPECT_NEAR(engine::Quaternion::Angle(t->transform()->rotation(), expected), 0.0f, 0.01f);
 }
 
 TEST_F(TuftTest, OneSmoothingStepMatchesTheCriticallyDampedFormula) {
