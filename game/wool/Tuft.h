@@ -28,9 +28,9 @@ class Folicle;
 class FlatSprite;
 
 class Tuft final : public engine::Component {
-    // What every frame's Update reads of an attached tuft comes first, together in the two
-    // cache lines after the component's own, rather than spread over the whole object: a
-    // head of wool has thousands of tufts, and each frame visits them all.
+    // What every frame's Update reads of an attached tuft comes first, together in the cache
+    // line after the component's own, rather than spread over the whole object: a head of
+    // wool has thousands of tufts, and each frame visits them all.
 public:
     float currentAngle = 0.0f;  // the angle shown
     float targetAngle = 0.0f;   // the angle turned toward
