@@ -537,9 +537,16 @@ PhysicsScene2D::Fixture& PhysicsScene2D::RecordOf(const b2Fixture& fixture) {
     return *std::find_if(records.begin(), records.end(), [&fixture](const Fixture& r) { return r.fixture == &fixture; });
 }
 
+b2AABB PhysicsScene2D::PlaceQuiet(Fixture& record, const Shape2D& shape, const Pose& pose) {
+    const Shape2D placed = Placed(shape, ToB2(pose.position), pose.angle);
+    record.kind = placed.kind;
+    record.radius = placed.radius;
+    record.placedCentre = placed.corners[0];
+    return BoxOf(placed);
+}
+
 void PhysicsScene2D::AddQuiet(Fixture& record, const Shape2D& shape, const Pose& pose) {
-    record.placed = Placed(shape, ToB2(pose.position), pose.angle);
-    record.quietProxy = quiet_->CreateProxy(BoxOf(record.placed), &record);
+    record.quietProxy = quiet_->CreateProxy(PlaceQuiet(record, shape, pose), &record);
 }
 
 void PhysicsScene2D::RemoveQuiet(Fixture& record) {
@@ -550,8 +557,14 @@ void PhysicsScene2D::RemoveQuiet(Fixture& record) {
 
 void PhysicsScene2D::MoveQuiet(Fixture& record, const Shape2D& shape, const Pose& pose) {
     if (record.quietProxy < 0) return;
-    record.placed = Placed(shape, ToB2(pose.position), pose.angle);
-    quiet_->MoveProxy(record.quietProxy, BoxOf(record.placed), b2Vec2_zero);
+    quiet_->MoveProxy(record.quietProxy, PlaceQuiet(record, shape, pose), b2Vec2_zero);
+}
+
+Shape2D PhysicsScene2D::PlacedShapeOf(const Fixture& record) {
+    if (record.kind == Shape2D::Kind::Circle) return Shape2D::Circle(record.placedCentre, record.radius);
+    const ColliderEntry& entry = *record.entry;
+    const Shape2D& shape = entry.shapes[static_cast<std::size_t>(&record - entry.fixtures.data())];
+    return Placed(shape, ToB2(entry.body->applied.position), entry.body->applied.angle);
 }
 
 void PhysicsScene2D::DestroyBody(b2Body& body) {
@@ -681,7 +694,7 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) {
                 if (touching) add(entry, otherEntry);
             }
             for (const Fixture* other : query.quietTouched) {
-                const B2Shape otherShape(other->placed);
+                const B2Shape otherShape(PlacedShapeOf(*other));
                 const bool touching = (entry.trigger && b2TestOverlap(&moverShape, 0, otherShape.get(), 0, moverAt, nowhere)) ||
                                       b2TestOverlap(otherShape.get(), 0, &moverShape, 0, nowhere, moverAt);
                 if (touching) add(entry, *other->entry);

@@ -37,6 +37,7 @@ class b2World;
 class b2Body;
 class b2Fixture;
 class b2DynamicTree;
+struct b2AABB;
 
 namespace engine {
 
@@ -94,11 +95,14 @@ private:
     struct ColliderEntry;
     struct Fixture {
         b2Fixture* fixture = nullptr;
+        ColliderEntry* entry = nullptr;  // whose fixture it is
         int quietProxy = -1;  // its box in quiet_ while its body is quiet
-        // While quiet, what the trigger search reads of it: its entry, and its shape where it
-        // lies in the world (the quiet world never hears of a pose).
-        ColliderEntry* entry = nullptr;
-        Shape2D placed;
+        // While quiet, a circle's centre where it lies in the world, kept with its radius: the
+        // trigger search tests a quiet circle from its record alone (the quiet world never
+        // hears of a pose).
+        Shape2D::Kind kind = Shape2D::Kind::Circle;
+        float radius = 0.0f;
+        Vector2 placedCentre;
     };
     struct ColliderEntry {
         Collider2D* collider = nullptr;  // a collider leaves the scene as it is deleted
@@ -143,6 +147,10 @@ private:
     void AddQuiet(Fixture& fixture, const Shape2D& shape, const Pose& pose);
     void RemoveQuiet(Fixture& fixture);
     void MoveQuiet(Fixture& fixture, const Shape2D& shape, const Pose& pose);
+    // Boxes a quiet fixture where its body lies at `pose`, keeping what its record holds of the shape.
+    static b2AABB PlaceQuiet(Fixture& fixture, const Shape2D& shape, const Pose& pose);
+    // A quiet fixture's shape where it lies in the world now.
+    static Shape2D PlacedShapeOf(const Fixture& fixture);
     // Moves the body into the stepped world (switched on) or the quiet one (switched off).
     void MoveBody(Body& body, bool quiet);
     void DestroyBody(b2Body& body);

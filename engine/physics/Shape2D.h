@@ -21,13 +21,12 @@ struct Shape2D {
     static constexpr int kMaxPolygonCorners = 8;
 
     enum class Kind { Circle, Polygon, Edge };
-    // A circle's fields come first, together in the first bytes.
     Kind kind = Kind::Circle;
-    int count = 0;         // corners in use
-    float radius = 0.0f;   // circles only
     // Circle: its centre; polygon: 3..8 convex corners; edge: two ends. Held in place, so
     // that building every collider's shapes at every step allocates nothing.
     std::array<Vector2, kMaxPolygonCorners> corners{};
+    int count = 0;         // corners in use
+    float radius = 0.0f;   // circles only
 
     static Shape2D Circle(Vector2 centre, float radius) { return Make(Kind::Circle, {centre}, radius); }
     // At most kMaxPolygonCorners corners; more are dropped.
