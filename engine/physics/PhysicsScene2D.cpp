@@ -685,19 +685,17 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) {
             box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
             world_->QueryAABB(&query, box);
             quiet_->Query(&query, box);
+            auto touches = [&](const b2Shape* otherShape, const b2Transform& otherAt, bool otherTrigger) {
+                return (entry.trigger && b2TestOverlap(&moverShape, 0, otherShape, 0, moverAt, otherAt)) ||
+                       (otherTrigger && b2TestOverlap(otherShape, 0, &moverShape, 0, otherAt, moverAt));
+            };
             for (const b2Fixture* other : query.touched) {
                 const ColliderEntry& otherEntry = EntryOf(*other);
-                if (!entry.trigger && !otherEntry.trigger) continue;
-                const b2Transform& otherAt = other->GetBody()->GetTransform();
-                const bool touching = (entry.trigger && b2TestOverlap(&moverShape, 0, other->GetShape(), 0, moverAt, otherAt)) ||
-                                      (otherEntry.trigger && b2TestOverlap(other->GetShape(), 0, &moverShape, 0, otherAt, moverAt));
-                if (touching) add(entry, otherEntry);
+                if (touches(other->GetShape(), other->GetBody()->GetTransform(), otherEntry.trigger)) add(entry, otherEntry);
             }
             for (const Fixture* other : query.quietTouched) {
                 const B2Shape otherShape(PlacedShapeOf(*other));
-                const bool touching = (entry.trigger && b2TestOverlap(&moverShape, 0, otherShape.get(), 0, moverAt, nowhere)) ||
-                                      b2TestOverlap(otherShape.get(), 0, &moverShape, 0, nowhere, moverAt);
-                if (touching) add(entry, *other->entry);
+                if (touches(otherShape.get(), nowhere, true)) add(entry, *other->entry);
             }
         }
     }
