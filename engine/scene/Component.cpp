@@ -37,6 +37,12 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->isTemplate();
 }
 
+void Component::Sleep() {
+    if (awoken_ && gameObject_ && !gameObject_->isTemplate()) Engine::Current().world().Sleep(*this);
+}
+
+void Component::WakeNow() { Engine::Current().world().WakeUp(*this); }
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || gameObject_->isTemplate()) {
         Console::LogError("Routine couldn't be started because the game object '" + name() + "' is inactive");

@@ -43,6 +43,16 @@ public:
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+    // A component with nothing to do until something changes can sleep: the frame's passes
+    // skip it without reading it until WakeUp(), its next OnEnable, or a change to its
+    // transform's placement (its own or a parent's), so that thousands of pieces at rest cost
+    // nothing a frame. Only a woken component of a live object sleeps.
+    void Sleep();
+    void WakeUp() {
+        if (asleep_) WakeNow();
+    }
+    bool asleep() const { return asleep_; }
+
     // --- the life cycle, overridden by concrete components ---
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -99,6 +109,7 @@ private:
     // no class on the way down overrides it; a call overridden out of reach counts as
     // overridden, so such a component is visited.
     template <class T> static constexpr std::uint8_t PassesOf();
+    void WakeNow();
 
     GameObject* gameObject_ = nullptr;
     std::uint8_t passes_ = kAllPasses;
@@ -108,6 +119,7 @@ private:
     bool enableNotified_ = false;  // OnEnable sent and no OnDisable since
     bool destroyNotified_ = false;
     bool resting_ = false;  // off the world's passes until its OnEnable (see World)
+    bool asleep_ = false;   // skipped by the world's passes until woken (see Sleep)
     int wakeIndex_ = -1;   // place in the world's tick order
     int startIndex_ = -1;  // place among the world's components waiting for their Start
 };

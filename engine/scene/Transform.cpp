@@ -117,10 +117,16 @@ void Transform::Moved() {
     if (worldStale_ && inverseStale_) return;
     worldStale_ = inverseStale_ = true;
     ++moves_;
+    if (sleeperHere_) WakeSleepers();
     // A strand of children below children is marked one level at a time: each level is asked
     // for before the walk goes down into its first child.
     for (const Transform* child : children_) child->Prefetch();
     for (Transform* child : children_) child->Moved();
+}
+
+void Transform::WakeSleepers() {
+    sleeperHere_ = false;
+    for (const auto& component : gameObject()->components()) component->WakeUp();
 }
 
 void Transform::Place() const {

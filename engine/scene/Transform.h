@@ -83,6 +83,7 @@ private:
     void DetachFromParent();
     // The local values or the parent changed: this world placement and those below are stale.
     void Moved();
+    void WakeSleepers();
     // Sets one local value, marking the placements stale only when it changed.
     template <class Value> void Assign(Value& field, Value value);
     // This transform with its world placement brought up to date.
@@ -100,6 +101,7 @@ private:
     // inverse placement is read or written whenever the placement is (see Prefetch).
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
+    bool sleeperHere_ = false;  // a component of this object sleeps until the placement changes
     std::uint64_t moves_ = 0;
     Vector3 localPosition_{};
     Quaternion localRotation_{};

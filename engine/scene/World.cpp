@@ -19,6 +19,7 @@ void World::Wake(Component& c) {
     c.awoken_ = true;
     c.wakeIndex_ = static_cast<int>(awake_.size());
     awake_.push_back(&c);
+    asleep_.push_back(0);
     Enlist(c.wakeIndex_);
     c.startIndex_ = static_cast<int>(unstarted_.size());
     unstarted_.push_back(&c);
@@ -83,6 +84,7 @@ void World::ComponentAdded(Component& c) {
 
 void World::SendOnEnable(Component& c) {
     c.enableNotified_ = true;
+    c.WakeUp();
     if (c.resting_) {
         c.resting_ = false;
         rejoining_.push_back(c.wakeIndex_);
@@ -98,6 +100,21 @@ void World::EnabledChanged(Component& c) {
         c.enableNotified_ = false;
         c.OnDisable();
     }
+}
+
+void World::Sleep(Component& c) {
+    if (c.asleep_ || c.wakeIndex_ < 0) return;
+    c.asleep_ = true;
+    asleep_[static_cast<std::size_t>(c.wakeIndex_)] = 1;
+    // Reading the placement now makes its next change pass through Transform::Moved.
+    Transform& t = *c.transform();
+    static_cast<void>(t.position());
+    t.sleeperHere_ = true;
+}
+
+void World::WakeUp(Component& c) {
+    c.asleep_ = false;
+    if (c.wakeIndex_ >= 0) asleep_[static_cast<std::size_t>(c.wakeIndex_)] = 0;
 }
 
 // Whether a woken component ticks now. Only live objects' components wake, so unlike
@@ -163,17 +180,20 @@ template <class Fn> void World::Visit(const std::vector<int>& pass, bool started
     bool restingFound = false;
     const std::size_t count = pass.size();
     auto member = [&](std::size_t at) { return awake_[static_cast<std::size_t>(pass[at])]; };
+    // Asked anew at each step, since a component may wake another later in the pass.
+    auto awakeAt = [&](std::size_t at) { return at < count && !asleep_[static_cast<std::size_t>(pass[at])]; };
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kComponentAhead < count) Prefetch(member(i + kComponentAhead), kComponentBytes);
-        if (i + kObjectAhead < count) {
+        if (awakeAt(i + kComponentAhead)) Prefetch(member(i + kComponentAhead), kComponentBytes);
+        if (awakeAt(i + kObjectAhead)) {
             const Component* ahead = member(i + kObjectAhead);
             if (ahead && ahead->gameObject_) PrefetchTicking(*ahead->gameObject_);
         }
-        if (i + kTransformAhead < count) {
+        if (awakeAt(i + kTransformAhead)) {
             const Component* ahead = member(i + kTransformAhead);
             const Transform* transform = ahead && ahead->gameObject_ ? ahead->gameObject_->transform() : nullptr;
             if (transform) transform->Prefetch();
         }
+        if (!awakeAt(i)) continue;
         Component* c = member(i);
         if (!c || !(c->started_ || !startedOnly)) continue;
         if (Ticks(*c)) {
@@ -257,10 +277,12 @@ void World::FlushDestroyed(double now) {
     }
     if (holes_ == 0) return;
     std::erase(awake_, nullptr);
+    asleep_.resize(awake_.size());
     for (const auto& [pass, bit] : Passes()) pass->clear();
     rejoining_.clear();  // every component not resting is listed again below
     for (std::size_t i = 0; i < awake_.size(); ++i) {
         awake_[i]->wakeIndex_ = static_cast<int>(i);
+        asleep_[i] = awake_[i]->asleep_ ? 1 : 0;
         Enlist(static_cast<int>(i));
     }
     holes_ = 0;

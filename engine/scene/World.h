@@ -40,6 +40,9 @@ public:
     // A component was added to an active object, or its enabled flag changed.
     void ComponentAdded(Component& component);
     void EnabledChanged(Component& component);
+    // See Component::Sleep.
+    void Sleep(Component& component);
+    void WakeUp(Component& component);
 
     // The frame's component passes. Each visits only the components whose type overrides its
     // call, in wake order.
@@ -87,6 +90,9 @@ private:
     // hidden does not visit each of them every frame. It comes back at the next pass.
     std::vector<int> updaters_, lateUpdaters_, fixedUpdaters_, guiDrawers_;
     std::vector<int> rejoining_;  // places of rested components enabled since
+    // By place in awake_, whether the component sleeps: a pass asks here, in a few bytes per
+    // component, before it reads the component itself.
+    std::vector<std::uint8_t> asleep_;
     std::vector<Component*> unstarted_;  // woken and not started yet, in wake order; nulls are gone
     struct PendingDestroy {
         Object* object;

@@ -71,6 +71,7 @@ void Folicle::ResetFolicle() {
     folicleLength = numStartingTufts;
     CleanFolicle();
     folicleWobble = folicleWobbleMax;
+    WakeUp();
 }
 
 bool Folicle::GrowHair() {
@@ -115,28 +116,34 @@ void Folicle::ClampAngles() {
     if (tufts.empty()) return;
     Tuft& first = *tufts.front();
     Tuft& last = *tufts.back();
-    const float d = engine::Mathf::DeltaAngle(first.targetAngle, last.targetAngle);
+    const float d = engine::Mathf::DeltaAngle(first.targetAngle(), last.targetAngle());
     if (std::fabs(d) > MAX_TOTAL_CURVE_ANGLE) {
-        const float mid = first.targetAngle + d / 2.0f;
+        const float mid = first.targetAngle() + d / 2.0f;
         const float c = (d < 0.0f ? -MAX_TOTAL_CURVE_ANGLE : MAX_TOTAL_CURVE_ANGLE) / 2.0f;
-        first.targetAngle = mid - c;
-        last.targetAngle = mid + c;
+        first.SetTargetAngle(mid - c);
+        last.SetTargetAngle(mid + c);
     }
     // The divisor is the whole chain's count, so the inner tufts stop short of the last angle.
     for (int j = 1; j <= numTufts - 2; ++j) {
-        tufts[j]->targetAngle = engine::Mathf::LerpAngle(first.targetAngle, last.targetAngle,
-                                                         static_cast<float>(j) / static_cast<float>(numTufts));
+        tufts[j]->SetTargetAngle(engine::Mathf::LerpAngle(first.targetAngle(), last.targetAngle(),
+                                                          static_cast<float>(j) / static_cast<float>(numTufts)));
     }
 }
 
 void Folicle::AddWobble(float amount) {
     folicleWobble = std::min(folicleWobble + engine::Time::deltaTime() * amount, folicleWobbleMax);
+    WakeUp();
 }
 
 // Only the root's target sways; the rest of the chain follows through positions and combing.
+// A still follicle sleeps until a touch adds wobble.
 void Folicle::WobbleUpdate() {
-    if (folicleWobble <= 0.0f || tufts.empty()) return;
-    tufts[0]->targetAngle += folicleWobble * std::sin(engine::Time::unscaledTime() * wobblePhase);
+    if (folicleWobble <= 0.0f || tufts.empty()) {
+        Sleep();
+        return;
+    }
+    Tuft& root = *tufts[0];
+    root.SetTargetAngle(root.targetAngle() + folicleWobble * std::sin(engine::Time::unscaledTime() * wobblePhase));
     folicleWobble = std::max(0.0f, folicleWobble - engine::Time::deltaTime() * folicleWobbleFalloffRate);
 }
 

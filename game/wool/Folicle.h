@@ -18,8 +18,8 @@ class Tuft;
 class Folicle final : public engine::Component {
     // What every frame's Update reads comes first, in the cache line after the component's
     // own: each frame visits every follicle of the head.
-public:
     float folicleWobble = 0.0f;         // sway amplitude, 0 .. folicleWobbleMax
+public:
     float wobblePhase = 8.0f;           // sway frequency, radians per second, drawn at creation
 private:
     std::vector<engine::Ref<Tuft>> tufts;
@@ -53,6 +53,8 @@ public:
     void ClampAngles();
     // Adds `amount` per second of this frame, up to the ceiling.
     void AddWobble(float amount);
+    float wobble() const { return folicleWobble; }  // the sway amplitude
+    void StopWobble() { folicleWobble = 0.0f; }
     void WobbleUpdate();
     void CleanFolicle();
 

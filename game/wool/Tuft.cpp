@@ -67,8 +67,20 @@ void Tuft::Init(float newSize, engine::Color newBaseCol, Folicle* newParent, int
     UpdateHairColour();
 }
 
+void Tuft::SetCurrentAngle(float degrees) {
+    currentAngle_ = degrees;
+    WakeUp();
+}
+
+void Tuft::SetTargetAngle(float degrees) {
+    targetAngle_ = degrees;
+    WakeUp();
+}
+
 void Tuft::ResetTuft() {
-    currentAngle = targetAngle = engine::Random::Range(-kRestAngleSpread, kRestAngleSpread);
+    const float rest = engine::Random::Range(-kRestAngleSpread, kRestAngleSpread);
+    SetCurrentAngle(rest);
+    SetTargetAngle(rest);
     UpdateAngle();
     hairCol = baseCol;
     UpdateHairColour();
@@ -80,7 +92,9 @@ void Tuft::Update() {
         return;
     }
     if (growing) Grow();
-    UpdateAngle();
+    // A step of time that changed nothing would change nothing the next frame either (at
+    // another length of step, a last hair's rounding at most). A paused clock proves nothing.
+    if (!UpdateAngle() && !growing && engine::Time::deltaTime() > 0.0f) Sleep();
 }
 
 // Growth follows real time, so it plays on even while the game's clock is paused.
@@ -105,18 +119,23 @@ void Tuft::Fall() {
     if (t->position().y < kOffScreenY) TurnOff();
 }
 
-// One critically damped step toward the target along the shorter way round.
-void Tuft::UpdateAngle() {
-    const float target = currentAngle + engine::Mathf::DeltaAngle(currentAngle, targetAngle);
-    currentAngle = engine::Mathf::SmoothDamp(currentAngle, target, fallAngVel, ANGLE_SMOOTH,
-                                             engine::Time::deltaTime(), kMaxAngleSpeed);
+// One critically damped step toward the target along the shorter way round. Near the target
+// the step can round to nothing a hair short of it, which is as still as on it.
+bool Tuft::UpdateAngle() {
+    const float angleBefore = currentAngle_, speedBefore = fallAngVel;
+    const float target = currentAngle_ + engine::Mathf::DeltaAngle(currentAngle_, targetAngle_);
+    currentAngle_ = engine::Mathf::SmoothDamp(currentAngle_, target, fallAngVel, ANGLE_SMOOTH,
+                                              engine::Time::deltaTime(), kMaxAngleSpeed);
     engine::Transform* t = transform();
-    if (currentAngle == shownAngle && t->moves() == shownMoves) return;  // setting it again would give the same rotation
-    t->SetRotation(baseRotation * AboutViewAxis(currentAngle));
-    shownAngle = currentAngle;
+    if (currentAngle_ == shownAngle && t->moves() == shownMoves) {
+        return currentAngle_ != angleBefore || fallAngVel != speedBefore;  // setting it again would give the same rotation
+    }
+    t->SetRotation(baseRotation * AboutViewAxis(currentAngle_));
+    shownAngle = currentAngle_;
     // The count tells of later moves only once the placement has been read.
     static_cast<void>(t->rotation());
     shownMoves = t->moves();
+    return true;
 }
 
 void Tuft::UpdateHairColour() {
@@ -142,6 +161,7 @@ void Tuft::BreakAndFall() {
     fallAngVel = engine::Random::Range(kMinFallSpin, kMaxFallSpin);
     if (engine::Random::Range(0, 2) == 0) fallAngVel = -fallAngVel;
     falling = true;
+    WakeUp();
 }
 
 void Tuft::RestoreStartSetup(engine::Color col) {
@@ -154,6 +174,7 @@ void Tuft::RestoreStartSetup(engine::Color col) {
     falling = false;
     growing = true;
     animTime = 0.0f;
+    WakeUp();
 }
 
 // Faster drags bend the tuft further toward the drag direction, up to all the way.
@@ -163,7 +184,7 @@ void Tuft::Comb() {
     const float lengthSquared = dir.x * dir.x + dir.y * dir.y + dir.z * dir.z;
     if (lengthSquared < kMinCombDragSquared) return;
     const float a = std::atan2(dir.y, dir.x) * kCombDegreesPerRadian - 90.0f;
-    targetAngle = engine::Mathf::LerpAngle(targetAngle, a, std::min(std::sqrt(lengthSquared) * kCombBendPerDrag, 1.0f));
+    SetTargetAngle(engine::Mathf::LerpAngle(targetAngle_, a, std::min(std::sqrt(lengthSquared) * kCombBendPerDrag, 1.0f)));
     if (Folicle* folicle = parentFolicle) {
         folicle->AddWobble(kCombWobble);
         folicle->ClampAngles();

@@ -30,10 +30,11 @@ class FlatSprite;
 class Tuft final : public engine::Component {
     // What every frame's Update reads of an attached tuft comes first, together in the cache
     // line after the component's own, rather than spread over the whole object: a head of
-    // wool has thousands of tufts, and each frame visits them all.
+    // wool has thousands of tufts. A tuft that has come to rest sleeps (see Update), and
+    // whatever changes its angles or its place wakes it.
+    float currentAngle_ = 0.0f;  // the angle shown
+    float targetAngle_ = 0.0f;   // the angle turned toward
 public:
-    float currentAngle = 0.0f;  // the angle shown
-    float targetAngle = 0.0f;   // the angle turned toward
     float fallAngVel = 0.0f;  // degrees per second while falling; the smoothing velocity while attached
 private:
     // What the rotation was last set from: the angle, and the transform's count of moves just
@@ -70,9 +71,15 @@ public:
     float angVel = 0.0f;        // not in the scene and never read
     float angleLerp = 0.0f;     // not in the scene and never read
 
+    float currentAngle() const { return currentAngle_; }
+    float targetAngle() const { return targetAngle_; }
+    void SetCurrentAngle(float degrees);
+    void SetTargetAngle(float degrees);
+
     void Init(float newSize, engine::Color newBaseCol, Folicle* newParent, int idx);
     void ResetTuft();
-    void UpdateAngle();
+    // Whether the angle, its speed or the rotation shown changed.
+    bool UpdateAngle();
     void UpdateHairColour();
     // The sprite's trigger is on exactly while the tuft is not cut.
     void MarkCut(bool cut);

@@ -83,7 +83,7 @@ TEST_F(GroomingSceneTest, HelloTheScriptedSessionCutsRegrowsDyesAndWashes) {
     RunUntilFrame(525);  // comb strokes bend chains away from upright
     int bent = 0;
     for (const auto& f : hair->folicles) {
-        bent += std::fabs(engine::Mathf::DeltaAngle(f->GetTuft(0)->targetAngle, f->GetTuft(5)->targetAngle)) > 20.0f;
+        bent += std::fabs(engine::Mathf::DeltaAngle(f->GetTuft(0)->targetAngle(), f->GetTuft(5)->targetAngle())) > 20.0f;
     }
     EXPECT_GT(bent, 5);
 

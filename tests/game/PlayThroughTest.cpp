@@ -187,7 +187,7 @@ protected:
     static std::vector<TuftLook> Looks() {
         std::vector<TuftLook> out;
         for (const auto& f : game::HairManager::sInst->folicles) {
-            for (int i = 0; i < f->GetNumTufts(); ++i) out.push_back({f->GetTuft(i)->hairCol, f->GetTuft(i)->targetAngle});
+            for (int i = 0; i < f->GetNumTufts(); ++i) out.push_back({f->GetTuft(i)->hairCol, f->GetTuft(i)->targetAngle()});
         }
         return out;
     }

@@ -31,6 +31,16 @@ public:
 };
 REGISTER_COMPONENT(Recorder) { d.Field("tag", &Recorder::tag); }
 
+// Wakes its target when its own Update comes.
+class Waker : public engine::Component {
+public:
+    engine::Component* target = nullptr;
+    void Update() override {
+        if (target) target->WakeUp();
+    }
+};
+REGISTER_COMPONENT(Waker) {}
+
 class LifecycleTest : public wooltest::EngineFixture {
 protected:
     void SetUp() override {
@@ -110,6 +120,45 @@ TEST_F(LifecycleTest, SwitchedOffComponentsComeBackInWakeOrder) {
     Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Update", "b.Update", "c.Update",
                                                 "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+}
+
+// A sleeping component is passed over until it is woken: by a call (in the same pass when
+// its turn is still to come), by a move of its transform or a parent's, or by its OnEnable.
+TEST_F(LifecycleTest, ASleepingComponentTicksAgainOnceWoken) {
+    auto* a = Add(engine::GameObject::Create("A"), "a");
+    auto* doomed = engine::GameObject::Create("Doomed");
+    auto* waker = engine::GameObject::Create("Waker")->AddComponent<Waker>();
+    auto* parent = engine::GameObject::Create("Parent");
+    auto* b = Add(engine::GameObject::Create("B"), "b");
+    b->transform()->SetParent(parent->transform());
+    Step();
+    Take();
+    a->Sleep();
+    b->Sleep();
+    engine::Object::Destroy(doomed);  // the world renumbers its components at the frame's end
+    Step();
+    Step();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(a->asleep() && b->asleep());
+
+    waker->target = b;
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"b.Update", "b.LateUpdate"}));
+    waker->target = nullptr;
+
+    b->Sleep();
+    parent->transform()->SetLocalPosition({1, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"b.Update", "b.LateUpdate"})) << "its parent moved";
+    b->Sleep();
+    parent->transform()->SetLocalPosition({1, 0, 0});
+    Step();
+    EXPECT_TRUE(Take().empty()) << "setting the same place moves nothing";
+
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyingAParentDestroysChildrenAndClearsReferences) {

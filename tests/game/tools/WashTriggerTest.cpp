@@ -38,7 +38,7 @@ TEST_F(WashTriggerTest, HelloTheWashLocksCleansAndUnlocks) {
     wash->WashTriggerAction();
     EXPECT_EQ(t->hairCol, t->BaseColour());
     EXPECT_EQ(tools->shampooFX->particleCount(), 0);
-    EXPECT_FLOAT_EQ(FolicleAt(0)->folicleWobble, 2.0f);
+    EXPECT_FLOAT_EQ(FolicleAt(0)->wobble(), 2.0f);
     wash->TowelSoundTrigger();
     EXPECT_TRUE(sounds->sfx[game::SoundManager::SFX_TOWEL_DRY]->isPlaying());
     wash->ShampooFinished();

@@ -175,24 +175,24 @@ TEST_F(FolicleTest, ATuftRegrownWhileFallingSnapsBackOntoTheChain) {
 TEST_F(FolicleTest, CombingFollowsTheDragOnlyAboveTheThreshold) {
     Folicle* f = Ready();
     Tuft* tip = f->GetTuft(5);
-    const float before = tip->targetAngle;
+    const float before = tip->targetAngle();
     tools->lastDragDir = {0.017f, 0.0f, 0.0f};  // just under sqrt(0.0003) per frame
     EXPECT_TRUE(f->CombHair(5));
-    EXPECT_FLOAT_EQ(tip->targetAngle, before);
+    EXPECT_FLOAT_EQ(tip->targetAngle(), before);
     // A drag of 0.1 or more turns the target fully to the drag: to the right is -90 degrees.
-    f->GetTuft(0)->targetAngle = -90.0f;
+    f->GetTuft(0)->SetTargetAngle(-90.0f);
     tools->lastDragDir = {0.1f, 0.0f, 0.0f};
     EXPECT_TRUE(f->CombHair(5));
-    EXPECT_NEAR(engine::Mathf::DeltaAngle(tip->targetAngle, -90.0f), 0.0f, 1e-3f);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(tip->targetAngle(), -90.0f), 0.0f, 1e-3f);
     // A slower drag bends it part of the way: 0.05 is half.
-    tip->targetAngle = 0.0f;
-    f->GetTuft(0)->targetAngle = 0.0f;
+    tip->SetTargetAngle(0.0f);
+    f->GetTuft(0)->SetTargetAngle(0.0f);
     tools->lastDragDir = {0.0f, -0.05f, 0.0f};  // straight down: 180 degrees
     f->CombHair(5);
     // Half of 180 is 90; the ends are then pulled to 60 apart about their middle, 45.
-    EXPECT_NEAR(std::fabs(tip->targetAngle), 75.0f, 1e-3f);
-    EXPECT_NEAR(std::fabs(f->GetTuft(0)->targetAngle), 15.0f, 1e-3f);
-    EXPECT_GT(f->folicleWobble, 0.0f);
+    EXPECT_NEAR(std::fabs(tip->targetAngle()), 75.0f, 1e-3f);
+    EXPECT_NEAR(std::fabs(f->GetTuft(0)->targetAngle()), 15.0f, 1e-3f);
+    EXPECT_GT(f->wobble(), 0.0f);
 }
 
 TEST_F(FolicleTest, AFullCombTurnsTheTargetToTheDragAngleExactly) {
@@ -204,51 +204,51 @@ TEST_F(FolicleTest, AFullCombTurnsTheTargetToTheDragAngleExactly) {
     };
     for (const Case c : {Case{-0.1f, -0.097f}, Case{-0.1f, -0.095f}, Case{0.1f, 0.0f}, Case{-0.07f, 0.12f}}) {
         const float expected = engine::Mathf::LerpAngle(0.0f, std::atan2(c.y, c.x) * 57.29578f - 90.0f, 1.0f);
-        tip->targetAngle = 0.0f;
-        f->GetTuft(0)->targetAngle = expected;  // the ends stay together, so ClampAngles leaves the tip
+        tip->SetTargetAngle(0.0f);
+        f->GetTuft(0)->SetTargetAngle(expected);  // the ends stay together, so ClampAngles leaves the tip
         tools->lastDragDir = {c.x, c.y, 0.0f};
         f->CombHair(5);
-        EXPECT_EQ(tip->targetAngle, expected) << c.x << ", " << c.y;
+        EXPECT_EQ(tip->targetAngle(), expected) << c.x << ", " << c.y;
     }
 }
 
 TEST_F(FolicleTest, ClampAnglesPullsEndsSixtyApartAndSpreadsTheInnerTufts) {
     Folicle* f = Ready();
-    f->GetTuft(0)->targetAngle = 10.0f;
-    f->GetTuft(5)->targetAngle = 110.0f;
+    f->GetTuft(0)->SetTargetAngle(10.0f);
+    f->GetTuft(5)->SetTargetAngle(110.0f);
     f->ClampAngles();
-    EXPECT_NEAR(f->GetTuft(0)->targetAngle, 30.0f, 1e-4f);
-    EXPECT_NEAR(f->GetTuft(5)->targetAngle, 90.0f, 1e-4f);
+    EXPECT_NEAR(f->GetTuft(0)->targetAngle(), 30.0f, 1e-4f);
+    EXPECT_NEAR(f->GetTuft(5)->targetAngle(), 90.0f, 1e-4f);
     for (int j = 1; j <= 4; ++j) {
-        EXPECT_NEAR(f->GetTuft(j)->targetAngle, 30.0f + 60.0f * j / 6.0f, 1e-4f) << "inner tuft " << j;
+        EXPECT_NEAR(f->GetTuft(j)->targetAngle(), 30.0f + 60.0f * j / 6.0f, 1e-4f) << "inner tuft " << j;
     }
     // The other way round, and across the 180-degree seam.
-    f->GetTuft(0)->targetAngle = 170.0f;
-    f->GetTuft(5)->targetAngle = -90.0f;  // 100 degrees on from 170
+    f->GetTuft(0)->SetTargetAngle(170.0f);
+    f->GetTuft(5)->SetTargetAngle(-90.0f);  // 100 degrees on from 170
     f->ClampAngles();
-    EXPECT_NEAR(f->GetTuft(0)->targetAngle, 190.0f, 1e-4f);
-    EXPECT_NEAR(f->GetTuft(5)->targetAngle, 250.0f, 1e-4f);
+    EXPECT_NEAR(f->GetTuft(0)->targetAngle(), 190.0f, 1e-4f);
+    EXPECT_NEAR(f->GetTuft(5)->targetAngle(), 250.0f, 1e-4f);
     // Within 60 degrees the ends stay.
-    f->GetTuft(0)->targetAngle = 0.0f;
-    f->GetTuft(5)->targetAngle = -40.0f;
+    f->GetTuft(0)->SetTargetAngle(0.0f);
+    f->GetTuft(5)->SetTargetAngle(-40.0f);
     f->ClampAngles();
-    EXPECT_FLOAT_EQ(f->GetTuft(5)->targetAngle, -40.0f);
-    EXPECT_NEAR(f->GetTuft(3)->targetAngle, -20.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(f->GetTuft(5)->targetAngle(), -40.0f);
+    EXPECT_NEAR(f->GetTuft(3)->targetAngle(), -20.0f, 1e-4f);
 }
 
 TEST_F(FolicleTest, TheWobbleSwaysTheRootAndDiesDown) {
     Folicle* f = Ready();
-    f->folicleWobble = 0.0f;
+    f->StopWobble();
     f->AddWobble(1000.0f);
-    EXPECT_FLOAT_EQ(f->folicleWobble, 2.0f) << "capped";
+    EXPECT_FLOAT_EQ(f->wobble(), 2.0f) << "capped";
     EXPECT_GE(f->wobblePhase, 4.0f);
     EXPECT_LE(f->wobblePhase, 12.0f);
-    const float rootTarget = f->GetTuft(0)->targetAngle;
+    const float rootTarget = f->GetTuft(0)->targetAngle();
     Step();
-    EXPECT_NE(f->GetTuft(0)->targetAngle, rootTarget);
-    EXPECT_NEAR(f->folicleWobble, 2.0f - 1.4f * kFrame, 1e-4f);
+    EXPECT_NE(f->GetTuft(0)->targetAngle(), rootTarget);
+    EXPECT_NEAR(f->wobble(), 2.0f - 1.4f * kFrame, 1e-4f);
     Step(120);
-    EXPECT_FLOAT_EQ(f->folicleWobble, 0.0f);
+    EXPECT_FLOAT_EQ(f->wobble(), 0.0f);
 }
 
 TEST_F(FolicleTest, ResetGivesFourFreshBaseColouredTuftsWithFullWobble) {
@@ -256,16 +256,16 @@ TEST_F(FolicleTest, ResetGivesFourFreshBaseColouredTuftsWithFullWobble) {
     f->GrowHair();
     f->GetTuft(1)->ApplyColour({0, 0, 1, 1});
     ASSERT_TRUE(f->ChopHair(2, true));
-    f->folicleWobble = 0.0f;
+    f->StopWobble();
     f->ResetFolicle();
     EXPECT_EQ(f->GetFolicleLength(), 4);
     for (int i = 0; i < 6; ++i) {
         Tuft* t = f->GetTuft(i);
         EXPECT_EQ(t->hairCol, t->BaseColour());
         EXPECT_EQ(Attached(t), i < 4) << i;
-        EXPECT_LE(std::fabs(t->currentAngle), 10.0f);
+        EXPECT_LE(std::fabs(t->currentAngle()), 10.0f);
     }
-    EXPECT_FLOAT_EQ(f->folicleWobble, 2.0f);
+    EXPECT_FLOAT_EQ(f->wobble(), 2.0f);
 }
 
 }  // namespace

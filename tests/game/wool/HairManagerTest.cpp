@@ -93,7 +93,7 @@ TEST_F(HairManagerTest, CleanHairRestoresBaseColoursAndExcitesEveryFollicle) {
         game::Tuft* t = FolicleAt(i)->GetTuft(1);
         EXPECT_EQ(t->hairCol, t->BaseColour());
         EXPECT_EQ(t->SpriteRenderer()->material().color, t->BaseColour() * t->BaseColour());
-        EXPECT_FLOAT_EQ(FolicleAt(i)->folicleWobble, 2.0f);
+        EXPECT_FLOAT_EQ(FolicleAt(i)->wobble(), 2.0f);
     }
 }
 

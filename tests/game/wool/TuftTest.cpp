@@ -25,17 +25,17 @@ protected:
 
 TEST_F(TuftTest, HelloATuftTurnsSmoothlyTowardItsTarget) {
     Tuft* t = RootTuft();
-    FolicleAt(0)->folicleWobble = 0.0f;
-    t->targetAngle = t->currentAngle + 40.0f;
-    float previous = t->currentAngle;
+    FolicleAt(0)->StopWobble();
+    t->SetTargetAngle(t->currentAngle() + 40.0f);
+    float previous = t->currentAngle();
     for (int i = 0; i < 30; ++i) {
         Step();
-        EXPECT_GE(t->currentAngle, previous - 1e-4f) << "never backs off";
-        previous = t->currentAngle;
+        EXPECT_GE(t->currentAngle(), previous - 1e-4f) << "never backs off";
+        previous = t->currentAngle();
     }
-    EXPECT_NEAR(t->currentAngle, t->targetAngle, 0.05f);
+    EXPECT_NEAR(t->currentAngle(), t->targetAngle(), 0.05f);
     const engine::Quaternion shown = t->transform()->rotation();
-    const engine::Quaternion expected = t->baseRotation * engine::Quaternion::Euler(0, 0, t->currentAngle);
+    const engine::Quaternion expected = t->baseRotation * engine::Quaternion::Euler(0, 0, t->currentAngle());
     EXPECT_NEAR(engine::Quaternion::Angle(shown, expected), 0.0f, 0.01f);
 }
 
@@ -43,8 +43,9 @@ TEST_F(TuftTest, HelloATuftTurnsSmoothlyTowardItsTarget) {
 // or something else turns it.
 TEST_F(TuftTest, ATuftAtRestKeepsItsAngleWhenItsParentOrItselfIsTurned) {
     Tuft* t = RootTuft();
-    FolicleAt(0)->folicleWobble = 0.0f;
-    t->currentAngle = t->targetAngle = 20.0f;
+    FolicleAt(0)->StopWobble();
+    t->SetCurrentAngle(20.0f);
+    t->SetTargetAngle(20.0f);
     t->fallAngVel = 0.0f;
     Step(2);
     const auto expectShown = [t](const char* after) {
@@ -52,6 +53,7 @@ TEST_F(TuftTest, ATuftAtRestKeepsItsAngleWhenItsParentOrItselfIsTurned) {
         EXPECT_NEAR(engine::Quaternion::Angle(t->transform()->rotation(), expected), 0.0f, 0.01f) << after;
     };
     expectShown("at rest");
+    EXPECT_TRUE(t->asleep()) << "nothing to do";
 
     FolicleAt(0)->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 30));
     Step();
@@ -60,6 +62,12 @@ TEST_F(TuftTest, ATuftAtRestKeepsItsAngleWhenItsParentOrItselfIsTurned) {
     t->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, -45));
     Step();
     expectShown("the tuft turned");
+
+    Step(2);
+    ASSERT_TRUE(t->asleep());
+    t->SetTargetAngle(50.0f);
+    Step(60);
+    EXPECT_NEAR(t->currentAngle(), 50.0f, 0.05f) << "a new target wakes it";
 }
 
 // A root tuft whose sprite and later tufts are hidden is placed by nothing but itself (no
@@ -68,10 +76,11 @@ TEST_F(TuftTest, ATuftAtRestKeepsItsAngleWhenItsParentOrItselfIsTurned) {
 TEST_F(TuftTest, ARootTuftNothingElseReadsHoldsItsAngleWhenItsFollicleTurns) {
     Tuft* t = RootTuft();
     game::Folicle* folicle = FolicleAt(0);
-    folicle->folicleWobble = 0.0f;
+    folicle->StopWobble();
     t->tuftSprite->SetActive(false);
     folicle->GetTuft(1)->gameObject()->SetActive(false);
-    t->currentAngle = t->targetAngle = 25.0f;
+    t->SetCurrentAngle(25.0f);
+    t->SetTargetAngle(25.0f);
     t->fallAngVel = 0.0f;
     Step();
 
@@ -84,15 +93,15 @@ TEST_F(TuftTest, ARootTuftNothingElseReadsHoldsItsAngleWhenItsFollicleTurns) {
 
 TEST_F(TuftTest, OneSmoothingStepMatchesTheCriticallyDampedFormula) {
     Tuft* t = RootTuft();
-    FolicleAt(0)->folicleWobble = 0.0f;
-    t->currentAngle = 0.0f;
-    t->targetAngle = 350.0f;  // the shorter way is 10 degrees down
+    FolicleAt(0)->StopWobble();
+    t->SetCurrentAngle(0.0f);
+    t->SetTargetAngle(350.0f);  // the shorter way is 10 degrees down
     t->fallAngVel = 0.0f;
     Step();
     const float omega = 2.0f / 0.05f, x = omega * kFrame;
     const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
     const float change = 10.0f, temp = omega * change * kFrame;
-    EXPECT_NEAR(t->currentAngle, -10.0f + (change + temp) * k, 1e-3f);
+    EXPECT_NEAR(t->currentAngle(), -10.0f + (change + temp) * k, 1e-3f);
     EXPECT_NEAR(t->fallAngVel, -omega * temp * k, 1e-2f);
 }
 
@@ -116,10 +125,10 @@ TEST_F(TuftTest, TheSpriteKeepsItsRandomSpinAsAnOffset) {
     ASSERT_NE(flat, nullptr);
     EXPECT_FALSE(flat->enabled()) << "it acts once";
     // From then on the sprite turns with its tuft: the spin stays as the same offset.
-    FolicleAt(0)->folicleWobble = 0.0f;
+    FolicleAt(0)->StopWobble();
     const engine::Quaternion tuftBefore = t->transform()->rotation();
     const engine::Quaternion spriteBefore = t->tuftSprite->transform()->rotation();
-    t->targetAngle = t->currentAngle + 50.0f;
+    t->SetTargetAngle(t->currentAngle() + 50.0f);
     Step(30);
     const engine::Quaternion tuftAfter = t->transform()->rotation();
     ASSERT_GT(engine::Quaternion::Angle(tuftBefore, tuftAfter), 40.0f);
