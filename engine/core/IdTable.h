@@ -33,7 +33,7 @@ public:
         auto [it, made] = items_.try_emplace(id, nullptr);
         if (made) {
             it->second = new (ObjectPool::New(sizeof(T))) T();
-            added_.emplace_back(id, it->second);
+            added_.emplace(id, it->second);
         }
         return *it->second;
     }
@@ -46,10 +46,8 @@ public:
     void Erase(int id) {
         const auto it = items_.find(id);
         if (it == items_.end()) return;
-        const auto waiting = std::find_if(added_.begin(), added_.end(), [id](const auto& item) { return item.first == id; });
-        if (waiting != added_.end()) {
-            added_.erase(waiting);
-        } else {
+        // A table that is seldom walked holds most of its items here, so this must not search.
+        if (added_.erase(id) == 0) {
             const auto walked = std::lower_bound(walk_.begin(), walk_.end(), id, [](const auto& item, int x) { return item.first < x; });
             walked->second = nullptr;  // dropped at the next walk
             ++gaps_;
@@ -78,10 +76,10 @@ private:
 
     void Merge() {
         auto byId = [](const auto& x, const auto& y) { return x.first < y.first; };
-        std::sort(added_.begin(), added_.end(), byId);
         const auto old = static_cast<std::ptrdiff_t>(walk_.size());
         walk_.insert(walk_.end(), added_.begin(), added_.end());
         added_.clear();
+        std::sort(walk_.begin() + old, walk_.end(), byId);
         // New ids are mostly larger than every old one: then the walk is already in order.
         if (old > 0 && walk_[old].first < walk_[old - 1].first) {
             std::inplace_merge(walk_.begin(), walk_.begin() + old, walk_.end(), byId);
@@ -90,7 +88,7 @@ private:
 
     std::unordered_map<int, T*> items_;  // owned
     Walk walk_;    // in id order; an erased item leaves a null until the next walk
-    Walk added_;   // made since the last walk, in the order made
+    std::unordered_map<int, T*> added_;  // made since the last walk
     std::size_t gaps_ = 0;
 };
 

@@ -11,6 +11,11 @@ public:
 
 protected:
     void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const override;
+    bool OwnFieldsAsBuilt() const override { return size == built_; }
+    void KeepOwnFields() override { built_ = size; }
+
+private:
+    Vector2 built_{};  // `size` as the physics last built the shapes from it
 };
 
 }  // namespace engine

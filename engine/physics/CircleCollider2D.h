@@ -12,6 +12,11 @@ public:
 
 protected:
     void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const override;
+    bool OwnFieldsAsBuilt() const override { return radius == built_; }
+    void KeepOwnFields() override { built_ = radius; }
+
+private:
+    float built_{};  // `radius` as the physics last built the shapes from it
 };
 
 }  // namespace engine

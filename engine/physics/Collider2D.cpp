@@ -46,6 +46,14 @@ void Collider2D::ShapesIn(const ShapeFrame& frame, std::vector<Shape2D>& shapes)
     reportedProblem_ = std::make_unique<std::string>(std::move(problem));
 }
 
+void Collider2D::KeepFieldsAsBuilt() {
+    builtTrigger_ = isTrigger;
+    builtOffset_ = offset;
+    builtFriction_ = friction();
+    builtBounciness_ = bounciness();
+    KeepOwnFields();
+}
+
 void Collider2D::KeepUsable(std::vector<Shape2D>& shapes, std::string& problem, const char* what) {
     std::erase_if(shapes, [](const Shape2D& s) { return !s.Usable(); });
     if (shapes.empty() && problem.empty()) problem = std::string(what) + " is too small after scaling";

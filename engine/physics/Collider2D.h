@@ -45,6 +45,11 @@ public:
     void ShapesIn(const ShapeFrame& frame, std::vector<Shape2D>& shapes);
 
 protected:
+    // The type's own fields that its shapes are built from, against the copy kept when they
+    // last were (see FieldsAsBuilt).
+    virtual bool OwnFieldsAsBuilt() const = 0;
+    virtual void KeepOwnFields() = 0;
+
     // Adds the geometry to `shapes` (empty on entry); on bad sizes says why in `problem`.
     virtual void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const = 0;
     // Polygons that Box2D could not take are dropped; the problem names what is left.
@@ -55,10 +60,21 @@ protected:
 
 private:
     friend class PhysicsScene2D;
+    // Whether every field the physics built this collider's fixtures from is as it was then:
+    // the physics checks a collider at rest on its own cache lines alone, each step.
+    bool FieldsAsBuilt() const {
+        return isTrigger == builtTrigger_ && offset == builtOffset_ && friction() == builtFriction_ &&
+               bounciness() == builtBounciness_ && OwnFieldsAsBuilt();
+    }
+    void KeepFieldsAsBuilt();
+
     // The problem last reported; none almost always, so it is kept apart and the fields each
     // physics step reads share one cache line with the derived collider's size.
     std::unique_ptr<std::string> reportedProblem_;
     PhysicsScene2D* scene_ = nullptr;  // the scene it takes part in: a membership test without a lookup
+    bool builtTrigger_ = false;
+    Vector2 builtOffset_;
+    float builtFriction_ = 0.0f, builtBounciness_ = 0.0f;
 };
 
 }  // namespace engine

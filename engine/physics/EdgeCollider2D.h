@@ -13,6 +13,11 @@ public:
 
 protected:
     void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const override;
+    bool OwnFieldsAsBuilt() const override { return points == built_; }
+    void KeepOwnFields() override { built_ = points; }
+
+private:
+    std::vector<Vector2> built_{};  // `points` as the physics last built the shapes from it
 };
 
 }  // namespace engine

@@ -97,29 +97,28 @@ private:
 
 bool ByKey(const ContactPair2D& x, const ContactPair2D& y) { return x.Key() < y.Key(); }
 
-// The body and shape passes visit every body and collider, and with a big head of wool they
-// wait on memory for each: what an item's visit reads is asked for a few items ahead.
+// The shape pass visits every collider, and with a big head of wool it waits on memory for
+// each: what an item's visit reads is asked for a few items ahead.
 constexpr std::size_t kWalkAhead = 4;  // items
 constexpr std::size_t kColliderBytes = 2 * kCacheLine;  // where a collider's fields that a step reads lie
 
-// Calls `visit` on each item of the table in id order. Each item is asked for three times
-// kWalkAhead items before its visit; `ahead` is called on it twice that far ahead, when it has
-// come, to ask for what it points to; and `further` once that far ahead, to ask for what
-// those point to in turn.
-template <class T, class Ahead, class Further, class Visit>
-void WalkAhead(IdTable<T>& table, Ahead&& ahead, Further&& further, Visit&& visit) {
-    constexpr std::size_t near = kWalkAhead, middle = 2 * kWalkAhead, far = 3 * kWalkAhead;
+// Calls `visit` on each item of the table in id order. Each item is asked for four times
+// kWalkAhead items before its visit; then, once it has come, `first` is called on it three
+// times that far ahead, to ask for what it points to; `second` twice, for what those point
+// to; and `third` once, for what those point to in turn.
+template <class T, class First, class Second, class Third, class Visit>
+void WalkAhead(IdTable<T>& table, First&& first, Second&& second, Third&& third, Visit&& visit) {
+    constexpr auto d1 = static_cast<std::ptrdiff_t>(kWalkAhead), d2 = 2 * d1, d3 = 3 * d1, d4 = 4 * d1;
     const auto& items = table.InOrder();
-    const std::size_t count = items.size();
-    auto item = [&](std::size_t at) -> T& { return *items[at].second; };
-    for (std::size_t i = 0; i < std::min(count, far); ++i) Prefetch(&item(i), sizeof(T));
-    for (std::size_t i = 0; i < std::min(count, middle); ++i) ahead(item(i));
-    for (std::size_t i = 0; i < std::min(count, near); ++i) further(item(i));
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + far < count) Prefetch(&item(i + far), sizeof(T));
-        if (i + middle < count) ahead(item(i + middle));
-        if (i + near < count) further(item(i + near));
-        visit(item(i));
+    const auto count = static_cast<std::ptrdiff_t>(items.size());
+    auto item = [&](std::ptrdiff_t at) -> T& { return *items[static_cast<std::size_t>(at)].second; };
+    auto within = [count](std::ptrdiff_t at) { return at >= 0 && at < count; };
+    for (std::ptrdiff_t i = -d4; i < count; ++i) {
+        if (within(i + d4)) Prefetch(&item(i + d4), sizeof(T));
+        if (within(i + d3)) first(item(i + d3));
+        if (within(i + d2)) second(item(i + d2));
+        if (within(i + d1)) third(item(i + d1));
+        if (i >= 0) visit(item(i));
     }
 }
 
@@ -159,6 +158,7 @@ void PhysicsScene2D::Add(Collider2D& collider) {
     entry.transform = collider.transform();
     entry.id = collider.GetInstanceID();
     collider.scene_ = this;
+    watched_[entry.id] = {&collider, &entry};
     store_ = collider.gameObject()->store();
     added_.push_back(entry.id);
     ownersStale_ = true;
@@ -170,6 +170,7 @@ void PhysicsScene2D::Remove(Collider2D& collider) {
     collider.scene_ = nullptr;
     DestroyFixtures(*entry);
     Leave(*entry);
+    watched_.Erase(entry->id);
     colliders_.Erase(entry->id);
     ownersStale_ = true;
 }
@@ -189,30 +190,34 @@ bool PhysicsScene2D::Contains(const Collider2D& collider) const {
 }
 
 std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
+    ++step_;
     SyncOwners();
-    // A body's pose is its transform's, which a parent's placement goes into.
+    // The bodies a rigid body moves, and those one left, are brought up to date first; the
+    // others only when the shape pass finds one of their colliders moved.
+    for (Body* body : moving_) SyncBodyOnce(*body);
+    for (const int id : released_) {
+        if (Body* body = bodies_.Find(id)) SyncBodyOnce(*body);
+    }
+    released_.clear();
+    // A collider sleeps between the steps that find it changed, and its transform wakes it
+    // when it moves: a collider found asleep is checked on its own fields alone. One found
+    // awake is synced, and what that reads is asked for too.
     WalkAhead(
-        bodies_, [](const Body& body) { body.transform->Prefetch(); },
-        [](const Body& body) {
-            if (const Transform* parent = body.transform->parent()) parent->Prefetch();
+        watched_, [](const Watched& w) { Prefetch(w.collider, kColliderBytes); },
+        [](const Watched& w) {
+            if (!w.collider->asleep()) Prefetch(w.entry, sizeof(ColliderEntry));
         },
-        [this](Body& body) { SyncBody(body); });
-    WalkAhead(
-        colliders_,
-        [](const ColliderEntry& entry) {
-            Prefetch(entry.collider, kColliderBytes);
+        [](const Watched& w) {
+            if (w.collider->asleep()) return;
+            const ColliderEntry& entry = *w.entry;
             entry.transform->Prefetch();
             Prefetch(entry.body, sizeof(Body));
             Prefetch(entry.fixtures.data(), entry.fixtures.data() + entry.fixtures.size());
             Prefetch(entry.shapes.data(), entry.shapes.data() + entry.shapes.size());
         },
-        [this](const ColliderEntry& entry) {
-            // A quiet body's moved boxes are moved in our tree.
-            if (!entry.fixtures.empty() && entry.fixtures.front().quietProxy >= 0) {
-                Prefetch(&quiet_->GetFatAABB(entry.fixtures.front().quietProxy), sizeof(b2AABB));
-            }
-        },
-        [this](ColliderEntry& entry) { SyncShapes(entry); });
+        [this](const Watched& w) {
+            if (!w.collider->asleep() || !w.collider->FieldsAsBuilt()) SyncCollider(*w.entry);
+        });
     for (Body* body : moving_) ApplyMass(*body);
     SyncQuietBodies();
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
@@ -271,7 +276,10 @@ void PhysicsScene2D::FindOwners() {
     carried_ = std::move(carried);
 
     // Bodies left without colliders go, unless a rigid body holds them.
-    for (const Body* body : moving_) emptied_.push_back(body->id);
+    for (const Body* body : moving_) {
+        emptied_.push_back(body->id);
+        released_.push_back(body->id);
+    }
     moving_.clear();
     for (const auto& [object, rigidbody] : movers) moving_.push_back(&BodyFor(*rigidbody->gameObject(), rigidbody));
     std::sort(moving_.begin(), moving_.end(), [](const Body* x, const Body* y) { return x->id < y->id; });
@@ -298,6 +306,7 @@ void PhysicsScene2D::FindOwner(ColliderEntry& entry, const Carried& carried, con
     entry.body = &BodyFor(*owner, rigidbody);
     ++entry.body->colliders;
     entry.seenMoves = kNever;
+    entry.collider->WakeUp();
 }
 
 void PhysicsScene2D::Leave(ColliderEntry& entry) {
@@ -402,11 +411,31 @@ void PhysicsScene2D::SyncSettings(Body& body, Rigidbody2D& rigidbody) {
 
 // --- pass 3: shapes ---
 
-void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
+void PhysicsScene2D::SyncBodyOnce(Body& body) {
+    if (body.syncedStep == step_) return;
+    body.syncedStep = step_;
+    SyncBody(body);
+}
+
+// The owner is the collider's object or above it, so its moves reach the collider's transform
+// too, and wake it: a collider asleep has its body where it was, and its place in it.
+void PhysicsScene2D::SyncCollider(ColliderEntry& entry) {
+    SyncBodyOnce(*entry.body);
+    SyncShapes(entry);
+    entry.collider->KeepFieldsAsBuilt();
+    entry.collider->Sleep();
+}
+
+bool PhysicsScene2D::Unchanged(ColliderEntry& entry) {
     Collider2D& collider = *entry.collider;
+    collider.ShapesIn(entry.frame, built_);
+    return std::equal(built_.begin(), built_.end(), entry.shapes.begin(), entry.shapes.end()) &&
+           collider.isTrigger == entry.trigger && collider.friction() == entry.friction &&
+           collider.bounciness() == entry.bounciness && entry.fixtures.size() == built_.size();
+}
+
+void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     Body& body = *entry.body;
-    // The owner is the collider's object or above it, so its moves reach the collider's
-    // transform too: an unmoved collider keeps its place in the body.
     if (entry.transform->moves() != entry.seenMoves) {
         entry.frame = FrameOf(entry);
         entry.seenMoves = entry.transform->moves();
@@ -415,12 +444,8 @@ void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     if (body.quietMoved) {
         for (std::size_t i = 0; i < entry.fixtures.size(); ++i) MoveQuiet(entry.fixtures[i], entry.shapes[i], body.applied);
     }
-    collider.ShapesIn(entry.frame, built_);
-    const bool same = std::equal(built_.begin(), built_.end(), entry.shapes.begin(), entry.shapes.end()) &&
-                      collider.isTrigger == entry.trigger &&
-                      collider.friction() == entry.friction && collider.bounciness() == entry.bounciness &&
-                      entry.fixtures.size() == built_.size();
-    if (same) return;
+    if (Unchanged(entry)) return;
+    Collider2D& collider = *entry.collider;
     DestroyFixtures(entry);
     entry.shapes.assign(built_.begin(), built_.end());
     entry.trigger = collider.isTrigger;

@@ -91,6 +91,7 @@ private:
         bool quietMoved = false;  // quiet, and `applied` changed in this step's body pass: its boxes follow in the shape pass
         bool massChanged = false;
         int colliders = 0;  // the entries that belong to it
+        std::uint64_t syncedStep = 0;  // the step that last brought it up to date
     };
     struct ColliderEntry;
     struct Fixture {
@@ -119,6 +120,12 @@ private:
         float friction = 0.0f, bounciness = 0.0f;
     };
 
+    // What the shape pass walks: a collider, and its entry only when the collider needs it.
+    struct Watched {
+        Collider2D* collider = nullptr;
+        ColliderEntry* entry = nullptr;
+    };
+
     void SyncOwners();
     void DropDeleted();
     void FindOwners();
@@ -134,6 +141,12 @@ private:
     void SyncBody(Body& body);
     void SyncPose(Body& body);
     static void SyncSettings(Body& body, Rigidbody2D& rigidbody);
+    void SyncBodyOnce(Body& body);
+    // Brings a collider's body and fixtures up to date, then lets it sleep until it changes.
+    void SyncCollider(ColliderEntry& entry);
+    // Whether the collider's shapes, built into built_ from its last place in its body, and
+    // its surface are what its fixtures were built from.
+    bool Unchanged(ColliderEntry& entry);
     void SyncShapes(ColliderEntry& entry);
     static ShapeFrame FrameOf(const ColliderEntry& entry);
     void BuildFixtures(ColliderEntry& entry, b2Body& body);
@@ -163,12 +176,15 @@ private:
     std::unique_ptr<b2World> quietWorld_;   // never stepped: the quiet bodies
     std::unique_ptr<b2DynamicTree> quiet_;  // the boxes of quiet bodies' fixtures
     IdTable<ColliderEntry> colliders_;              // by collider id: a stable order
+    IdTable<Watched> watched_;                      // the same
     std::map<int, Ref<Rigidbody2D>> rigidbodies_;   // by rigid body id
     IdTable<Body> bodies_;                          // by owner object id
     std::vector<Body*> moving_;                     // those with a rigid body, in the same order
     Carried carried_;             // as of the last owners pass
     std::vector<int> added_;      // colliders added since, by id
     std::vector<int> emptied_;    // bodies that lost their last collider since, by owner id
+    std::vector<int> released_;   // bodies a rigid body moved as of the last owners pass, by owner id
+    std::uint64_t step_ = 0;      // steps taken
     std::vector<int> quietChecks_;  // bodies whose fixtures or type changed, by owner id: quiet or not?
     // Owners change only when colliders or rigid bodies come or go, or objects are re-parented.
     bool ownersStale_ = true;

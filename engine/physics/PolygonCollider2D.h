@@ -15,6 +15,11 @@ public:
 
 protected:
     void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const override;
+    bool OwnFieldsAsBuilt() const override { return paths == built_; }
+    void KeepOwnFields() override { built_ = paths; }
+
+private:
+    std::vector<std::vector<Vector2>> built_{};  // `paths` as the physics last built the shapes from it
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::Sleep() {
-    if (awoken_ && gameObject_ && !gameObject_->isTemplate()) Engine::Current().world().Sleep(*this);
+    if (wakeIndex_ >= 0) Engine::Current().world().Sleep(*this);  // only the world's own components
 }
 
 void Component::WakeNow() { Engine::Current().world().WakeUp(*this); }

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/core/Console.h"
@@ -117,7 +118,7 @@ void Transform::Moved() {
     if (worldStale_ && inverseStale_) return;
     worldStale_ = inverseStale_ = true;
     ++moves_;
-    if (sleeperHere_) WakeSleepers();
+    if (sleeper_ || moreSleepers_) WakeSleepers();
     // A strand of children below children is marked one level at a time: each level is asked
     // for before the walk goes down into its first child.
     for (const Transform* child : children_) child->Prefetch();
@@ -125,7 +126,8 @@ void Transform::Moved() {
 }
 
 void Transform::WakeSleepers() {
-    sleeperHere_ = false;
+    if (Component* one = std::exchange(sleeper_, nullptr)) one->WakeUp();
+    if (!std::exchange(moreSleepers_, false)) return;
     for (const auto& component : gameObject()->components()) component->WakeUp();
 }
 

@@ -101,8 +101,11 @@ private:
     // inverse placement is read or written whenever the placement is (see Prefetch).
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
-    bool sleeperHere_ = false;  // a component of this object sleeps until the placement changes
+    // A component of this object that sleeps until the placement changes, and whether others
+    // do too (then the object's components are all asked): a piece of wool has one.
+    bool moreSleepers_ = false;
     std::uint64_t moves_ = 0;
+    Component* sleeper_ = nullptr;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};

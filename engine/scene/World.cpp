@@ -109,7 +109,11 @@ void World::Sleep(Component& c) {
     // Reading the placement now makes its next change pass through Transform::Moved.
     Transform& t = *c.transform();
     static_cast<void>(t.position());
-    t.sleeperHere_ = true;
+    if (!t.sleeper_) {
+        t.sleeper_ = &c;
+    } else if (t.sleeper_ != &c) {
+        t.moreSleepers_ = true;
+    }
 }
 
 void World::WakeUp(Component& c) {
@@ -290,6 +294,7 @@ void World::FlushDestroyed(double now) {
 
 void World::Teardown(Component& c) {
     c.destroyRequested_ = true;
+    if (Transform* t = c.transform(); t && t->sleeper_ == &c) t->sleeper_ = nullptr;
     if (c.enableNotified_) {
         c.enableNotified_ = false;
         c.OnDisable();

@@ -42,7 +42,10 @@ TEST(IdTableTest, EveryWalkHoldsTheItemsThereInIdOrderAtTheirOwnAddresses) {
     add(3);  // back again after it went
     table.Erase(9);
     add(11);
-    EXPECT_EQ(Ids(table), (std::vector<int>{1, 3, 5, 7, 11}));
+    add(2);
+    table.Erase(2);
+    add(2);  // back again before it was ever walked
+    EXPECT_EQ(Ids(table), (std::vector<int>{1, 2, 3, 5, 7, 11}));
     EXPECT_EQ(table.Find(5), five);
     EXPECT_EQ(table.Find(9), nullptr);
     EXPECT_EQ(table.Find(4), nullptr);

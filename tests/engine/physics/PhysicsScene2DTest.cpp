@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A static trigger is kept out of Box2D's own pairing; a moving body still finds it where it
-// is now, at its size now.
+// is now, at its size now, whether its transform or its own fields changed while it rested.
 TEST_F(PhysicsScene2DTest, AStaticTriggerIsMetWhereItWasMovedAndAtTheSizeItGrewTo) {
     GameObject* wool = GameObject::Create("Wool");
     wool->AddComponent<CircleCollider2D>()->isTrigger = true;  // radius 0.5
@@ -272,6 +272,13 @@ TEST_F(PhysicsScene2DTest, AStaticTriggerIsMetWhereItWasMovedAndAtTheSizeItGrewT
     wool->transform()->SetLocalScale({3, 3, 1});  // radius 1.5
     EXPECT_TRUE(ProbeTouches(4.4f, 0));
     EXPECT_FALSE(ProbeTouches(4.7f, 0));
+
+    auto* circle = wool->GetComponent<CircleCollider2D>();
+    circle->radius = 1.0f;  // 3 after scale
+    EXPECT_TRUE(ProbeTouches(5.9f, 0));
+    EXPECT_FALSE(ProbeTouches(8.9f, 0));
+    circle->offset = {1, 0};  // its centre 3 further on
+    EXPECT_TRUE(ProbeTouches(8.9f, 0));
 }
 
 // A quiet trigger of corners is met where its corners lie once its object is turned.
