@@ -181,7 +181,6 @@ template <class Fn> void World::Visit(const std::vector<int>& pass, bool started
     constexpr std::size_t kTransformAhead = 4, kObjectAhead = 2 * kTransformAhead, kComponentAhead = 2 * kObjectAhead;
     constexpr std::size_t kComponentBytes = 3 * kCacheLine;  // its own fields and the first of its type's
     if (!rejoining_.empty()) Rejoin();
-    bool restingFound = false;
     const std::size_t count = pass.size();
     auto member = [&](std::size_t at) { return awake_[static_cast<std::size_t>(pass[at])]; };
     // Asked anew at each step, since a component may wake another later in the pass.
@@ -204,18 +203,23 @@ template <class Fn> void World::Visit(const std::vector<int>& pass, bool started
             fn(*c);
         } else if (!c->enableNotified_ && c->IsAlive() && !c->resting_) {
             c->resting_ = true;
-            restingFound = true;
+            restingFound_.push_back(pass[i]);
         }
     }
-    if (restingFound) DropResting();
+    if (!restingFound_.empty()) DropResting();
 }
 
+// Only the components this pass found are read again, not every one the passes list: those
+// found before left at once. One enabled again since stays.
 void World::DropResting() {
+    std::vector<int> found = std::move(restingFound_);
+    restingFound_.clear();
+    std::erase_if(found, [this](int index) {
+        const Component* c = awake_[static_cast<std::size_t>(index)];
+        return !c || !c->resting_;
+    });
     for (const auto& [pass, bit] : Passes()) {
-        std::erase_if(*pass, [this](int index) {
-            const Component* c = awake_[static_cast<std::size_t>(index)];
-            return c && c->resting_;
-        });
+        std::erase_if(*pass, [&found](int index) { return std::binary_search(found.begin(), found.end(), index); });
     }
 }
 

@@ -90,6 +90,7 @@ private:
     // hidden does not visit each of them every frame. It comes back at the next pass.
     std::vector<int> updaters_, lateUpdaters_, fixedUpdaters_, guiDrawers_;
     std::vector<int> rejoining_;  // places of rested components enabled since
+    std::vector<int> restingFound_;  // places of the components the pass under way found resting, in order
     // By place in awake_, whether the component sleeps: a pass asks here, in a few bytes per
     // component, before it reads the component itself.
     std::vector<std::uint8_t> asleep_;
