@@ -233,7 +233,7 @@ std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
     return pairs;
 }
 
-// --- pass 1: owners ---
+// --- owners ---
 
 void PhysicsScene2D::SyncOwners() {
     DropDeleted();
@@ -352,7 +352,7 @@ PhysicsScene2D::Body& PhysicsScene2D::BodyFor(GameObject& owner, Rigidbody2D* ri
     return body;
 }
 
-// --- pass 2: bodies ---
+// --- bodies ---
 
 PhysicsScene2D::Pose PhysicsScene2D::PoseOf(const Transform& t) {
     const Vector3 p = t.position();
@@ -362,7 +362,7 @@ PhysicsScene2D::Pose PhysicsScene2D::PoseOf(const Transform& t) {
 void PhysicsScene2D::SyncBody(Body& body) {
     Rigidbody2D* rigidbody = body.rigidbody.GetEvenIfDestroying();
     const b2BodyType type = TypeFor(rigidbody);
-    if (body.quietMoved) body.quietMoved = false;  // most bodies are left unwritten
+    body.quietMoved = false;
     if (body.type != type) {
         if (body.quiet) MoveBody(body, false);  // only static bodies are quiet
         body.body->SetType(type);
@@ -370,7 +370,7 @@ void PhysicsScene2D::SyncBody(Body& body) {
         body.massChanged = true;
         quietChecks_.push_back(body.id);
     }
-    // An unmoved transform keeps the pose it had: the body pass leaves most of the wool alone.
+    // An unmoved transform keeps the pose it had.
     if (body.transform->moves() != body.seenMoves) SyncPose(body);
     if (rigidbody) SyncSettings(body, *rigidbody);
 }
@@ -409,13 +409,13 @@ void PhysicsScene2D::SyncSettings(Body& body, Rigidbody2D& rigidbody) {
     }
 }
 
-// --- pass 3: shapes ---
-
 void PhysicsScene2D::SyncBodyOnce(Body& body) {
     if (body.syncedStep == step_) return;
     body.syncedStep = step_;
     SyncBody(body);
 }
+
+// --- the shape pass ---
 
 // The owner is the collider's object or above it, so its moves reach the collider's transform
 // too, and wake it: a collider asleep has its body where it was, and its place in it.
@@ -424,14 +424,6 @@ void PhysicsScene2D::SyncCollider(ColliderEntry& entry) {
     SyncShapes(entry);
     entry.collider->KeepFieldsAsBuilt();
     entry.collider->Sleep();
-}
-
-bool PhysicsScene2D::Unchanged(ColliderEntry& entry) {
-    Collider2D& collider = *entry.collider;
-    collider.ShapesIn(entry.frame, built_);
-    return std::equal(built_.begin(), built_.end(), entry.shapes.begin(), entry.shapes.end()) &&
-           collider.isTrigger == entry.trigger && collider.friction() == entry.friction &&
-           collider.bounciness() == entry.bounciness && entry.fixtures.size() == built_.size();
 }
 
 void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
@@ -444,8 +436,12 @@ void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     if (body.quietMoved) {
         for (std::size_t i = 0; i < entry.fixtures.size(); ++i) MoveQuiet(entry.fixtures[i], entry.shapes[i], body.applied);
     }
-    if (Unchanged(entry)) return;
     Collider2D& collider = *entry.collider;
+    collider.ShapesIn(entry.frame, built_);
+    const bool same = std::equal(built_.begin(), built_.end(), entry.shapes.begin(), entry.shapes.end()) &&
+                      collider.isTrigger == entry.trigger && collider.friction() == entry.friction &&
+                      collider.bounciness() == entry.bounciness && entry.fixtures.size() == built_.size();
+    if (same) return;
     DestroyFixtures(entry);
     entry.shapes.assign(built_.begin(), built_.end());
     entry.trigger = collider.isTrigger;
@@ -458,8 +454,8 @@ void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
 
 ShapeFrame PhysicsScene2D::FrameOf(const ColliderEntry& entry) {
     const Body& body = *entry.body;
-    // The body pass has just read the owner's pose, so a collider on the owner itself (the
-    // usual case) need not walk its parents for it again.
+    // The body has just read the owner's pose, so a collider on the owner itself (the usual
+    // case) need not walk its parents for it again.
     const Pose pose = entry.transform == body.transform ? body.applied : PoseOf(*entry.transform);
     const Vector3 scale = entry.transform->lossyScale();
     const Vector2 inBody = Rotate(pose.position - body.applied.position, -body.applied.angle);

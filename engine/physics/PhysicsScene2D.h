@@ -88,7 +88,7 @@ private:
         Pose applied;  // the transform's pose as Box2D last knew it
         std::uint64_t seenMoves = 0;  // the transform's count of moves as of `applied`
         bool quiet = false;  // in the quiet world
-        bool quietMoved = false;  // quiet, and `applied` changed in this step's body pass: its boxes follow in the shape pass
+        bool quietMoved = false;  // quiet, and `applied` changed when this step brought it up to date: its boxes follow in the shape pass
         bool massChanged = false;
         int colliders = 0;  // the entries that belong to it
         std::uint64_t syncedStep = 0;  // the step that last brought it up to date
@@ -144,9 +144,6 @@ private:
     void SyncBodyOnce(Body& body);
     // Brings a collider's body and fixtures up to date, then lets it sleep until it changes.
     void SyncCollider(ColliderEntry& entry);
-    // Whether the collider's shapes, built into built_ from its last place in its body, and
-    // its surface are what its fixtures were built from.
-    bool Unchanged(ColliderEntry& entry);
     void SyncShapes(ColliderEntry& entry);
     static ShapeFrame FrameOf(const ColliderEntry& entry);
     void BuildFixtures(ColliderEntry& entry, b2Body& body);
