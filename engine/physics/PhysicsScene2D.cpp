@@ -42,10 +42,11 @@ Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 // as Box2D places it.
 Shape2D Placed(const Shape2D& shape, b2Vec2 position, float angle) {
     const b2Transform at(position, b2Rot(angle));
-    Shape2D placed = shape;
-    for (Vector2& corner : std::span(placed.corners.data(), static_cast<std::size_t>(placed.count))) {
-        corner = FromB2(b2Mul(at, ToB2(corner)));
-    }
+    Shape2D placed;
+    placed.kind = shape.kind;
+    placed.count = shape.count;
+    placed.radius = shape.radius;
+    for (std::size_t i = 0; i < shape.points().size(); ++i) placed.corners[i] = FromB2(b2Mul(at, ToB2(shape.corners[i])));
     return placed;
 }
 
@@ -423,7 +424,7 @@ void PhysicsScene2D::SyncCollider(ColliderEntry& entry) {
     SyncBodyOnce(*entry.body);
     SyncShapes(entry);
     entry.collider->KeepFieldsAsBuilt();
-    entry.collider->Sleep();
+    entry.collider->Sleep(entry.transform);
 }
 
 void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {

@@ -21,12 +21,15 @@ struct Shape2D {
     static constexpr int kMaxPolygonCorners = 8;
 
     enum class Kind { Circle, Polygon, Edge };
+    // What a circle needs comes first, so that reading or comparing one touches the front of
+    // the shape alone.
     Kind kind = Kind::Circle;
-    // Circle: its centre; polygon: 3..8 convex corners; edge: two ends. Held in place, so
-    // that building every collider's shapes at every step allocates nothing.
-    std::array<Vector2, kMaxPolygonCorners> corners{};
     int count = 0;         // corners in use
     float radius = 0.0f;   // circles only
+    // Circle: its centre; polygon: 3..8 convex corners; edge: two ends. Held in place, so
+    // that building every collider's shapes at every step allocates nothing. Those past
+    // `count` are zero.
+    std::array<Vector2, kMaxPolygonCorners> corners{};
 
     static Shape2D Circle(Vector2 centre, float radius) { return Make(Kind::Circle, {centre}, radius); }
     // At most kMaxPolygonCorners corners; more are dropped.
@@ -34,7 +37,10 @@ struct Shape2D {
     static Shape2D Edge(Vector2 a, Vector2 b) { return Make(Kind::Edge, {a, b}, 0.0f); }
 
     std::span<const Vector2> points() const { return {corners.data(), static_cast<std::size_t>(count)}; }
-    bool operator==(const Shape2D&) const = default;
+    bool operator==(const Shape2D& other) const {
+        return kind == other.kind && count == other.count && radius == other.radius &&
+               std::ranges::equal(points(), other.points());
+    }
 
     // Whether Box2D can take the shape without it degenerating.
     bool Usable() const {

@@ -37,8 +37,8 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->isTemplate();
 }
 
-void Component::Sleep() {
-    if (wakeIndex_ >= 0) Engine::Current().world().Sleep(*this);  // only the world's own components
+void Component::Sleep(Transform* own) {
+    if (wakeIndex_ >= 0) Engine::Current().world().Sleep(*this, own ? *own : *transform());  // only the world's own components
 }
 
 void Component::WakeNow() { Engine::Current().world().WakeUp(*this); }

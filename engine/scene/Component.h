@@ -46,8 +46,9 @@ public:
     // A component with nothing to do until something changes can sleep: the frame's passes
     // skip it without reading it until WakeUp(), its next OnEnable, or a change to its
     // transform's placement (its own or a parent's), so that thousands of pieces at rest cost
-    // nothing a frame. Only a woken component of a live object sleeps.
-    void Sleep();
+    // nothing a frame. Only a woken component of a live object sleeps. A caller that has the
+    // component's transform at hand passes it, which spares reading the object for it.
+    void Sleep(Transform* own = nullptr);
     void WakeUp() {
         if (asleep_) WakeNow();
     }

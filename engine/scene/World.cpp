@@ -102,12 +102,11 @@ void World::EnabledChanged(Component& c) {
     }
 }
 
-void World::Sleep(Component& c) {
+void World::Sleep(Component& c, Transform& t) {
     if (c.asleep_ || c.wakeIndex_ < 0) return;
     c.asleep_ = true;
     asleep_[static_cast<std::size_t>(c.wakeIndex_)] = 1;
     // Reading the placement now makes its next change pass through Transform::Moved.
-    Transform& t = *c.transform();
     static_cast<void>(t.position());
     if (!t.sleeper_) {
         t.sleeper_ = &c;

@@ -19,6 +19,7 @@ namespace engine {
 class Component;
 class GameObject;
 class RoutineScheduler;
+class Transform;
 
 class World final : public ObjectStore {
 public:
@@ -41,7 +42,7 @@ public:
     void ComponentAdded(Component& component);
     void EnabledChanged(Component& component);
     // See Component::Sleep.
-    void Sleep(Component& component);
+    void Sleep(Component& component, Transform& own);
     void WakeUp(Component& component);
 
     // The frame's component passes. Each visits only the components whose type overrides its
