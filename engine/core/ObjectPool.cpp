@@ -1,15 +1,55 @@
 #include "engine/core/ObjectPool.h"
 
+#include <cstdint>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace engine {
 
 namespace {
 std::size_t ClassOf(std::size_t bytes) { return (bytes + ObjectPool::kGrain - 1) / ObjectPool::kGrain; }
+
+#if defined(__linux__)
+// Mapped with room to spare, then trimmed to an aligned arena, since only an aligned one can
+// be one huge page. Where the system gives none, the arena is ordinary pages all the same.
+char* MapArena() {
+    constexpr std::size_t bytes = ObjectPool::kArenaBytes;
+    void* mapped = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + bytes - 1) & ~(bytes - 1);
+    if (aligned > start) munmap(mapped, aligned - start);
+    munmap(reinterpret_cast<void*>(aligned + bytes), start + bytes - aligned);
+    char* arena = reinterpret_cast<char*>(aligned);
+    madvise(arena, bytes, MADV_HUGEPAGE);
+    return arena;
+}
+
+void UnmapArena(char* arena) { munmap(arena, ObjectPool::kArenaBytes); }
+#else
+char* MapArena() { return static_cast<char*>(::operator new(ObjectPool::kArenaBytes, std::align_val_t{ObjectPool::kArenaBytes})); }
+
+void UnmapArena(char* arena) { ::operator delete(arena, std::align_val_t{ObjectPool::kArenaBytes}); }
+#endif
 }  // namespace
 
 ObjectPool::~ObjectPool() {
-    for (char* block : blocks_) ::operator delete(block, std::align_val_t{kGrain});
+    for (char* arena : arenas_) UnmapArena(arena);
+}
+
+char* ObjectPool::NewBlock() {
+    if (arenaNext_ == arenaEnd_) {
+        arenas_.reserve(arenas_.size() + 1);
+        arenaNext_ = MapArena();
+        arenaEnd_ = arenaNext_ + kArenaBytes;
+        arenas_.push_back(arenaNext_);
+    }
+    char* block = arenaNext_;
+    arenaNext_ += kBlockBytes;
+    return block;
 }
 
 void* ObjectPool::Allocate(std::size_t bytes) {
@@ -23,10 +63,8 @@ void* ObjectPool::Allocate(std::size_t bytes) {
         return slot;
     }
     if (static_cast<std::size_t>(c.end - c.next) < size) {
-        blocks_.reserve(blocks_.size() + 1);
-        c.next = static_cast<char*>(::operator new(kBlockBytes, std::align_val_t{kGrain}));
+        c.next = NewBlock();
         c.end = c.next + kBlockBytes;
-        blocks_.push_back(c.next);
     }
     void* memory = c.next;
     c.next += size;

@@ -5,7 +5,9 @@
 // passes visit them, instead of scattered between everything else the heap hands out; a pass
 // over them then reads memory in order.
 // Freed memory goes back to its size's list for the next object of that size; the blocks are
-// kept until the pool goes.
+// kept until the pool goes. The blocks are cut from arenas of one huge page each, asked of the
+// system as such where it offers them: a frame that visits tens of thousands of objects then
+// needs a few address translations instead of thousands.
 #pragma once
 
 #include <array>
@@ -20,6 +22,8 @@ public:
     static constexpr std::size_t kGrain = 16;  // bytes: sizes are rounded up to this, and every address aligned to it
     static constexpr std::size_t kLargest = 1024;  // bytes: larger requests go to the ordinary heap
     static constexpr std::size_t kBlockBytes = 64 << 10;
+    static constexpr std::size_t kArenaBytes = 2 << 20;  // one huge page, aligned to its size
+    static_assert(kArenaBytes % kBlockBytes == 0);
 
     ObjectPool() = default;
     ~ObjectPool();
@@ -48,9 +52,13 @@ private:
     };
     static constexpr std::size_t kClasses = kLargest / kGrain + 1;
 
+    char* NewBlock();
+
     std::mutex lock_;
     std::array<SizeClass, kClasses> classes_{};
-    std::vector<char*> blocks_;
+    std::vector<char*> arenas_;
+    char* arenaNext_ = nullptr;  // the uncut rest of the newest arena
+    char* arenaEnd_ = nullptr;
 };
 
 // Containers of the records kept beside the objects draw from the same pool.

@@ -78,4 +78,24 @@ TEST(ObjectPoolTest, FreedMemoryGoesToTheNextObjectOfItsSizeOnly) {
     pool.Free(otherSize, 80);
 }
 
+// Blocks are cut from arenas that start on a huge page's boundary, one after the other, so
+// that each arena can be one page; more than two arenas' worth is asked for here.
+TEST(ObjectPoolTest, ObjectsLieInArenasAlignedToAHugePage) {
+    ObjectPool pool;
+    constexpr std::size_t bytes = ObjectPool::kLargest;
+    constexpr std::size_t count = ObjectPool::kArenaBytes / bytes * 5 / 2;
+    std::vector<void*> made;
+    std::set<std::uintptr_t> arenas;
+    for (std::size_t i = 0; i < count; ++i) {
+        made.push_back(pool.Allocate(bytes));
+        const std::uintptr_t arena = Address(made.back()) / ObjectPool::kArenaBytes;
+        EXPECT_EQ((Address(made.back()) + bytes - 1) / ObjectPool::kArenaBytes, arena) << i;
+        arenas.insert(arena);
+    }
+    EXPECT_EQ(Address(made.front()) % ObjectPool::kArenaBytes, 0u);
+    EXPECT_EQ(arenas.size(), 3u);
+    std::memset(made.back(), 1, bytes);  // the newest arena is writable memory
+    for (void* p : made) pool.Free(p, bytes);
+}
+
 }  // namespace
