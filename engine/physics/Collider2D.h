@@ -68,8 +68,8 @@ private:
     }
     void KeepFieldsAsBuilt();
 
-    // The problem last reported; none almost always, so it is kept apart and the fields each
-    // physics step reads share one cache line with the derived collider's size.
+    // The problem last reported; none almost always, so it is kept apart, and the fields each
+    // physics step reads lie close together, up to the derived collider's size and its copy.
     std::unique_ptr<std::string> reportedProblem_;
     PhysicsScene2D* scene_ = nullptr;  // the scene it takes part in: a membership test without a lookup
     bool builtTrigger_ = false;

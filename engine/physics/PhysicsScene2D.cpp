@@ -25,6 +25,7 @@
 
 #include "engine/core/Prefetch.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -101,7 +102,9 @@ bool ByKey(const ContactPair2D& x, const ContactPair2D& y) { return x.Key() < y.
 // The shape pass visits every collider, and with a big head of wool it waits on memory for
 // each: what an item's visit reads is asked for a few items ahead.
 constexpr std::size_t kWalkAhead = 4;  // items
-constexpr std::size_t kColliderBytes = 2 * kCacheLine;  // where a collider's fields that a step reads lie
+// A collider's fields that a step reads run to the end of the wool's circle, whose own size
+// and its copy come last.
+constexpr std::size_t kColliderBytes = sizeof(CircleCollider2D);
 
 // Calls `visit` on each item of the table in id order. Each item is asked for four times
 // kWalkAhead items before its visit; then, once it has come, `first` is called on it three
