@@ -178,7 +178,7 @@ std::array<std::pair<std::vector<int>*, std::uint8_t>, 4> World::Passes() {
 // hand, a little later; and its transform, found through the object, later still.
 template <class Fn> void World::Visit(const std::vector<int>& pass, bool startedOnly, Fn&& fn) {
     constexpr std::size_t kTransformAhead = 4, kObjectAhead = 2 * kTransformAhead, kComponentAhead = 2 * kObjectAhead;
-    constexpr std::size_t kComponentBytes = 3 * kCacheLine;  // its own fields and the first of its type's
+    constexpr std::size_t kComponentBytes = 2 * kCacheLine;  // its own fields and the first line of its type's
     if (!rejoining_.empty()) Rejoin();
     const std::size_t count = pass.size();
     auto member = [&](std::size_t at) { return awake_[static_cast<std::size_t>(pass[at])]; };

@@ -28,10 +28,10 @@ class Folicle;
 class FlatSprite;
 
 class Tuft final : public engine::Component {
-    // What every frame's Update reads of an attached tuft comes first, together in the cache
-    // line after the component's own, rather than spread over the whole object: a head of
-    // wool has thousands of tufts. A tuft that has come to rest sleeps (see Update), and
-    // whatever changes its angles or its place wakes it.
+    // What every frame's Update reads of a tuft, attached or falling, comes first, together in
+    // the cache line after the component's own, rather than spread over the whole object: a
+    // head of wool has thousands of tufts. A tuft that has come to rest sleeps (see Update),
+    // and whatever changes its angles or its place wakes it.
     float currentAngle_ = 0.0f;  // the angle shown
     float targetAngle_ = 0.0f;   // the angle turned toward
 public:
@@ -47,6 +47,9 @@ public:
     bool falling = false;
 private:
     bool growing = false;
+public:
+    engine::Vector3 vel;     // fall velocity, world units per second
+    float angle = 0.0f;      // fall spin, degrees; never reset
 
 public:
     static constexpr float hairFallGravity = -3.0f;  // world units per second squared, vertical
@@ -61,8 +64,6 @@ public:
     engine::Ref<Folicle> parentFolicle;
     int index = 0;   // place in the chain, 0 = root
     bool cut = false;  // never set: the collider's state says whether a tuft is cut
-    engine::Vector3 vel;     // fall velocity, world units per second
-    float angle = 0.0f;      // fall spin, degrees; never reset
     engine::Vector3 baseLocalPosition;
     engine::Quaternion baseLocalRotation;
     engine::AnimationCurve growAnim;  // growth scale factor over normalised time 0..1; from the template
