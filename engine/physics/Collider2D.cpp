@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Console.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsScene2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -32,18 +31,12 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     return nullptr;
 }
 
-void Collider2D::ShapesIn(const ShapeFrame& frame, std::vector<Shape2D>& shapes) {
+std::string Collider2D::ShapesIn(const ShapeFrame& frame, std::vector<Shape2D>& shapes) const {
     std::string problem;
     shapes.clear();
     BuildShapes(frame, shapes, problem);
-    if (problem.empty()) {
-        if (reportedProblem_) reportedProblem_.reset();
-        return;
-    }
-    shapes.clear();
-    if (reportedProblem_ && problem == *reportedProblem_) return;
-    Console::LogError(Description() + ": " + problem + "; the collider is inert");
-    reportedProblem_ = std::make_unique<std::string>(std::move(problem));
+    if (!problem.empty()) shapes.clear();
+    return problem;
 }
 
 void Collider2D::KeepFieldsAsBuilt() {

@@ -6,7 +6,8 @@
 // is static, and it still follows its transform when code moves it. Disabling the component
 // or deactivating its object takes it out of the world.
 //
-// A collider whose size is zero or negative is inert: one console line, no shape.
+// A collider whose size is zero or negative is inert: one console line as it comes into the
+// world so, or turns so, and no shape.
 #pragma once
 
 #include <memory>
@@ -27,9 +28,21 @@ class Collider2D : public Component {
 public:
     ~Collider2D() override;
 
+    // What the physics checks a collider at rest on, each step, lies in the cache line after
+    // the component's own: these fields, each beside the copy its fixtures were built from,
+    // then the derived collider's size and its copy (the wool's circle ends at 128 bytes).
     bool isTrigger = false;
+private:
+    bool builtTrigger_ = false;
+public:
     Vector2 offset;  // centre of the shape in the object's own space, before its scale
     std::shared_ptr<PhysicsMaterial2D> sharedMaterial;  // null: default friction, no bounce
+private:
+    Vector2 builtOffset_;
+    float builtFriction_ = 0.0f, builtBounciness_ = 0.0f;
+    PhysicsScene2D* scene_ = nullptr;  // the scene it takes part in: a membership test without a lookup
+
+public:
 
     // The body the collider moves with: the nearest enabled Rigidbody2D on this object or
     // a parent, or nullptr for a static collider.
@@ -40,9 +53,9 @@ public:
     }
 
     // The collider's geometry in the frame of its body, in place of what `shapes` held, or
-    // nothing when it cannot take part (its size is not positive): then one console line,
-    // repeated only when the problem changes.
-    void ShapesIn(const ShapeFrame& frame, std::vector<Shape2D>& shapes);
+    // nothing when it cannot take part (its size is not positive): then why not, for the
+    // console; otherwise empty.
+    std::string ShapesIn(const ShapeFrame& frame, std::vector<Shape2D>& shapes) const;
 
 protected:
     // The type's own fields that its shapes are built from, against the copy kept when they
@@ -67,14 +80,6 @@ private:
                bounciness() == builtBounciness_ && OwnFieldsAsBuilt();
     }
     void KeepFieldsAsBuilt();
-
-    // The problem last reported; none almost always, so it is kept apart, and the fields each
-    // physics step reads lie close together, up to the derived collider's size and its copy.
-    std::unique_ptr<std::string> reportedProblem_;
-    PhysicsScene2D* scene_ = nullptr;  // the scene it takes part in: a membership test without a lookup
-    bool builtTrigger_ = false;
-    Vector2 builtOffset_;
-    float builtFriction_ = 0.0f, builtBounciness_ = 0.0f;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include <span>
 #include <variant>
 
+#include "engine/core/Console.h"
 #include "engine/core/Prefetch.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -175,6 +176,7 @@ void PhysicsScene2D::Remove(Collider2D& collider) {
     DestroyFixtures(*entry);
     Leave(*entry);
     watched_.Erase(entry->id);
+    problems_.erase(entry->id);
     colliders_.Erase(entry->id);
     ownersStale_ = true;
 }
@@ -217,7 +219,6 @@ std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
             entry.transform->Prefetch();
             Prefetch(entry.body, sizeof(Body));
             Prefetch(entry.fixtures.data(), entry.fixtures.data() + entry.fixtures.size());
-            Prefetch(entry.shapes.data(), entry.shapes.data() + entry.shapes.size());
         },
         [this](const Watched& w) {
             if (!w.collider->asleep() || !w.collider->FieldsAsBuilt()) SyncCollider(*w.entry);
@@ -302,11 +303,10 @@ void PhysicsScene2D::FindOwner(ColliderEntry& entry, const Carried& carried, con
     const bool onMover = found != carried.end();
     GameObject* owner = onMover ? found->second : entry.collider->gameObject();
     Rigidbody2D* rigidbody = onMover ? MoverOf(movers, owner) : nullptr;
-    const bool sameOwner = entry.body && entry.ownerId == owner->GetInstanceID();
-    if (sameOwner && entry.body->rigidbody.GetEvenIfDestroying() == rigidbody) return;
+    const bool sameOwner = entry.body && entry.body->id == owner->GetInstanceID();
+    if (sameOwner && entry.body->rigidbody == rigidbody) return;
     if (!sameOwner) DestroyFixtures(entry);
     Leave(entry);
-    entry.ownerId = owner->GetInstanceID();
     entry.body = &BodyFor(*owner, rigidbody);
     ++entry.body->colliders;
     entry.seenMoves = kNever;
@@ -345,7 +345,7 @@ PhysicsScene2D::Body& PhysicsScene2D::BodyFor(GameObject& owner, Rigidbody2D* ri
         body.seenMoves = body.transform->moves();
         b2BodyDef def;
         def.type = TypeFor(rigidbody);
-        body.type = def.type;
+        body.type = static_cast<std::uint8_t>(def.type);
         def.position = ToB2(body.applied.position);
         def.angle = body.applied.angle;
         def.enabled = def.type != b2_staticBody;  // quiet until it holds a solid collider
@@ -364,13 +364,13 @@ PhysicsScene2D::Pose PhysicsScene2D::PoseOf(const Transform& t) {
 }
 
 void PhysicsScene2D::SyncBody(Body& body) {
-    Rigidbody2D* rigidbody = body.rigidbody.GetEvenIfDestroying();
+    Rigidbody2D* rigidbody = body.rigidbody;
     const b2BodyType type = TypeFor(rigidbody);
     body.quietMoved = false;
     if (body.type != type) {
         if (body.quiet) MoveBody(body, false);  // only static bodies are quiet
         body.body->SetType(type);
-        body.type = type;
+        body.type = static_cast<std::uint8_t>(type);
         body.massChanged = true;
         quietChecks_.push_back(body.id);
     }
@@ -438,22 +438,35 @@ void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     }
     // The entry is at hand here, so the quiet tree follows a moved quiet body now.
     if (body.quietMoved) {
-        for (std::size_t i = 0; i < entry.fixtures.size(); ++i) MoveQuiet(entry.fixtures[i], entry.shapes[i], body.applied);
+        for (Fixture& record : entry.fixtures) MoveQuiet(record, body.applied);
     }
     Collider2D& collider = *entry.collider;
-    collider.ShapesIn(entry.frame, built_);
-    const bool same = std::equal(built_.begin(), built_.end(), entry.shapes.begin(), entry.shapes.end()) &&
+    std::string problem = collider.ShapesIn(entry.frame, built_);
+    if (entry.inert || !problem.empty()) Report(entry, std::move(problem));
+    const bool same = std::equal(built_.begin(), built_.end(), entry.fixtures.begin(), entry.fixtures.end(),
+                                 [](const Shape2D& shape, const Fixture& record) { return shape == record.shape; }) &&
                       collider.isTrigger == entry.trigger && collider.friction() == entry.friction &&
-                      collider.bounciness() == entry.bounciness && entry.fixtures.size() == built_.size();
+                      collider.bounciness() == entry.bounciness;
     if (same) return;
     DestroyFixtures(entry);
-    entry.shapes.assign(built_.begin(), built_.end());
     entry.trigger = collider.isTrigger;
     entry.friction = collider.friction();
     entry.bounciness = collider.bounciness();
-    BuildFixtures(entry, *body.body);
-    if (!entry.shapes.empty()) quietChecks_.push_back(entry.ownerId);
+    BuildFixtures(entry, *body.body, built_);
+    if (!entry.fixtures.empty()) quietChecks_.push_back(entry.body->id);
     body.massChanged = true;
+}
+
+void PhysicsScene2D::Report(ColliderEntry& entry, std::string problem) {
+    entry.inert = !problem.empty();
+    if (!entry.inert) {
+        problems_.erase(entry.id);
+        return;
+    }
+    std::string& said = problems_[entry.id];
+    if (problem == said) return;
+    Console::LogError(entry.collider->Description() + ": " + problem + "; the collider is inert");
+    said = std::move(problem);
 }
 
 ShapeFrame PhysicsScene2D::FrameOf(const ColliderEntry& entry) {
@@ -466,10 +479,10 @@ ShapeFrame PhysicsScene2D::FrameOf(const ColliderEntry& entry) {
     return ShapeFrame(inBody, pose.angle - body.applied.angle, {scale.x, scale.y});
 }
 
-void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body) {
+void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body, std::span<const Shape2D> shapes) {
     // The quiet tree points at the records, so they must not move while it does.
-    entry.fixtures.reserve(entry.shapes.size());
-    for (const Shape2D& shape : entry.shapes) {
+    entry.fixtures.reserve(shapes.size());
+    for (const Shape2D& shape : shapes) {
         const B2Shape made(shape);
         b2FixtureDef def;
         def.shape = made.get();
@@ -482,23 +495,23 @@ void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body) {
         Fixture& record = entry.fixtures.emplace_back();
         record.fixture = fixture;
         record.entry = &entry;
-        if (!body.IsEnabled()) AddQuiet(record, shape, entry.body->applied);
+        record.shape = shape;
+        if (!body.IsEnabled()) AddQuiet(record, entry.body->applied);
     }
 }
 
 void PhysicsScene2D::DestroyFixtures(ColliderEntry& entry) {
-    if (!entry.fixtures.empty()) quietChecks_.push_back(entry.ownerId);
+    if (!entry.fixtures.empty()) quietChecks_.push_back(entry.body->id);
     for (Fixture& record : entry.fixtures) {
         b2Body& body = *record.fixture->GetBody();
         if (!body.IsEnabled()) RemoveQuiet(record);
         body.DestroyFixture(record.fixture);
     }
     entry.fixtures.clear();
-    entry.shapes.clear();
 }
 
 void PhysicsScene2D::ApplyMass(Body& body) {
-    const Rigidbody2D* rigidbody = body.rigidbody.GetEvenIfDestroying();
+    const Rigidbody2D* rigidbody = body.rigidbody;
     b2Body& b = *body.body;
     if (!rigidbody || b.GetType() != b2_dynamicBody) return;
     if (!body.massChanged && b.GetMass() == rigidbody->mass) return;
@@ -546,8 +559,10 @@ void PhysicsScene2D::MoveBody(Body& body, bool quiet) {
     body.body = (quiet ? *quietWorld_ : *world_).CreateBody(&def);
     body.quiet = quiet;
     for (ColliderEntry* entry : entries) {
+        std::vector<Shape2D> shapes;
+        for (const Fixture& record : entry->fixtures) shapes.push_back(record.shape);
         entry->fixtures.clear();  // they went with the old body
-        BuildFixtures(*entry, *body.body);
+        BuildFixtures(*entry, *body.body, shapes);
     }
 }
 
@@ -562,16 +577,14 @@ PhysicsScene2D::Fixture& PhysicsScene2D::RecordOf(const b2Fixture& fixture) {
     return *std::find_if(records.begin(), records.end(), [&fixture](const Fixture& r) { return r.fixture == &fixture; });
 }
 
-b2AABB PhysicsScene2D::PlaceQuiet(Fixture& record, const Shape2D& shape, const Pose& pose) {
-    const Shape2D placed = Placed(shape, ToB2(pose.position), pose.angle);
-    record.kind = placed.kind;
-    record.radius = placed.radius;
+b2AABB PhysicsScene2D::PlaceQuiet(Fixture& record, const Pose& pose) {
+    const Shape2D placed = Placed(record.shape, ToB2(pose.position), pose.angle);
     record.placedCentre = placed.corners[0];
     return BoxOf(placed);
 }
 
-void PhysicsScene2D::AddQuiet(Fixture& record, const Shape2D& shape, const Pose& pose) {
-    record.quietProxy = quiet_->CreateProxy(PlaceQuiet(record, shape, pose), &record);
+void PhysicsScene2D::AddQuiet(Fixture& record, const Pose& pose) {
+    record.quietProxy = quiet_->CreateProxy(PlaceQuiet(record, pose), &record);
 }
 
 void PhysicsScene2D::RemoveQuiet(Fixture& record) {
@@ -580,16 +593,16 @@ void PhysicsScene2D::RemoveQuiet(Fixture& record) {
     record.quietProxy = -1;
 }
 
-void PhysicsScene2D::MoveQuiet(Fixture& record, const Shape2D& shape, const Pose& pose) {
+void PhysicsScene2D::MoveQuiet(Fixture& record, const Pose& pose) {
     if (record.quietProxy < 0) return;
-    quiet_->MoveProxy(record.quietProxy, PlaceQuiet(record, shape, pose), b2Vec2_zero);
+    quiet_->MoveProxy(record.quietProxy, PlaceQuiet(record, pose), b2Vec2_zero);
 }
 
 Shape2D PhysicsScene2D::PlacedShapeOf(const Fixture& record) {
-    if (record.kind == Shape2D::Kind::Circle) return Shape2D::Circle(record.placedCentre, record.radius);
-    const ColliderEntry& entry = *record.entry;
-    const Shape2D& shape = entry.shapes[static_cast<std::size_t>(&record - entry.fixtures.data())];
-    return Placed(shape, ToB2(entry.body->applied.position), entry.body->applied.angle);
+    const Shape2D& shape = record.shape;
+    if (shape.kind == Shape2D::Kind::Circle) return Shape2D::Circle(record.placedCentre, shape.radius);
+    const Pose& pose = record.entry->body->applied;
+    return Placed(shape, ToB2(pose.position), pose.angle);
 }
 
 void PhysicsScene2D::DestroyBody(b2Body& body) {
@@ -602,7 +615,7 @@ void PhysicsScene2D::DestroyBody(b2Body& body) {
 // --- pass 4: write back ---
 
 void PhysicsScene2D::WriteBack(Body& body) {
-    Rigidbody2D* rigidbody = body.rigidbody.GetEvenIfDestroying();
+    Rigidbody2D* rigidbody = body.rigidbody;
     const b2Body& b = *body.body;
     if (!rigidbody || b.GetType() == b2_staticBody) return;
     rigidbody->velocity_ = FromB2(b.GetLinearVelocity());

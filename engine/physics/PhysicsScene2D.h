@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -79,45 +81,48 @@ private:
         float angle = 0.0f;  // radians, counter-clockwise
         bool operator==(const Pose&) const = default;
     };
+    // One cache line: a moving head of wool brings thousands of these up to date each step.
     struct Body {
-        int id = 0;  // the owner's instance id
         Transform* transform = nullptr;  // the owner's
-        Ref<Rigidbody2D> rigidbody;  // empty: static
+        // Empty: static. Kept up to date by the owners pass, which runs whenever a rigid body
+        // comes or goes, before anything reads it.
+        Rigidbody2D* rigidbody = nullptr;
         b2Body* body = nullptr;
-        int type = 0;  // the b2BodyType as set in Box2D (static)
-        Pose applied;  // the transform's pose as Box2D last knew it
         std::uint64_t seenMoves = 0;  // the transform's count of moves as of `applied`
+        std::uint64_t syncedStep = 0;  // the step that last brought it up to date
+        Pose applied;  // the transform's pose as Box2D last knew it
+        int id = 0;  // the owner's instance id
+        int colliders = 0;  // the entries that belong to it
+        std::uint8_t type = 0;  // the b2BodyType as set in Box2D (static)
         bool quiet = false;  // in the quiet world
         bool quietMoved = false;  // quiet, and `applied` changed when this step brought it up to date: its boxes follow in the shape pass
         bool massChanged = false;
-        int colliders = 0;  // the entries that belong to it
-        std::uint64_t syncedStep = 0;  // the step that last brought it up to date
     };
     struct ColliderEntry;
+    // A fixture with the shape it was built from: what a quiet circle's move and the trigger
+    // search read of it comes first.
     struct Fixture {
-        b2Fixture* fixture = nullptr;
         ColliderEntry* entry = nullptr;  // whose fixture it is
         int quietProxy = -1;  // its box in quiet_ while its body is quiet
-        // While quiet, a circle's centre where it lies in the world, kept with its radius: the
-        // trigger search tests a quiet circle from its record alone (the quiet world never
-        // hears of a pose).
-        Shape2D::Kind kind = Shape2D::Kind::Circle;
-        float radius = 0.0f;
+        // While quiet, the shape's centre where it lies in the world: the trigger search tests
+        // a quiet circle from its record alone (the quiet world never hears of a pose).
         Vector2 placedCentre;
+        Shape2D shape;  // as built, in its body's frame
+        b2Fixture* fixture = nullptr;
     };
+    // 96 bytes, so that the pool's slots hold each on two cache lines.
     struct ColliderEntry {
         Collider2D* collider = nullptr;  // a collider leaves the scene as it is deleted
         Transform* transform = nullptr;  // the collider's
-        int id = 0;
-        int ownerId = 0;  // the Body it belongs to, by its owner object's id
-        Body* body = nullptr;  // that Body, as of the last owners pass
+        Body* body = nullptr;  // the Body it belongs to, as of the last owners pass; set while it has fixtures
         // Beside the entries in the object pool, in the order the shape pass reads them.
         std::vector<Fixture, PoolAllocator<Fixture>> fixtures;
-        std::vector<Shape2D, PoolAllocator<Shape2D>> shapes;  // as built
-        ShapeFrame frame{{}, 0.0f, {1.0f, 1.0f}};  // the collider's place in its body as of the last shapes pass
         std::uint64_t seenMoves = kNever;  // its transform's count of moves as of `frame`
-        bool trigger = false;
+        ShapeFrame frame{{}, 0.0f, {1.0f, 1.0f}};  // the collider's place in its body as of the last shapes pass
+        int id = 0;
         float friction = 0.0f, bounciness = 0.0f;
+        bool trigger = false;
+        bool inert = false;  // it said why it cannot take part (see problems_)
     };
 
     // What the shape pass walks: a collider, and its entry only when the collider needs it.
@@ -145,8 +150,11 @@ private:
     // Brings a collider's body and fixtures up to date, then lets it sleep until it changes.
     void SyncCollider(ColliderEntry& entry);
     void SyncShapes(ColliderEntry& entry);
+    // One console line when a collider cannot take part, and again only when the problem
+    // changes; `problem` is empty when it can.
+    void Report(ColliderEntry& entry, std::string problem);
     static ShapeFrame FrameOf(const ColliderEntry& entry);
-    void BuildFixtures(ColliderEntry& entry, b2Body& body);
+    void BuildFixtures(ColliderEntry& entry, b2Body& body, std::span<const Shape2D> shapes);
     void DestroyFixtures(ColliderEntry& entry);
     void ApplyMass(Body& body);
     void SyncQuietBodies();
@@ -154,11 +162,11 @@ private:
     static ColliderEntry& EntryOf(const b2Fixture& fixture);
     // The entry's record of one of its fixtures.
     static Fixture& RecordOf(const b2Fixture& fixture);
-    void AddQuiet(Fixture& fixture, const Shape2D& shape, const Pose& pose);
+    void AddQuiet(Fixture& fixture, const Pose& pose);
     void RemoveQuiet(Fixture& fixture);
-    void MoveQuiet(Fixture& fixture, const Shape2D& shape, const Pose& pose);
-    // Boxes a quiet fixture where its body lies at `pose`, keeping what its record holds of the shape.
-    static b2AABB PlaceQuiet(Fixture& fixture, const Shape2D& shape, const Pose& pose);
+    void MoveQuiet(Fixture& fixture, const Pose& pose);
+    // Boxes a quiet fixture where its body lies at `pose`, keeping its placed centre.
+    static b2AABB PlaceQuiet(Fixture& fixture, const Pose& pose);
     // A quiet fixture's shape where it lies in the world now.
     static Shape2D PlacedShapeOf(const Fixture& fixture);
     // Moves the body into the stepped world (switched on) or the quiet one (switched off).
@@ -188,6 +196,7 @@ private:
     const ObjectStore* store_ = nullptr;  // the colliders' world, whose re-parentings are counted
     std::uint64_t hierarchySeen_ = 0;     // its count as of the last owners pass
     std::vector<Shape2D> built_;          // this step's shapes of one collider, reused
+    std::unordered_map<int, std::string> problems_;  // what inert colliders said, by collider id
 };
 
 }  // namespace engine
