@@ -121,7 +121,7 @@ void Transform::Moved() {
     if (sleeper_ || moreSleepers_) WakeSleepers();
     // A strand of children below children is marked one level at a time: each level is asked
     // for before the walk goes down into its first child.
-    for (const Transform* child : children_) child->Prefetch();
+    for (const Transform* child : children_) child->PrefetchMarks();
     for (Transform* child : children_) child->Moved();
 }
 

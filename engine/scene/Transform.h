@@ -84,6 +84,8 @@ private:
     // The local values or the parent changed: this world placement and those below are stale.
     void Moved();
     void WakeSleepers();
+    // Asks memory for what marking reads.
+    void PrefetchMarks() const { engine::Prefetch(&worldStale_, &children_ + 1); }
     // Sets one local value, marking the placements stale only when it changed.
     template <class Value> void Assign(Value& field, Value value);
     // This transform with its world placement brought up to date.
@@ -97,8 +99,9 @@ private:
 
     // The world placement below is as of the last read. A stale transform has only stale
     // descendants (each flag on its own), so marking stops where it finds one already stale.
-    // Beside the local values, which every setter writes too. Everything up to the
-    // inverse placement is read or written whenever the placement is (see Prefetch).
+    // What marking reads lies in the line after the component's own, up to the children:
+    // a hidden piece of wool below a moving one is marked and read no further. Everything up
+    // to the inverse placement is read or written whenever the placement is (see Prefetch).
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
     // A component of this object that sleeps until the placement changes, and whether others
@@ -106,11 +109,11 @@ private:
     bool moreSleepers_ = false;
     std::uint64_t moves_ = 0;
     Component* sleeper_ = nullptr;
+    Children children_;  // in the object pool, beside the transforms
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
-    Children children_;  // in the object pool, beside the transforms
 
     mutable Affine3 localToWorld_;
     mutable Quaternion worldRotation_;
