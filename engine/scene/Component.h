@@ -31,7 +31,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     std::string Description() const override;
     // The registered type, or nullptr for types that were never described.
@@ -112,10 +112,14 @@ private:
     template <class T> static constexpr std::uint8_t PassesOf();
     void WakeNow();
 
-    GameObject* gameObject_ = nullptr;
+    // One cache line with the object's header: what a frame's pass reads of a component it
+    // visits, so that it need not read the game object too (a head of wool has thousands).
     std::uint8_t passes_ = kAllPasses;
     bool enabled_ = true;
     bool awoken_ = false;
+    GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, which it keeps for its whole life
+    bool objectActive_ = false;  // the object's activeInHierarchy, kept up to date by the object
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable sent and no OnDisable since
     bool destroyNotified_ = false;

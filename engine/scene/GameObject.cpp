@@ -10,8 +10,8 @@ namespace engine {
 
 GameObject::GameObject(std::string name, ObjectStore* store) : name_(std::move(name)), store_(store) {
     auto transform = Component::Make<Transform>();
-    transform->gameObject_ = this;
     transform_ = transform.get();
+    Join(*transform);
     components_.push_back(std::move(transform));
 }
 
@@ -34,6 +34,7 @@ void GameObject::RefreshActiveInHierarchy() {
     const bool active = activeSelf_ && (!parent || parent->activeInHierarchy_);
     if (active == activeInHierarchy_) return;  // then nothing below changes either
     activeInHierarchy_ = active;
+    for (const auto& component : components_) component->objectActive_ = active;
     for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
@@ -66,8 +67,14 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
+void GameObject::Join(Component& component) {
+    component.gameObject_ = this;
+    component.transform_ = transform_;
+    component.objectActive_ = activeInHierarchy_;
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
-    component->gameObject_ = this;
+    Join(*component);
     Component* c = component.get();
     components_.push_back(std::move(component));
     if (!isTemplate()) {

@@ -76,6 +76,8 @@ private:
     friend class Transform;
     GameObject(std::string name, ObjectStore* store);
     Component* Attach(std::unique_ptr<Component> component);
+    // Makes the component this object's: it keeps the object, its transform and whether it is active.
+    void Join(Component& component);
     // Visits this object and its descendants depth first until `visit` returns false.
     void VisitHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     GameObject* ParentObject() const;

@@ -35,13 +35,14 @@ public:
     };
     const std::shared_ptr<Life>& LifeToken() const { return life_; }
 
-protected:
-    friend class World;
-    bool destroyRequested_ = false;
-
 private:
     std::shared_ptr<Life> life_;
     int instanceId_;
+
+protected:
+    friend class World;
+    // Last, so that a component's first flags fill the rest of its word.
+    bool destroyRequested_ = false;
 };
 
 // A reference to an object that reads as empty once the object is gone or being destroyed.

@@ -120,16 +120,10 @@ void World::WakeUp(Component& c) {
     if (c.wakeIndex_ >= 0) asleep_[static_cast<std::size_t>(c.wakeIndex_)] = 0;
 }
 
-// Whether a woken component ticks now. Only live objects' components wake, so unlike
-// isActiveAndEnabled this need not ask the object's store.
-static bool Ticks(const Component& c) {
-    return c.IsAlive() && c.enabled() && c.gameObject()->activeInHierarchy();
-}
-
-// What of an object a pass reads on the way to its component's call: whether it is active,
-// and its transform.
-void World::PrefetchTicking(const GameObject& object) {
-    Prefetch(&object.activeSelf_, &object.store_);
+// Only live objects' components wake, so unlike isActiveAndEnabled this need not ask the
+// object's store; the component knows whether its object is active.
+bool World::Ticks(const Component& c) {
+    return c.IsAlive() && c.enabled() && c.objectActive_;
 }
 
 // Components woken during a pass wait for the next one (and for their Start).
@@ -171,13 +165,12 @@ std::array<std::pair<std::vector<int>*, std::uint8_t>, 4> World::Passes() {
 }
 
 // The same over one pass's members.
-// A pass over a great many components (a head of wool) waits on memory for each one, its
-// object and its transform once they outgrow the caches. So each component is asked for
-// well before its turn, with the fields its type declares first (where a type visited in
-// numbers keeps what its call reads); its object, found through the component by then at
-// hand, a little later; and its transform, found through the object, later still.
+// A pass over a great many components (a head of wool) waits on memory for each one and its
+// transform once they outgrow the caches. So each component is asked for well before its
+// turn, with the fields its type declares first (where a type visited in numbers keeps what
+// its call reads), and its transform, found through the component by then at hand, later.
 template <class Fn> void World::Visit(const std::vector<int>& pass, bool startedOnly, Fn&& fn) {
-    constexpr std::size_t kTransformAhead = 4, kObjectAhead = 2 * kTransformAhead, kComponentAhead = 2 * kObjectAhead;
+    constexpr std::size_t kTransformAhead = 4, kComponentAhead = 4 * kTransformAhead;
     constexpr std::size_t kComponentBytes = 2 * kCacheLine;  // its own fields and the first line of its type's
     if (!rejoining_.empty()) Rejoin();
     const std::size_t count = pass.size();
@@ -186,14 +179,9 @@ template <class Fn> void World::Visit(const std::vector<int>& pass, bool started
     auto awakeAt = [&](std::size_t at) { return at < count && !asleep_[static_cast<std::size_t>(pass[at])]; };
     for (std::size_t i = 0; i < count; ++i) {
         if (awakeAt(i + kComponentAhead)) Prefetch(member(i + kComponentAhead), kComponentBytes);
-        if (awakeAt(i + kObjectAhead)) {
-            const Component* ahead = member(i + kObjectAhead);
-            if (ahead && ahead->gameObject_) PrefetchTicking(*ahead->gameObject_);
-        }
         if (awakeAt(i + kTransformAhead)) {
             const Component* ahead = member(i + kTransformAhead);
-            const Transform* transform = ahead && ahead->gameObject_ ? ahead->gameObject_->transform() : nullptr;
-            if (transform) transform->Prefetch();
+            if (ahead && ahead->transform_) ahead->transform_->Prefetch();
         }
         if (!awakeAt(i)) continue;
         Component* c = member(i);

@@ -76,8 +76,9 @@ private:
     // Brings the passes up to date with the components that came back since, and with those
     // found resting.
     void Rejoin();
-    static void PrefetchTicking(const GameObject& object);
     void DropResting();
+    // Whether a woken component ticks now.
+    static bool Ticks(const Component& c);
     // Each pass's list with the bit of Component::passes() that puts a component on it.
     std::array<std::pair<std::vector<int>*, std::uint8_t>, 4> Passes();
 

@@ -11,6 +11,15 @@ using engine::GameObject;
 
 class GameObjectTest : public wooltest::EngineFixture {};
 
+class Marker final : public engine::Component {};
+
+// The object's flag, and each of its components (all enabled) seeing the same: a component
+// keeps its own copy for the frame's passes.
+void ExpectActive(const GameObject* o, bool active) {
+    EXPECT_EQ(o->activeInHierarchy(), active) << o->name();
+    for (const auto& component : o->components()) EXPECT_EQ(component->isActiveAndEnabled(), active) << o->name();
+}
+
 // activeInHierarchy is kept, not recomputed: each step reads it after the change it follows.
 TEST_F(GameObjectTest, HelloActiveInHierarchyFollowsEveryParent) {
     auto* root = GameObject::Create("Root");
@@ -41,24 +50,29 @@ TEST_F(GameObjectTest, ActiveInHierarchyFollowsReparenting) {
     auto* lit = GameObject::Create("Lit");
     auto* mover = GameObject::Create("Mover", lit->transform());
     auto* rider = GameObject::Create("Rider", mover->transform());
+    rider->AddComponent<Marker>();
 
     for (bool worldPositionStays : {true, false}) {
         mover->transform()->SetParent(dark->transform(), worldPositionStays);
-        EXPECT_FALSE(mover->activeInHierarchy());
-        EXPECT_FALSE(rider->activeInHierarchy());
+        ExpectActive(mover, false);
+        ExpectActive(rider, false);
 
         mover->transform()->SetParent(nullptr, worldPositionStays);
-        EXPECT_TRUE(rider->activeInHierarchy()) << "at the root only its own flags count";
+        ExpectActive(rider, true);  // at the root only its own flags count
 
         mover->transform()->SetParent(dark->transform(), worldPositionStays);
         dark->SetActive(true);
-        EXPECT_TRUE(rider->activeInHierarchy());
+        ExpectActive(rider, true);
         dark->SetActive(false);
         mover->transform()->SetParent(lit->transform(), worldPositionStays);
-        EXPECT_TRUE(rider->activeInHierarchy());
+        ExpectActive(rider, true);
     }
-    // Created straight under an inactive parent.
-    EXPECT_FALSE(GameObject::Create("Born in the dark", dark->transform())->activeInHierarchy());
+    // Created straight under an inactive parent, and given a component there.
+    GameObject* born = GameObject::Create("Born in the dark", dark->transform());
+    born->AddComponent<Marker>();
+    ExpectActive(born, false);
+    dark->SetActive(true);
+    ExpectActive(born, true);
 }
 
 }  // namespace
