@@ -166,10 +166,11 @@ void Transform::SetRotation(Quaternion world) { SetLocalRotation(parent_ ? paren
 const Affine3& Transform::WorldToLocal() const {
     if (inverseStale_) {
         const Affine3 local = Affine3::InverseTRS(localPosition_, localRotation_, localScale_);
-        worldToLocal_ = parent_ ? local * parent_->WorldToLocal() : local;
+        if (!worldToLocal_) worldToLocal_ = std::make_unique<Affine3>();
+        *worldToLocal_ = parent_ ? local * parent_->WorldToLocal() : local;
         inverseStale_ = false;
     }
-    return worldToLocal_;
+    return *worldToLocal_;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/ObjectPool.h"
@@ -118,7 +119,9 @@ private:
     mutable Affine3 localToWorld_;
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_{1, 1, 1};
-    mutable Affine3 worldToLocal_;
+    // Made on first use, since few transforms are asked for it; so a transform takes four
+    // cache lines, and the pool's slots keep each on its own four.
+    mutable std::unique_ptr<Affine3> worldToLocal_;
 };
 
 }  // namespace engine
