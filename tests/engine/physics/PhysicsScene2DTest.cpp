@@ -467,6 +467,8 @@ TEST_F(PhysicsScene2DTest, EveryChangeLeavesEachColliderWithTheBodyAFullLookupFi
         {"the crate put under the cart", [](const Parts& p) { p.crate->transform()->SetParent(p.cart->transform()); }, 1},
         {"the wheel taken off the cart", [](const Parts& p) { p.wheel->transform()->SetParent(nullptr); }, 3},
         {"the cart's rigid body switched off", [](const Parts& p) { p.cart->GetComponent<Rigidbody2D>()->SetEnabled(false); }, 3},
+        {"the cart's rigid body destroyed at once",
+         [](const Parts& p) { Object::DestroyImmediate(p.cart->GetComponent<Rigidbody2D>()); }, 3},
         {"the wheel given a rigid body of its own",
          [](const Parts& p) { p.wheel->AddComponent<Rigidbody2D>()->gravityScale = 0; }, 3},
         {"the wheel's collider switched off", [](const Parts& p) { p.wheel->GetComponent<CircleCollider2D>()->SetEnabled(false); }, 2},
@@ -516,7 +518,8 @@ TEST_F(PhysicsScene2DTest, EveryChangeLeavesEachColliderWithTheBodyAFullLookupFi
         }
         EXPECT_EQ(Physics2D::Scene()->bodyCount(), c.bodies);
         EXPECT_EQ(Physics2D::Scene()->bodyCount(), static_cast<int>(owners.size()));
-        const bool cartMoves = parts.cart && parts.cart->GetComponent<Rigidbody2D>()->enabled();
+        const Rigidbody2D* cartBody = parts.cart ? parts.cart->GetComponent<Rigidbody2D>() : nullptr;
+        const bool cartMoves = cartBody && cartBody->enabled();
         for (const auto& [collider, y] : before) {
             SCOPED_TRACE(collider->name());
             const bool rides = cartMoves && collider->transform()->IsChildOf(parts.cart->transform());
