@@ -6,8 +6,8 @@
 // is static, and it still follows its transform when code moves it. Disabling the component
 // or deactivating its object takes it out of the world.
 //
-// A collider whose size is zero or negative is inert: one console line as it comes into the
-// world so, or turns so, and no shape.
+// A collider whose size is zero or negative is inert, with no shape: one console line when it
+// takes part so, and again only when the problem changes.
 #pragma once
 
 #include <memory>
@@ -43,7 +43,6 @@ private:
     PhysicsScene2D* scene_ = nullptr;  // the scene it takes part in: a membership test without a lookup
 
 public:
-
     // The body the collider moves with: the nearest enabled Rigidbody2D on this object or
     // a parent, or nullptr for a static collider.
     Rigidbody2D* attachedRigidbody() const;

@@ -84,7 +84,7 @@ private:
     // One cache line: a moving head of wool brings thousands of these up to date each step.
     struct Body {
         Transform* transform = nullptr;  // the owner's
-        // Empty: static. Kept up to date by the owners pass, which runs whenever a rigid body
+        // Null: static. Kept up to date by the owners pass, which runs whenever a rigid body
         // comes or goes, before anything reads it.
         Rigidbody2D* rigidbody = nullptr;
         b2Body* body = nullptr;
