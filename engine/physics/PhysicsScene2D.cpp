@@ -309,7 +309,6 @@ void PhysicsScene2D::FindOwner(ColliderEntry& entry, const Carried& carried, con
     Leave(entry);
     entry.body = &BodyFor(*owner, rigidbody);
     ++entry.body->colliders;
-    entry.seenMoves = kNever;
     entry.collider->WakeUp();
 }
 
@@ -432,16 +431,14 @@ void PhysicsScene2D::SyncCollider(ColliderEntry& entry) {
 
 void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     Body& body = *entry.body;
-    if (entry.transform->moves() != entry.seenMoves) {
-        entry.frame = FrameOf(entry);
-        entry.seenMoves = entry.transform->moves();
-    }
     // The entry is at hand here, so the quiet tree follows a moved quiet body now.
     if (body.quietMoved) {
         for (Fixture& record : entry.fixtures) MoveQuiet(record, body.applied);
     }
     Collider2D& collider = *entry.collider;
-    std::string problem = collider.ShapesIn(entry.frame, built_);
+    // A collider is synced when it or its body moved, so its place in the body is worked out
+    // afresh rather than kept: the entry stays on one cache line.
+    std::string problem = collider.ShapesIn(FrameOf(entry), built_);
     if (entry.inert || !problem.empty()) Report(entry, std::move(problem));
     const bool same = std::equal(built_.begin(), built_.end(), entry.fixtures.begin(), entry.fixtures.end(),
                                  [](const Shape2D& shape, const Fixture& record) { return shape == record.shape; }) &&

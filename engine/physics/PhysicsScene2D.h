@@ -75,7 +75,6 @@ public:
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
 
 private:
-    static constexpr std::uint64_t kNever = ~std::uint64_t{0};  // a count of moves no transform reaches
     struct Pose {
         Vector2 position;
         float angle = 0.0f;  // radians, counter-clockwise
@@ -110,15 +109,13 @@ private:
         Shape2D shape;  // as built, in its body's frame
         b2Fixture* fixture = nullptr;
     };
-    // 96 bytes, so that the pool's slots hold each on two cache lines.
+    // One cache line: the shape pass reads thousands of these each step.
     struct ColliderEntry {
         Collider2D* collider = nullptr;  // a collider leaves the scene as it is deleted
         Transform* transform = nullptr;  // the collider's
         Body* body = nullptr;  // the Body it belongs to, as of the last owners pass; set while it has fixtures
         // Beside the entries in the object pool, in the order the shape pass reads them.
         std::vector<Fixture, PoolAllocator<Fixture>> fixtures;
-        std::uint64_t seenMoves = kNever;  // its transform's count of moves as of `frame`
-        ShapeFrame frame{{}, 0.0f, {1.0f, 1.0f}};  // the collider's place in its body as of the last shapes pass
         int id = 0;
         float friction = 0.0f, bounciness = 0.0f;
         bool trigger = false;
