@@ -7,10 +7,31 @@
 namespace engine {
 
 namespace {
+constexpr std::uint64_t kAllBits = ~std::uint64_t{0};
+
 // The bits first..last of one word (0 <= first <= last < 64).
-std::uint64_t Bits(int first, int last) {
-    const std::uint64_t upTo = last == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (last + 1)) - 1;
-    return upTo & ~((std::uint64_t{1} << first) - 1);
+std::uint64_t Bits(int first, int last) { return (kAllBits >> (63 - last)) & (kAllBits << first); }
+
+// A bit for each byte of the word whose bits are all set, the lowest byte's first: the
+// zero bytes of its complement found without a loop, then their top bits gathered.
+std::uint64_t FullBytes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F, kGather = 0x0102040810204080;
+    const std::uint64_t rest = ~word;
+    const std::uint64_t zeroTops = ~(((rest & kLow7) + kLow7) | rest | kLow7);
+    return ((zeroTops >> 7) * kGather) >> 56;
+}
+
+// floor and ceil of a pixel coordinate as an int, in a few instructions where the library's
+// take many. Far off the view it is held at a billion pixels, which an int holds.
+constexpr float kFarPixels = 1e9f;
+int Truncated(float v) { return static_cast<int>(std::clamp(v, -kFarPixels, kFarPixels)); }
+int FloorToInt(float v) {
+    const int i = Truncated(v);
+    return i - (static_cast<float>(i) > v ? 1 : 0);
+}
+int CeilToInt(float v) {
+    const int i = Truncated(v);
+    return i + (static_cast<float>(i) < v ? 1 : 0);
 }
 }  // namespace
 
@@ -32,11 +53,9 @@ void OcclusionMask::UpdateBlocks(int top, int bottom, int first, int last) {
             for (int row = band * kBlock; row < std::min((band + 1) * kBlock, height_); ++row) {
                 all &= bits_[static_cast<std::size_t>(row) * words_ + w];
             }
-            for (int k = 0; k < kBlocksAWord; ++k) {
-                if (((all >> (k * kBlock)) & 0xFF) != 0xFF) continue;
-                const int block = w * kBlocksAWord + k;
-                blocks_[static_cast<std::size_t>(band) * blockWords_ + block / kBits] |= std::uint64_t{1} << (block % kBits);
-            }
+            // A byte of the word is a block's row, so the word's blocks are eight bits in a row.
+            const int block = w * kBlocksAWord;
+            blocks_[static_cast<std::size_t>(band) * blockWords_ + block / kBits] |= FullBytes(all) << (block % kBits);
         }
     }
 }
@@ -71,18 +90,18 @@ bool OcclusionMask::SpanSet(int y, int first, int last) const {
 void OcclusionMask::AddDisc(float x, float y, float radius) {
     const float r = radius - kSnapMarginPixels;
     if (r <= 0.0f) return;
-    const int top = std::max(0, static_cast<int>(std::ceil(y - r - 0.5f)));
-    const int bottom = std::min(height_ - 1, static_cast<int>(std::floor(y + r - 0.5f)));
-    const int left = std::max(0, static_cast<int>(std::floor(x - r)));
-    const int right = std::min(width_ - 1, static_cast<int>(std::ceil(x + r)));
+    const int top = std::max(0, CeilToInt(y - r - 0.5f));
+    const int bottom = std::min(height_ - 1, FloorToInt(y + r - 0.5f));
+    const int left = std::max(0, FloorToInt(x - r));
+    const int right = std::min(width_ - 1, CeilToInt(x + r));
     if (top > bottom || left > right) return;
     for (int row = top; row <= bottom; ++row) {
         const float dy = static_cast<float>(row) + 0.5f - y;
         const float squared = r * r - dy * dy;
         if (squared < 0.0f) continue;
         const float half = std::sqrt(squared);
-        const int first = std::max(0, static_cast<int>(std::ceil(x - half - 0.5f)));
-        const int last = std::min(width_ - 1, static_cast<int>(std::floor(x + half - 0.5f)));
+        const int first = std::max(0, CeilToInt(x - half - 0.5f));
+        const int last = std::min(width_ - 1, FloorToInt(x + half - 0.5f));
         if (first <= last) SetSpan(row, first, last);
     }
     UpdateBlocks(top, bottom, left, right);
@@ -90,8 +109,8 @@ void OcclusionMask::AddDisc(float x, float y, float radius) {
 
 bool OcclusionMask::Slice(std::span<const Vector2> polygon, float y, float& minX, float& maxX) {
     minX = INFINITY, maxX = -INFINITY;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    for (std::size_t i = 0, before = polygon.size() - 1; i < polygon.size(); before = i++) {
+        const Vector2 a = polygon[before], b = polygon[i];
         if ((a.y < y) == (b.y < y)) continue;
         const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
         minX = std::min(minX, x), maxX = std::max(maxX, x);
@@ -103,8 +122,8 @@ void OcclusionMask::AddPolygon(std::span<const Vector2> polygon) {
     if (polygon.size() < 3) return;
     float minY = polygon[0].y, maxY = minY;
     for (const Vector2& p : polygon) minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    const int top = std::max(0, static_cast<int>(std::ceil(minY + kSnapMarginPixels - 0.5f)));
-    const int bottom = std::min(height_ - 1, static_cast<int>(std::floor(maxY - kSnapMarginPixels - 0.5f)));
+    const int top = std::max(0, CeilToInt(minY + kSnapMarginPixels - 0.5f));
+    const int bottom = std::min(height_ - 1, FloorToInt(maxY - kSnapMarginPixels - 0.5f));
     int leftmost = width_, rightmost = -1;
     for (int row = top; row <= bottom; ++row) {
         // A convex polygon's left side bulges out and its right side too, so what it holds
@@ -116,8 +135,8 @@ void OcclusionMask::AddPolygon(std::span<const Vector2> polygon) {
             continue;
         }
         const float left = std::max(left0, left1) + kSnapMarginPixels, right = std::min(right0, right1) - kSnapMarginPixels;
-        const int first = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
-        const int last = std::min(width_ - 1, static_cast<int>(std::floor(right - 0.5f)));
+        const int first = std::max(0, CeilToInt(left - 0.5f));
+        const int last = std::min(width_ - 1, FloorToInt(right - 0.5f));
         if (first > last) continue;
         SetSpan(row, first, last);
         leftmost = std::min(leftmost, first), rightmost = std::max(rightmost, last);
@@ -126,8 +145,8 @@ void OcclusionMask::AddPolygon(std::span<const Vector2> polygon) {
 }
 
 void OcclusionMask::Pixels(float min, float max, int count, int& first, int& last) {
-    first = std::max(0, static_cast<int>(std::ceil(min - kSnapMarginPixels - 0.5f)));
-    last = std::min(count - 1, static_cast<int>(std::floor(max + kSnapMarginPixels - 0.5f)));
+    first = std::max(0, CeilToInt(min - kSnapMarginPixels - 0.5f));
+    last = std::min(count - 1, FloorToInt(max + kSnapMarginPixels - 0.5f));
 }
 
 void OcclusionMask::Rows(float minY, float maxY, int& top, int& bottom) const { Pixels(minY, maxY, height_, top, bottom); }
@@ -144,10 +163,13 @@ bool OcclusionMask::RowsCovered(int top, int bottom, Extent extent) const {
         if (!extent(firstRow, lastRow, minX, maxX)) continue;
         Columns(minX, maxX, first, last);
         if (first > last || BlocksFull(bandTop / kBlock, first, last)) continue;
+        // A row set across the band's extent is covered, since its own lies within it; only
+        // the others are worked out exactly.
         for (int row = firstRow; row <= lastRow; ++row) {
-            if (!extent(row, row, minX, maxX)) continue;
-            Columns(minX, maxX, first, last);
-            if (first <= last && !SpanSet(row, first, last)) return false;
+            if (SpanSet(row, first, last) || !extent(row, row, minX, maxX)) continue;
+            int rowFirst = 0, rowLast = 0;
+            Columns(minX, maxX, rowFirst, rowLast);
+            if (rowFirst <= rowLast && !SpanSet(row, rowFirst, rowLast)) return false;
         }
     }
     return true;
@@ -167,8 +189,8 @@ bool OcclusionMask::Covers(std::span<const Vector2> polygon) const {
     // Each edge once, top end first, with its slope, so that a row costs no division.
     edges_.clear();
     float minY = polygon[0].y, maxY = minY;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    for (std::size_t i = 0, before = polygon.size() - 1; i < polygon.size(); before = i++) {
+        Vector2 a = polygon[before], b = polygon[i];
         if (a.y > b.y) std::swap(a, b);
         const float dy = b.y - a.y;
         edges_.push_back({a.y, b.y, a.x, b.x, dy > 0.0f ? (b.x - a.x) / dy : 0.0f});
@@ -186,8 +208,8 @@ bool OcclusionMask::Covers(std::span<const Vector2> polygon) const {
             if (e.bottomY < y0 || e.topY > y1) continue;
             const float xAt0 = e.topY >= y0 ? e.topX : e.topX + e.slope * (y0 - e.topY);
             const float xAt1 = e.bottomY <= y1 ? e.bottomX : e.topX + e.slope * (y1 - e.topY);
-            minX = std::min({minX, xAt0, xAt1});
-            maxX = std::max({maxX, xAt0, xAt1});
+            minX = std::min(minX, std::min(xAt0, xAt1));
+            maxX = std::max(maxX, std::max(xAt0, xAt1));
         }
         return minX <= maxX;
     });
