@@ -4,14 +4,16 @@
 //              tracking and the 2D contacts it meets, input, particles and the UI's logic;
 //   frame_ms   the whole frame, drawing included, as the game runs them: frames follow each
 //              other with one frame drawn while the next is prepared (the device's fence),
-//              timed in runs of 20 frames waited for at the end by reading one pixel back;
+//              timed in runs of 20 frames waited for at the end by reading one pixel back
+//              (it holds a copy of each frame's device commands, kept for the replay);
 //   bare_ms    the same frames' drawing replayed through SDL alone, right after each run:
 //              the same targets, viewports, clears and triangles in the same order, with every
 //              camera, one frame in flight the same way (it leaves out the engine's own work:
 //              scripts, physics, culling, sorting and batching);
 //   pixels_blended  the blended triangles' area on screen, a figure that does not depend on
-//              the machine; pixels_opaque the area written without blending (fully opaque
-//              drawings); draw_calls and triangles beside them.
+//              the machine, worked out from the kept commands outside the timing;
+//              pixels_opaque the area written without blending (fully opaque drawings);
+//              draw_calls and triangles beside them.
 // The same scripted drag plays for sim_ms and frame_ms (the scene is loaded afresh, same seed).
 // Set WOOL_BENCH_QUICK=1 for a short run (CI checks that the benchmark still runs).
 #include <SDL2/SDL.h>
@@ -117,6 +119,8 @@ public:
         bareFence_->FrameSubmitted();
     }
 
+    const std::vector<engine::DeviceCommand>& kept(int index) const { return kept_[index]; }
+
     // Keeps the device's commands of the frames that follow as the run's frame `index`.
     void KeepNextFrame(int index) {
         kept_[index].clear();
@@ -162,7 +166,6 @@ void GroomingDrag(benchmark::State& state) {
         }
         Grooming scene(/*drawing=*/true, width, height);
         engine::RenderDevice* device = engine::RenderDevice::Current();
-        device->CountPixels(true);
         device->ResetCounts();
         for (int first = 0; first < dragFrames; first += RunFrames) {
             const int count = std::min(RunFrames, dragFrames - first);
@@ -178,11 +181,10 @@ void GroomingDrag(benchmark::State& state) {
                 for (int i = 0; i < count; ++i) scene.BareFrame(i);
                 Grooming::WaitForDrawing();
             });
+            for (int i = 0; i < count; ++i) engine::RenderDevice::AddPixelsOf(scene.kept(i), drawn);
         }
         drawn.drawCalls += device->counts().drawCalls;
         drawn.triangles += device->counts().triangles;
-        drawn.pixelsBlended += device->counts().pixelsBlended;
-        drawn.pixelsOpaque += device->counts().pixelsOpaque;
         frames += dragFrames;
     }
     state.counters["follicles"] = follicles;

@@ -50,14 +50,13 @@ Polygon ClipBy(const Polygon& poly, Side side) {
     return out;
 }
 
-// The area of the triangle's part inside the box [left, right] x [top, bottom], in pixels.
-double AreaInside(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c, float left, float top, float right,
-                  float bottom) {
+// The area of the triangle's part inside the box [0, right] x [0, bottom], in pixels.
+double AreaInside(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c, float right, float bottom) {
     Polygon poly;
     poly.Add(a.x, a.y), poly.Add(b.x, b.y), poly.Add(c.x, c.y);
-    poly = ClipBy(poly, [left](float x, float) { return x - left; });
+    poly = ClipBy(poly, [](float x, float) { return x; });
     poly = ClipBy(poly, [right](float x, float) { return right - x; });
-    poly = ClipBy(poly, [top](float, float y) { return y - top; });
+    poly = ClipBy(poly, [](float, float y) { return y; });
     poly = ClipBy(poly, [bottom](float, float y) { return bottom - y; });
     double twice = 0.0;
     for (int i = 0; i < poly.count; ++i) {
@@ -65,6 +64,16 @@ double AreaInside(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c, float
         twice += static_cast<double>(poly.x[i]) * poly.y[j] - static_cast<double>(poly.x[j]) * poly.y[i];
     }
     return std::fabs(twice) * 0.5;
+}
+
+// Adds a draw's area inside a viewport of right x bottom pixels (vertices are in its pixels)
+// to the count of its blending.
+void AddPixels(std::span<const Vertex2D> vertices, std::span<const int> indices, BlendMode blend, float right,
+               float bottom, DrawCounts& counts) {
+    double& pixels = blend == BlendMode::Opaque ? counts.pixelsOpaque : counts.pixelsBlended;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        pixels += AreaInside(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], right, bottom);
+    }
 }
 
 // The blend mode of the texture's draws, or of untextured draws when there is no texture.
@@ -146,18 +155,18 @@ bool RenderDevice::BindTarget(RenderTexture* target) {
     SDL_SetRenderTarget(Sdl(), texture ? texture->handle() : nullptr);
     targetWidth_ = texture ? texture->width() : engine::Screen::width();
     targetHeight_ = texture ? texture->height() : engine::Screen::height();
-    viewportLeft_ = viewportTop_ = 0.0f;
     viewportRight_ = static_cast<float>(targetWidth_);
     viewportBottom_ = static_cast<float>(targetHeight_);
-    if (DeviceCommand* kept = Keep(DeviceCommand::Kind::Target)) kept->texture = texture;
+    if (DeviceCommand* kept = Keep(DeviceCommand::Kind::Target)) {
+        kept->texture = texture;
+        kept->width = targetWidth_, kept->height = targetHeight_;
+    }
     return true;
 }
 
 void RenderDevice::SetViewport(int x, int y, int width, int height) {
     const SDL_Rect viewport{x, targetHeight_ - y - height, width, height};
     SDL_RenderSetViewport(Sdl(), &viewport);
-    // Vertices are in viewport pixels, so the box they are clipped to starts at zero.
-    viewportLeft_ = viewportTop_ = 0.0f;
     viewportRight_ = static_cast<float>(width);
     viewportBottom_ = static_cast<float>(height);
     if (DeviceCommand* kept = Keep(DeviceCommand::Kind::Viewport)) {
@@ -195,16 +204,23 @@ void RenderDevice::Draw(GpuTexture* texture, std::span<const Vertex2D> vertices,
     if (opaque) SetBlendMode(handle, SDL_BLENDMODE_BLEND);
     ++counts_.drawCalls;
     counts_.triangles += static_cast<long long>(indices.size() / 3);
-    double& pixels = opaque ? counts_.pixelsOpaque : counts_.pixelsBlended;
-    for (std::size_t i = 0; countPixels_ && i + 2 < indices.size(); i += 3) {
-        pixels += AreaInside(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], viewportLeft_,
-                             viewportTop_, viewportRight_, viewportBottom_);
-    }
+    if (countPixels_) AddPixels(vertices, indices, blend, viewportRight_, viewportBottom_, counts_);
     if (DeviceCommand* kept = Keep(DeviceCommand::Kind::Draw)) {
         kept->texture = texture;
         kept->vertices.assign(vertices.begin(), vertices.end());
         kept->indices.assign(indices.begin(), indices.end());
         kept->blend = blend;
+    }
+}
+
+void RenderDevice::AddPixelsOf(std::span<const DeviceCommand> commands, DrawCounts& counts) {
+    float right = 0.0f, bottom = 0.0f;  // of the viewport, as the commands set it
+    for (const DeviceCommand& c : commands) {
+        if (c.kind == DeviceCommand::Kind::Target || c.kind == DeviceCommand::Kind::Viewport) {
+            right = static_cast<float>(c.width), bottom = static_cast<float>(c.height);
+        } else if (c.kind == DeviceCommand::Kind::Draw) {
+            AddPixels(c.vertices, c.indices, c.blend, right, bottom, counts);
+        }
     }
 }
 

@@ -60,7 +60,7 @@ struct DeviceCommand {
     enum class Kind { Target, Viewport, Clear, Draw };
     Kind kind = Kind::Draw;
     GpuTexture* texture = nullptr;       // Target: the target, null for the window; Draw: the texture or null
-    int x = 0, y = 0, width = 0, height = 0;  // Viewport: SDL's rectangle, origin top left
+    int x = 0, y = 0, width = 0, height = 0;  // Viewport: SDL's rectangle, origin top left; Target: its size
     Color color;                         // Clear
     std::vector<Vertex2D> vertices;      // Draw
     std::vector<int> indices;            // Draw
@@ -103,6 +103,9 @@ public:
     void ResetCounts() { counts_ = {}; }
     // Pixel areas are worked out per triangle, so they are counted only when asked for.
     void CountPixels(bool on) { countPixels_ = on; }
+    // Adds the pixel areas of kept commands to `counts`, as CountPixels counts them as they
+    // are drawn: for a benchmark that times the frames without the counting.
+    static void AddPixelsOf(std::span<const DeviceCommand> commands, DrawCounts& counts);
     // Appends every later command to `into` (null: stop keeping them).
     void KeepCommands(std::vector<DeviceCommand>* into) { kept_ = into; }
 
@@ -125,7 +128,7 @@ private:
     FrameFence fence_;  // made once the display's context exists
     int targetWidth_ = 0;
     int targetHeight_ = 0;
-    float viewportLeft_ = 0, viewportTop_ = 0, viewportRight_ = 0, viewportBottom_ = 0;  // SDL's pixels
+    float viewportRight_ = 0, viewportBottom_ = 0;  // the viewport's size in SDL's pixels; it starts at 0, 0
     DrawCounts counts_;
     bool countPixels_ = false;
     std::vector<DeviceCommand>* kept_ = nullptr;

@@ -150,13 +150,21 @@ protected:
 
 // Written without blending, a fully opaque drawing leaves the very pixels a blended one
 // leaves, and is counted apart from the blended pixels.
+// The areas worked out later from the kept commands are those counted as they were drawn.
 TEST_P(DeviceDrawTest, AnOpaqueDrawWritesWhatABlendedDrawOfFullAlphaWrites) {
+    std::vector<engine::DeviceCommand> kept;
+    engine::RenderDevice::Acquire()->KeepCommands(&kept);
     engine::RenderDevice::Acquire()->CountPixels(true);
     engine::RenderDevice::Acquire()->ResetCounts();
     const engine::Texture blended = Drawn(engine::BlendMode::Blend);
     const engine::DrawCounts afterBlended = engine::RenderDevice::Current()->counts();
     const engine::Texture opaque = Drawn(engine::BlendMode::Opaque);
     const engine::DrawCounts afterOpaque = engine::RenderDevice::Current()->counts();
+    engine::RenderDevice::Current()->KeepCommands(nullptr);
+    engine::DrawCounts fromKept;
+    engine::RenderDevice::AddPixelsOf(kept, fromKept);
+    EXPECT_DOUBLE_EQ(fromKept.pixelsBlended, afterOpaque.pixelsBlended);
+    EXPECT_DOUBLE_EQ(fromKept.pixelsOpaque, afterOpaque.pixelsOpaque);
     ExpectSamePixels(blended, opaque);
     EXPECT_NE(At(blended, 0, 0), At(Drawn(engine::BlendMode::Blend, 0), 0, 0)) << "the drawing covers the middle";
     EXPECT_GT(afterBlended.pixelsBlended, 10000.0);
