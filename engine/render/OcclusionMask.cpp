@@ -155,6 +155,16 @@ void OcclusionMask::Columns(float minX, float maxX, int& first, int& last) const
 
 template <class Extent>
 bool OcclusionMask::RowsCovered(int top, int bottom, Extent extent) const {
+    // Whether some pixel of the drawing's own on the row is not set.
+    auto rowShows = [&](int row) {
+        float minX = 0.0f, maxX = 0.0f;
+        int first = 0, last = 0;
+        if (!extent(row, row, minX, maxX)) return false;
+        Columns(minX, maxX, first, last);
+        return first <= last && !SpanSet(row, first, last);
+    };
+    // A drawing in plain view most often shows at its middle row, so that is asked first.
+    if (top <= bottom && rowShows((top + bottom) / 2)) return false;
     for (int bandTop = top - top % kBlock; bandTop <= bottom; bandTop += kBlock) {
         const int firstRow = std::max(top, bandTop), lastRow = std::min(bottom, bandTop + kBlock - 1);
         // The band's rows at once where its blocks are full, else row by row.
@@ -166,10 +176,7 @@ bool OcclusionMask::RowsCovered(int top, int bottom, Extent extent) const {
         // A row set across the band's extent is covered, since its own lies within it; only
         // the others are worked out exactly.
         for (int row = firstRow; row <= lastRow; ++row) {
-            if (SpanSet(row, first, last) || !extent(row, row, minX, maxX)) continue;
-            int rowFirst = 0, rowLast = 0;
-            Columns(minX, maxX, rowFirst, rowLast);
-            if (rowFirst <= rowLast && !SpanSet(row, rowFirst, rowLast)) return false;
+            if (!SpanSet(row, first, last) && rowShows(row)) return false;
         }
     }
     return true;
