@@ -24,9 +24,11 @@ void HairTool::Contact(engine::Collider2D& other) {
     if (!tools) return;
     const float now = engine::Time::unscaledTime();
     if (now < lastApplyTime + tools->GetCurrentApplyRate()) return;
+    // A tuft's collider sits on a child of the tuft; a bare follicle's on the follicle. The
+    // follicle is looked for only where there is no tuft, since the wool is mostly tufts.
     engine::Transform* parent = other.transform()->parent();
     Tuft* tuft = parent ? parent->GetComponent<Tuft>() : nullptr;
-    Folicle* folicle = other.GetComponent<Folicle>();
+    Folicle* folicle = tuft ? nullptr : other.GetComponent<Folicle>();
     const bool applied = tuft ? tools->ApplyTool(tuft) : (folicle && tools->ApplyTool(folicle));
     if (!applied) return;
     lastApplyTime = now;
