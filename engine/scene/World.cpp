@@ -205,8 +205,15 @@ void World::DropResting() {
         const Component* c = awake_[static_cast<std::size_t>(index)];
         return !c || !c->resting_;
     });
+    // A pass and the found are both in wake order, so one walk along each drops them.
     for (const auto& [pass, bit] : Passes()) {
-        std::erase_if(*pass, [&found](int index) { return std::binary_search(found.begin(), found.end(), index); });
+        auto gone = found.begin();
+        std::size_t kept = 0;
+        for (const int index : *pass) {
+            while (gone != found.end() && *gone < index) ++gone;
+            if (gone == found.end() || *gone != index) (*pass)[kept++] = index;
+        }
+        pass->resize(kept);
     }
 }
 
