@@ -30,4 +30,31 @@ void ClipConvex(const std::vector<P>& in, std::vector<P>& out, Side side, Before
     }
 }
 
+// Cuts `in` along the line into the part where side(corner) <= 0, into `below`, and the part
+// where it is >= 0, into `above`, in one walk: each is what ClipConvex keeps with the side
+// negated and as it is, and a corner on the cut is worked out once for both.
+template <class P, class Side, class Before, class Lerp>
+void SplitConvex(const std::vector<P>& in, std::vector<P>& below, std::vector<P>& above, Side side, Before before,
+                 Lerp lerp) {
+    below.clear();
+    above.clear();
+    for (std::size_t i = 0, n = in.size(); i < n; ++i) {
+        const P& p = in[i];
+        const P& q = in[i + 1 < n ? i + 1 : 0];
+        const auto dp = side(p), dq = side(q);
+        if (dp <= 0) below.push_back(p);
+        if (dp >= 0) above.push_back(p);
+        const bool crossesBelow = (dp <= 0) != (dq <= 0), crossesAbove = (dp >= 0) != (dq >= 0);
+        if (!crossesBelow && !crossesAbove) continue;
+        // The fraction is the same with the side negated: both differences change sign exactly.
+        const bool forward = before(p, q);
+        const P& a = forward ? p : q;
+        const P& b = forward ? q : p;
+        const auto da = forward ? dp : dq, db = forward ? dq : dp;
+        const P cut = lerp(a, b, da / (da - db));
+        if (crossesBelow) below.push_back(cut);
+        if (crossesAbove) above.push_back(cut);
+    }
+}
+
 }  // namespace engine

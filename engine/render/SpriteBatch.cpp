@@ -153,8 +153,7 @@ Vertex2D Lerp(const Vertex2D& a, const Vertex2D& b, float t) {
 // the same corners, so that the two share their cut corners bit for bit.
 void SpriteBatch::CutAt(std::vector<Vertex2D>& polygon, std::vector<Vertex2D>& before, float at, bool alongX) {
     auto offset = [=](const Vertex2D& v) { return (alongX ? v.x : v.y) - at; };
-    ClipConvex(polygon, before, [&](const Vertex2D& v) { return -offset(v); }, Before, Lerp);
-    ClipConvex(polygon, cutScratch_, offset, Before, Lerp);
+    SplitConvex(polygon, before, cutScratch_, offset, Before, Lerp);
     polygon.swap(cutScratch_);
 }
 
