@@ -1,4 +1,4 @@
-// Cutting a convex polygon by a straight line, keeping one side: for outlines in texture
+// Cutting a convex polygon by a straight line, into both sides or keeping one: for outlines in texture
 // pixels and for vertices on their way to the rasteriser alike.
 // A corner on the cut is worked out from the edge's two ends in one fixed order, whichever
 // way round the polygon runs, so that two polygons cut apart along one line (a line and its
@@ -10,29 +10,10 @@
 
 namespace engine {
 
-// Keeps the part of `in` where side(corner) >= 0, into `out`. `before(a, b)` orders corners;
-// `lerp(a, b, t)` is the corner a fraction t of the way from a to b.
-template <class P, class Side, class Before, class Lerp>
-void ClipConvex(const std::vector<P>& in, std::vector<P>& out, Side side, Before before, Lerp lerp) {
-    out.clear();
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        const P& p = in[i];
-        const P& q = in[(i + 1) % in.size()];
-        const auto dp = side(p), dq = side(q);
-        if (dp >= 0) out.push_back(p);
-        if ((dp >= 0) != (dq >= 0)) {
-            const bool forward = before(p, q);
-            const P& a = forward ? p : q;
-            const P& b = forward ? q : p;
-            const auto da = forward ? dp : dq, db = forward ? dq : dp;
-            out.push_back(lerp(a, b, da / (da - db)));
-        }
-    }
-}
-
-// Cuts `in` along the line into the part where side(corner) <= 0, into `below`, and the part
-// where it is >= 0, into `above`, in one walk: each is what ClipConvex keeps with the side
-// negated and as it is, and a corner on the cut is worked out once for both.
+// Cuts `in` along the line side(corner) == 0 into the part where side <= 0, into `below`, and
+// the part where it is >= 0, into `above`, in one walk, each corner on the cut worked out once
+// for both. `before(a, b)` orders corners; `lerp(a, b, t)` is the corner a fraction t of the
+// way from a to b.
 template <class P, class Side, class Before, class Lerp>
 void SplitConvex(const std::vector<P>& in, std::vector<P>& below, std::vector<P>& above, Side side, Before before,
                  Lerp lerp) {
@@ -55,6 +36,13 @@ void SplitConvex(const std::vector<P>& in, std::vector<P>& below, std::vector<P>
         if (crossesBelow) below.push_back(cut);
         if (crossesAbove) above.push_back(cut);
     }
+}
+
+// Keeps the part of `in` where side(corner) >= 0, into `out`: SplitConvex's `above` alone.
+template <class P, class Side, class Before, class Lerp>
+void ClipConvex(const std::vector<P>& in, std::vector<P>& out, Side side, Before before, Lerp lerp) {
+    std::vector<P> cutOff;
+    SplitConvex(in, cutOff, out, side, before, lerp);
 }
 
 }  // namespace engine

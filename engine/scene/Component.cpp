@@ -13,7 +13,6 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-
 const std::string& Component::name() const {
     static const std::string none;
     return gameObject_ ? gameObject_->name() : none;
