@@ -19,7 +19,7 @@ using Kind = ContactEvent2D::Kind;
 // Calls one side's components; the list is taken first, as a callback may add components.
 void Physics2DModule::Notify(Collider2D& self, Collider2D& other, const ContactEvent2D& event) {
     GameObject& object = *self.gameObject();
-    if (!object.activeInHierarchy()) return;
+    if (!object.activeInHierarchy() || !object.hearsContacts()) return;
     receivers_.clear();
     for (const auto& c : object.components()) receivers_.emplace_back(c.get());
     const bool collision = event.kind == Kind::CollisionEnter || event.kind == Kind::CollisionStay;

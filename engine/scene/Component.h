@@ -92,8 +92,17 @@ public:
     void CancelInvoke(std::string_view operation = {});
 
     // The per-frame passes a component takes part in: those whose call its type overrides,
-    // so that the world need not visit every component to call empty functions.
-    enum Pass : std::uint8_t { kUpdatePass = 1, kLateUpdatePass = 2, kFixedUpdatePass = 4, kGUIPass = 8, kAllPasses = 15 };
+    // so that the world need not visit every component to call empty functions. The contact
+    // pass is the physics step's calls above: an object whose components take no part in it
+    // (a piece of wool the tool touches) is told nothing.
+    enum Pass : std::uint8_t {
+        kUpdatePass = 1,
+        kLateUpdatePass = 2,
+        kFixedUpdatePass = 4,
+        kGUIPass = 8,
+        kContactPass = 16,
+        kAllPasses = 31
+    };
     // A new component of type T that knows its passes (one made otherwise takes part in all).
     template <class T> static std::unique_ptr<T> Make();
     std::uint8_t passes() const { return passes_; }
@@ -141,6 +150,16 @@ template <class T> constexpr std::uint8_t Component::PassesOf() {
     if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Own>; }) passes |= kLateUpdatePass;
     if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Own>; }) passes |= kFixedUpdatePass;
     if constexpr (!requires { requires std::is_same_v<decltype(&T::OnGUI), Own>; }) passes |= kGUIPass;
+    using OwnTrigger = void (Component::*)(Collider2D&);
+    using OwnCollision = void (Component::*)(const Collision2D&);
+    constexpr bool ownContacts = requires {
+        requires std::is_same_v<decltype(&T::OnTriggerEnter2D), OwnTrigger>;
+        requires std::is_same_v<decltype(&T::OnTriggerStay2D), OwnTrigger>;
+        requires std::is_same_v<decltype(&T::OnTriggerExit2D), OwnTrigger>;
+        requires std::is_same_v<decltype(&T::OnCollisionEnter2D), OwnCollision>;
+        requires std::is_same_v<decltype(&T::OnCollisionStay2D), OwnCollision>;
+    };
+    if constexpr (!ownContacts) passes |= kContactPass;
     return passes;
 }
 template <class T> std::unique_ptr<T> Component::Make() {

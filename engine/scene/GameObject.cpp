@@ -71,6 +71,7 @@ void GameObject::Join(Component& component) {
     component.gameObject_ = this;
     component.transform_ = transform_;
     component.objectActive_ = activeInHierarchy_;
+    if (component.passes() & Component::kContactPass) ++contactListeners_;
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {

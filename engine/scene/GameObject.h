@@ -59,6 +59,8 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether a component of this object takes the physics step's contact calls.
+    bool hearsContacts() const { return contactListeners_ > 0; }
 
     // Calls the operation on every component of this object that describes it. With
     // `requireReceiver`, a console line says when none did. Returns whether any did.
@@ -90,6 +92,7 @@ private:
     bool activeInHierarchy_ = true;  // activeSelf_ of this object and of every parent
     bool persistent_ = false;
     int layer_ = 0;
+    int contactListeners_ = 0;  // components whose type takes the contact calls
     Transform* transform_ = nullptr;
     ObjectStore* store_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -354,6 +354,7 @@ void World::DestroyNow(Component& component) {
     if (it != list.end()) {
         std::unique_ptr<Component> doomed = std::move(*it);
         list.erase(it);
+        if (doomed->passes() & Component::kContactPass) --component.gameObject()->contactListeners_;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/EngineFixture.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -27,6 +28,11 @@ private:
     void Update() override { ++gUpdates; }
 };
 REGISTER_COMPONENT(HiddenTicker) {}
+
+class CollisionListener : public Component {
+public:
+    void OnCollisionStay2D(const engine::Collision2D& /*collision*/) override {}
+};
 
 class ComponentTest : public wooltest::EngineFixture {
 protected:
@@ -53,6 +59,19 @@ TEST_F(ComponentTest, HelloPassesAreThoseTheTypeOverrides) {
 
     EXPECT_EQ(gLateUpdates, 2 * 2);
     EXPECT_EQ(gUpdates, 2 * 2);
+}
+
+// The physics tells an object of its contacts only while one of its components takes them
+// (one override of the five is enough), and not after that component is gone.
+TEST_F(ComponentTest, AnObjectHearsContactsWhileAComponentTakesThem) {
+    auto* o = engine::GameObject::Create("Touched");
+    o->AddComponent<Quiet>();
+    EXPECT_FALSE(o->hearsContacts());
+    auto* listener = o->AddComponent<CollisionListener>();
+    EXPECT_EQ(listener->passes(), Component::kContactPass);
+    EXPECT_TRUE(o->hearsContacts());
+    engine::Object::DestroyImmediate(listener);
+    EXPECT_FALSE(o->hearsContacts());
 }
 
 }  // namespace
