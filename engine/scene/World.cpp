@@ -165,12 +165,13 @@ std::array<std::pair<std::vector<int>*, std::uint8_t>, 4> World::Passes() {
 }
 
 // The same over one pass's members.
-// A pass over a great many components (a head of wool) waits on memory for each one and its
-// transform once they outgrow the caches. So each component is asked for well before its
-// turn, with the fields its type declares first (where a type visited in numbers keeps what
-// its call reads), and its transform, found through the component by then at hand, later.
+// A pass over a great many components (a head of wool) waits on memory for each one once
+// they outgrow the caches. So each component is asked for well before its turn, with the
+// fields its type declares first (where a type visited in numbers keeps what its call
+// reads). Its transform is not: in a chain of wool the parent's move marks it, and so brings
+// it in, before its turn; asking for it as well made the pass slower.
 template <class Fn> void World::Visit(const std::vector<int>& pass, bool startedOnly, Fn&& fn) {
-    constexpr std::size_t kTransformAhead = 4, kComponentAhead = 4 * kTransformAhead;
+    constexpr std::size_t kComponentAhead = 16;
     constexpr std::size_t kComponentBytes = 2 * kCacheLine;  // its own fields and the first line of its type's
     if (!rejoining_.empty()) Rejoin();
     const std::size_t count = pass.size();
@@ -179,10 +180,6 @@ template <class Fn> void World::Visit(const std::vector<int>& pass, bool started
     auto awakeAt = [&](std::size_t at) { return at < count && !asleep_[static_cast<std::size_t>(pass[at])]; };
     for (std::size_t i = 0; i < count; ++i) {
         if (awakeAt(i + kComponentAhead)) Prefetch(member(i + kComponentAhead), kComponentBytes);
-        if (awakeAt(i + kTransformAhead)) {
-            const Component* ahead = member(i + kTransformAhead);
-            if (ahead && ahead->transform_) ahead->transform_->Prefetch();
-        }
         if (!awakeAt(i)) continue;
         Component* c = member(i);
         if (!c || !(c->started_ || !startedOnly)) continue;
