@@ -102,7 +102,7 @@ bool ByKey(const ContactPair2D& x, const ContactPair2D& y) { return x.Key() < y.
 
 // The shape pass visits every collider, and with a big head of wool it waits on memory for
 // each: what an item's visit reads is asked for a few items ahead.
-constexpr std::size_t kWalkAhead = 4;  // items
+constexpr std::size_t kWalkAhead = 8;  // items
 // A collider's fields that a step reads run to the end of the wool's circle, whose own size
 // and its copy come last.
 constexpr std::size_t kColliderBytes = sizeof(CircleCollider2D);
