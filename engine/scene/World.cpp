@@ -171,7 +171,7 @@ std::array<std::pair<std::vector<int>*, std::uint8_t>, 4> World::Passes() {
 // reads). Its transform is not: in a chain of wool the parent's move marks it, and so brings
 // it in, before its turn; asking for it as well made the pass slower.
 template <class Fn> void World::Visit(const std::vector<int>& pass, bool startedOnly, Fn&& fn) {
-    constexpr std::size_t kComponentAhead = 16;
+    constexpr std::size_t kComponentAhead = 8;
     constexpr std::size_t kComponentBytes = 2 * kCacheLine;  // its own fields and the first line of its type's
     if (!rejoining_.empty()) Rejoin();
     const std::size_t count = pass.size();
