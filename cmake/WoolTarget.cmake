@@ -13,6 +13,10 @@ function(wool_target target)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
                                             -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    # Optimised with the address sanitizer, gcc 12 sees values "maybe uninitialised" inside
+    # the standard library's own <regex> and <functional> that are set on every path.
+    target_compile_options(${target} PRIVATE
+                           $<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-Wno-maybe-uninitialized>)
   endif()
   if(WOOL_FUZZ)
     # Coverage for libFuzzer in the layers that read outside data; the game above them reads
