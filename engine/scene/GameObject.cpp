@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/core/Console.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -72,6 +74,15 @@ void GameObject::Join(Component& component) {
     component.transform_ = transform_;
     component.objectActive_ = activeInHierarchy_;
     if (component.passes() & Component::kContactPass) ++contactListeners_;
+}
+
+std::unique_ptr<Component> GameObject::Detach(Component& component) {
+    const auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it == components_.end()) return nullptr;
+    std::unique_ptr<Component> detached = std::move(*it);
+    components_.erase(it);
+    if (detached->passes() & Component::kContactPass) --contactListeners_;
+    return detached;
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {

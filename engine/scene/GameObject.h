@@ -80,6 +80,8 @@ private:
     Component* Attach(std::unique_ptr<Component> component);
     // Makes the component this object's: it keeps the object, its transform and whether it is active.
     void Join(Component& component);
+    // Takes the component off this object's list and hands it over; null if it is not there.
+    std::unique_ptr<Component> Detach(Component& component);
     // Visits this object and its descendants depth first until `visit` returns false.
     void VisitHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     GameObject* ParentObject() const;

@@ -346,13 +346,8 @@ void World::DestroyNow(const std::vector<GameObject*>& objects) {
 void World::DestroyNow(Component& component) {
     if (dynamic_cast<Transform*>(&component)) return;
     Teardown(component);
-    auto& list = component.gameObject()->components_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
-    if (it != list.end()) {
-        std::unique_ptr<Component> doomed = std::move(*it);
-        list.erase(it);
-        if (doomed->passes() & Component::kContactPass) --component.gameObject()->contactListeners_;
-    }
+    // Deleted once it is off its object's list.
+    const std::unique_ptr<Component> doomed = component.gameObject()->Detach(component);
 }
 
 }  // namespace engine
