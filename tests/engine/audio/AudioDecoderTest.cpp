@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "tests/engine/audio/TestClips.h"
 
 namespace wooltest {
@@ -115,11 +112,8 @@ TEST(AudioDecoder, BytesThatAreNoOggVorbisStreamSayWhy) {
     EXPECT_EQ(error, "not an Ogg Vorbis stream");
 }
 
-// data/tone.ogg: half a second of two sines (440 Hz left, 660 Hz right) at 22050 Hz,
-// encoded once with oggenc at quality 0.
 TEST(AudioDecoder, DecodesAnOggVorbisFile) {
-    std::ifstream in(std::string(WOOL_SOURCE_DIR) + "/tests/engine/audio/data/tone.ogg", std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes = Bytes(ToneOgg());
     ASSERT_FALSE(bytes.empty());
     std::string error;
     auto audio = DecodeOggVorbis(bytes, error);

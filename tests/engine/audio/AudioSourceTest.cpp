@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "tests/support/EngineFixture.h"
 #include "tests/engine/audio/TestClips.h"
 #include "engine/audio/AudioClip.h"
@@ -176,8 +173,7 @@ TEST_F(AudioSourceTest, UnloadedSamplesAreReadAgainWhenTheClipPlays) {
 }
 
 TEST_F(AudioSourceTest, AnOggClipLoadsThroughTheResources) {
-    std::ifstream in(std::string(WOOL_SOURCE_DIR) + "/tests/engine/audio/data/tone.ogg", std::ios::binary);
-    WriteResource("resources/Audio/music.ogg", std::string(std::istreambuf_iterator<char>(in), {}));
+    WriteResource("resources/Audio/music.ogg", ToneOgg());
     auto clip = Resources::Load<AudioClip>("Audio/music");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name(), "music");

@@ -1,8 +1,11 @@
-// Sound files made in code for the audio tests: WAV bytes in any of the stored formats.
+// Sound files made in code for the audio tests: WAV bytes in any of the stored formats; and
+// the one encoded file they read.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -100,5 +103,15 @@ inline std::string MakeTone(float seconds, int frequency = 44100) {
 }
 
 inline std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+// data/tone.ogg: half a second of two sines (440 Hz left, 660 Hz right) at 22050 Hz,
+// encoded once with oggenc at quality 0. The path is built by appending: gcc 12 misreads
+// "dir" + "literal" at -O3 as a copy out of bounds.
+inline std::string ToneOgg() {
+    std::string path = WOOL_SOURCE_DIR;
+    path += "/tests/engine/audio/data/tone.ogg";
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 }  // namespace wooltest
