@@ -76,6 +76,7 @@ std::string ApplyFrameSeconds(CommandLine& c, const std::string& text) {
         return "seconds, more than 0 and at most " + std::to_string(static_cast<int>(CommandLine::kMaximumFrameSeconds));
     }
     c.dt = seconds;
+    c.fixedStep = true;
     return {};
 }
 
@@ -179,7 +180,7 @@ const std::vector<Option>& Options() {
         {"--headless", "", "run without a window or sound device, at a fixed step",
          Switch([](CommandLine& c) { c.engine.headless = true; })},
         {"--frames", "N", "stop after N frames (headless default 600)", ApplyFrames},
-        {"--dt", "SECONDS", "headless: length of each frame (default 1/60)", ApplyFrameSeconds},
+        {"--dt", "SECONDS", "length of each frame (headless default 1/60; in a window, a fixed step in place of real time)", ApplyFrameSeconds},
         {"--seed", "N", "seed of the random numbers (default 12345)", ApplySeed},
         {"--data-dir", "DIR", "keep saved files, preferences and the cache under DIR", ApplyDataDir},
         {"--runtime-dir", "DIR", "read resources, streaming assets and scenes from DIR", ApplyRuntimeDir},

@@ -1,11 +1,11 @@
 #include "app/MainLoop.h"
 
-#include <chrono>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -22,22 +22,35 @@ Module* Require(const engine::Engine& engine, const char* name) {
     return module;
 }
 
-// Real seconds since the last call; the first call gives one frame at 60 Hz.
-float RealFrameSeconds() {
-    using Clock = std::chrono::steady_clock;
-    static Clock::time_point last = Clock::now() - std::chrono::milliseconds(16);
-    const Clock::time_point now = Clock::now();
-    const float seconds = std::chrono::duration<float>(now - last).count();
-    last = now;
-    return seconds;
-}
+// One run of the game. It lives on the heap: in a browser the page's frames go on after
+// RunGame has returned.
+struct GameRun {
+    explicit GameRun(const CommandLine& given, const engine::EngineOptions& engineOptions)
+        : options(given), engine(engineOptions) {}
 
-void WaitForFrameTarget(float frameSeconds) {
-    const int fps = engine::Application::targetFrameRate();
-    if (fps <= 0) return;
-    const float rest = 1.0f / static_cast<float>(fps) - frameSeconds;
-    if (rest > 0.0f) std::this_thread::sleep_for(std::chrono::duration<float>(rest));
-}
+    // The end of the run: the last frame's screenshot, the engine's goodbye.
+    void Finish() {
+        // The screen still holds the last frame, its GUI pass included.
+        const bool shotWritten = options.screenshot.empty() || render->SaveScreenshot(options.screenshot);
+        engine.Shutdown();
+        // The game itself never uses the network; this line lets a run show it.
+        engine::Console::Log("woolgame: web requests made: " + std::to_string(engine::WebRequest::requestsMade()));
+        engine::Console::Log("woolgame: stopped at frame " + std::to_string(engine::Time::frameCount()));
+        status = shotWritten ? 0 : 1;
+    }
+
+    // One windowed frame: real time, or the fixed step of a recorded play (--dt).
+    bool Frame(float realSeconds) {
+        engine.Frame(options.fixedStep ? options.dt : realSeconds);
+        if (engine::Application::quitRequested()) return false;
+        return options.frames < 0 || engine::Time::frameCount() < options.frames;
+    }
+
+    CommandLine options;
+    engine::Engine engine;
+    engine::RenderSystem* render = nullptr;
+    int status = 0;
+};
 
 }  // namespace
 
@@ -45,32 +58,19 @@ int RunGame(const CommandLine& options) {
     engine::EngineOptions engineOptions = options.engine;
     engineOptions.screenWidth = options.screenWidth;
     engineOptions.screenHeight = options.screenHeight;
-    engine::Engine engine(engineOptions);
-    const auto* window = Require<engine::Window>(engine, "window");
-    auto* render = Require<engine::RenderSystem>(engine, "rendering");
-    if (window == nullptr || render == nullptr) return 1;
+    auto run = std::make_shared<GameRun>(options, engineOptions);
+    const auto* window = Require<engine::Window>(run->engine, "window");
+    run->render = Require<engine::RenderSystem>(run->engine, "rendering");
+    if (window == nullptr || run->render == nullptr) return 1;
     if (!window->started()) return 1;  // the window module said why, in one line
     if (options.language) engine::Application::SetSystemLanguage(*options.language);
     if (!engine::SceneManager::LoadSceneNow(options.scene)) return 1;  // the loader said why, in one line
-    if (!options.screenshot.empty() && !options.engine.headless) render->KeepShownScreen();
+    if (!options.screenshot.empty() && !options.engine.headless) run->render->KeepShownScreen();
     if (options.engine.headless) {
-        const int frames = options.frames >= 0 ? options.frames : 600;
-        engine.RunFrames(frames, options.dt);
-    } else {
-        auto started = std::chrono::steady_clock::now();
-        while (!engine::Application::quitRequested()) {
-            engine.Frame(RealFrameSeconds());
-            const float spent =
-                std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
-            WaitForFrameTarget(spent);
-            started = std::chrono::steady_clock::now();
-            if (options.frames >= 0 && engine::Time::frameCount() >= options.frames) break;
-        }
+        run->engine.RunFrames(options.frames >= 0 ? options.frames : 600, options.dt);
+        run->Finish();
+        return run->status;
     }
-    // The screen still holds the last frame, its GUI pass included.
-    const bool shotWritten = options.screenshot.empty() || render->SaveScreenshot(options.screenshot);
-    engine.Shutdown();
-    // The game itself never uses the network; this line lets a run show it.
-    engine::Console::Log("woolgame: web requests made: " + std::to_string(engine::WebRequest::requestsMade()));
-    return shotWritten ? 0 : 1;
+    engine::FrameLoop::Run([run](float seconds) { return run->Frame(seconds); }, [run] { run->Finish(); });
+    return run->status;
 }

@@ -1,4 +1,9 @@
-# Third-party libraries, all from Debian's packages (tools/setup installs them).
+# Third-party libraries, all from Debian's packages (tools/setup installs them); the browser
+# build's come from Debian's source packages (cmake/WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(SDL2 REQUIRED)

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/application/Application.h"
 #include "engine/camera/PictureCamera.h"
-#include "engine/camera/V4l2Camera.h"
+#include "engine/camera/MachineCameras.h"
 #include "engine/core/Console.h"
 #include "engine/device/LaunchOptions.h"
 
@@ -28,7 +28,7 @@ std::vector<WebCamDevice> CameraDevices::List() {
     std::vector<WebCamDevice> devices;
     if (HasVirtualCamera()) devices.push_back({kVirtualCameraName, true});
     if (!Application::isHeadless()) {
-        for (const auto& [path, name] : V4l2Camera::FindDevices()) devices.push_back({name, true});
+        for (const std::string& name : MachineCameras::Names()) devices.push_back({name, true});
     }
     return devices;
 }
@@ -38,9 +38,7 @@ std::unique_ptr<CameraSource> CameraDevices::Open(const std::string& name, int w
         return std::make_unique<PictureCamera>(VirtualPicture());
     }
     if (!Application::isHeadless()) {
-        for (const auto& [path, deviceName] : V4l2Camera::FindDevices()) {
-            if (name.empty() || name == deviceName) return std::make_unique<V4l2Camera>(path, width, height, fps);
-        }
+        if (auto camera = MachineCameras::Open(name, width, height, fps)) return camera;
     }
     Console::LogWarning(name.empty() ? std::string("WebCamTexture: this machine has no camera")
                                      : "WebCamTexture: no camera named '" + name + "'");

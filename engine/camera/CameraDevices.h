@@ -1,5 +1,5 @@
 // The cameras this machine offers, and opening one by name: the virtual camera (a picture)
-// and the V4L2 webcams.
+// and the machine's own (MachineCameras: the V4L2 webcams, or a browser's front camera).
 #pragma once
 
 #include <memory>

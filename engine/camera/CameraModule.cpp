@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/camera/CameraAccess.h"
 #include "engine/camera/WebCamTexture.h"
-#include "engine/core/Console.h"
 
 namespace engine {
 
@@ -33,9 +33,10 @@ void CameraModule::BeginFrame() {
     for (WebCamTexture* feed : std::vector<WebCamTexture*>(feeds_)) feed->Poll(frame);
 
     if (pendingQuestions_.empty()) return;
-    // The desktop grants the camera; the denyCamera option plays the user who refuses.
-    const bool granted = !engine_.options().device.denyCamera;
-    if (!granted) Console::Log("CameraPermission: the camera was refused (--deny-camera)");
+    CameraAccess::Ask(engine_.options().device.denyCamera);
+    const CameraAccess::Answer answer = CameraAccess::Current();
+    if (answer == CameraAccess::Answer::Pending) return;  // the user has not answered yet
+    const bool granted = answer == CameraAccess::Answer::Granted;
     for (auto& answered : std::exchange(pendingQuestions_, {})) {
         if (answered) answered(granted);
     }

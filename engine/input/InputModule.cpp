@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/application/Application.h"
+#include "engine/device/MotionSensor.h"
 #include "engine/platform/PlatformEvents.h"
 
 namespace engine {
@@ -95,7 +96,11 @@ InputModule* InputModule::Current() {
 }
 
 void InputModule::BeginFrame() {
-    if (script_) script_->FeedDue(engine_.time().frameCount, engine_.time().unscaledTime, state_);
+    if (script_) {
+        script_->FeedDue(engine_.time().frameCount, engine_.time().unscaledTime, state_);
+    } else if (const std::optional<Vector3> tilt = MotionSensor::Read()) {
+        state_.SetAcceleration(*tilt);
+    }
     state_.BeginFrame();
 }
 

@@ -1,6 +1,7 @@
 // The input engine module: turns SDL's events (handed over through PlatformEvents by the
 // window module, which pumps the queue) and the lines of a scripted input file
-// (the device option inputScript) into the frame's InputState at BeginFrame.
+// (the device option inputScript) into the frame's InputState at BeginFrame; without a
+// script, the device's tilt (MotionSensor, where it has one) sets the acceleration.
 // Events pumped after our BeginFrame count in the next frame.
 #pragma once
 

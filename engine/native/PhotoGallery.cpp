@@ -70,6 +70,7 @@ void PhotoGallery::SaveImage(const Texture& texture, const std::string& album, c
         path = WriteNewFile((fs::path(UserFolders::Pictures()) / album).string(), fileName, png, error);
     }
     if (path.empty()) Console::LogWarning("PhotoGallery: " + error);
+    else UserFolders::HandOver(path);
     if (done) done(!path.empty(), path.empty() ? error : path);
 }
 

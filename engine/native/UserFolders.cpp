@@ -48,6 +48,8 @@ std::string UserFolders::PicturesFrom(const std::string& environmentValue, const
     return home + "/Pictures";
 }
 
+bool UserFolders::HandOver(const std::string& /*path*/) { return true; }
+
 std::string UserFolders::Pictures() {
     if (!Override().empty()) return Override();
     const std::string home = Environment("HOME").empty() ? "/tmp" : Environment("HOME");

@@ -1,6 +1,8 @@
 // The user's own folders as the desktop names them (XDG user directories): the Pictures
 // folder is $XDG_PICTURES_DIR, else the XDG_PICTURES_DIR line of
 // $XDG_CONFIG_HOME/user-dirs.dirs (~/.config by default), else ~/Pictures.
+// A browser has no such folders: there Pictures is a folder of the page's lasting storage,
+// and a picture saved in it is handed over to the user as a download too.
 #pragma once
 
 #include <string>
@@ -17,6 +19,9 @@ public:
     // Sets a folder that wins over all of the above (empty: back to the desktop's).
     static void SetPicturesOverride(std::string folder);
     static void Reset();
+    // A file just saved for the user: the desktop leaves it where it is (true); a browser
+    // also downloads it under its own name (false, with a console line, when it cannot).
+    static bool HandOver(const std::string& path);
 };
 
 }  // namespace engine

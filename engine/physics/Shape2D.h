@@ -39,7 +39,7 @@ struct Shape2D {
     std::span<const Vector2> points() const { return {corners.data(), static_cast<std::size_t>(count)}; }
     bool operator==(const Shape2D& other) const {
         return kind == other.kind && count == other.count && radius == other.radius &&
-               std::ranges::equal(points(), other.points());
+               std::equal(points().begin(), points().end(), other.points().begin(), other.points().end());
     }
 
     // Whether Box2D can take the shape without it degenerating.

@@ -2,8 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
-
 #include "engine/device/SystemInfo.h"
 
 namespace engine {
@@ -50,12 +48,6 @@ GraphicsFacts ReadGraphicsFacts() {
 void Display::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 Display* Display::Current() { return instance; }
-
-bool Display::DisplayServerReachable() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
 
 Display* Display::Open(bool headless, int width, int height, std::string* error) {
     if (instance) {

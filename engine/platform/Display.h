@@ -25,8 +25,6 @@ public:
     void SetTitle(const std::string& title);
     // The open display, or null.
     static Display* Current();
-    // Whether a display server can be reached (used to explain a failed start).
-    static bool DisplayServerReachable();
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }

@@ -8,6 +8,7 @@
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/DisplayServer.h"
 #include "engine/platform/PlatformEvents.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ namespace engine {
 Window::Window(Engine& engine) : engine_(engine) {
     if (engine.options().headless) return;
     std::string error;
-    if (!Display::DisplayServerReachable()) {
-        error = "there is no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    if (!DisplayServer::Reachable()) {
+        error = DisplayServer::Missing();
     } else {
         Display::Open(false, Screen::width(), Screen::height(), &error);
     }

@@ -2,7 +2,8 @@
 // carry them out later; a software rasteriser on a busy machine then holds many frames at
 // once, and memory and latency grow with the queue. After each frame is handed over, the
 // fence waits until the frame before it is finished, so one frame is drawn while the next
-// is prepared. Uses OpenGL's sync objects where the context has them, glFinish otherwise.
+// is prepared. Uses OpenGL's sync objects where the context has them, glFinish otherwise;
+// a browser never queues frames, so there it does nothing.
 #pragma once
 
 #include <memory>

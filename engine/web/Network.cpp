@@ -4,18 +4,7 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
-#include <string>
-
-#include "engine/device/LaunchOptions.h"
-
 namespace engine {
-
-std::optional<NetworkReachability> Network::FromOption(std::string_view value) {
-    if (value == "none") return NetworkReachability::NotReachable;
-    if (value == "carrier") return NetworkReachability::ReachableViaCarrierDataNetwork;
-    if (value == "lan") return NetworkReachability::ReachableViaLocalAreaNetwork;
-    return std::nullopt;
-}
 
 NetworkReachability Network::FromInterfaces() {
     ifaddrs* list = nullptr;
@@ -29,11 +18,6 @@ NetworkReachability Network::FromInterfaces() {
     }
     freeifaddrs(list);
     return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
-}
-
-NetworkReachability Network::internetReachability() {
-    if (const auto fixed = LaunchOptions::Current().network) return *fixed;
-    return FromInterfaces();
 }
 
 }  // namespace engine

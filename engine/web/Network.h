@@ -1,5 +1,6 @@
 // Whether the internet can be reached, and how. A desktop counts as on a local area network
 // when any interface other than loopback is up with an address; it never uses carrier data.
+// A browser counts as on a local area network while it says it is online.
 // The device option `network` fixes the answer (for tests and demos; "--network none|carrier|lan"
 // on the program's command line).
 #pragma once
@@ -16,7 +17,7 @@ public:
     static NetworkReachability internetReachability();
     // The answer for an option value ("none", "carrier", "lan"); nothing for other text.
     static std::optional<NetworkReachability> FromOption(std::string_view value);
-    // What the machine's interfaces say.
+    // What the machine's interfaces (in a browser: the browser) say.
     static NetworkReachability FromInterfaces();
 };
 

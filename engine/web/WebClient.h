@@ -2,6 +2,8 @@
 // waiting at the start of every frame (and once when a request starts, so it connects at
 // once). Finished transfers are handed to their WebRequest there, on the main thread.
 // libcurl resolves names on its own thread, so even a slow name server never stalls a frame.
+// In a browser the page's fetch carries them instead (a transfer is then keyed by its
+// emscripten fetch); finished ones are handed over at the start of a frame all the same.
 #pragma once
 
 #include <cstddef>

@@ -1,0 +1,7 @@
+#include "engine/device/MotionSensor.h"
+
+namespace engine {
+
+std::optional<Vector3> MotionSensor::Read() { return std::nullopt; }
+
+}  // namespace engine

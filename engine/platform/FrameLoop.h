@@ -1,0 +1,21 @@
+// The program's frame loop, at the display's pace. On the desktop it runs on the caller's
+// thread until the frame says stop, keeping to Application::targetFrameRate when one is set;
+// in a browser the page's animation frames drive it, and Run returns at once while they go
+// on (the browser owns the loop: whatever the frame uses must outlive the call).
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class FrameLoop {
+public:
+    // `frame` gets the real seconds since the previous frame (the first: one frame at 60 Hz)
+    // and returns whether to go on; once it says stop, `done` runs, once.
+    using Frame = std::function<bool(float realSeconds)>;
+    static void Run(Frame frame, std::function<void()> done);
+    // Whether Run returns only after the loop ended (the desktop) or at once (a browser).
+    static bool RunReturnsAtEnd();
+};
+
+}  // namespace engine
