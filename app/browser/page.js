@@ -2,6 +2,8 @@
 // ?input=tours/play.txt&dt=0.0166667&frames=600 runs `--input`, `--dt` and `--frames`; the
 // files that `input` and `camera` name are fetched from this site only. The page always
 // gives the program its own folders (the packed runtime, the lasting storage) and its size.
+// ?hold=40,120 is the page's own: it holds the game still after those frames (one console
+// line each) until window.woolgame.resume() is called, so that a test can look at them.
 "use strict";
 (function () {
   const status = document.getElementById("status");
@@ -20,6 +22,14 @@
   const args = ["--runtime-dir", "/runtime", "--data-dir", "/woolgame"];
   const files = [];
   const params = new URLSearchParams(location.search);
+  const holds = (params.get("hold") || "").split(",").filter((frame) => frame !== "").map(Number);
+  params.delete("hold");
+  if (holds.length > 0) {
+    // A held frame must stay on the canvas for whoever looks at it, however often the page
+    // is drawn meanwhile.
+    const getContext = canvas.getContext.bind(canvas);
+    canvas.getContext = (kind, attributes) => getContext(kind, {...attributes, preserveDrawingBuffer: true});
+  }
   for (const [name, value] of params) {
     if (refused.includes(name)) {
       console.warn("woolgame: the address cannot set --" + name);
@@ -73,11 +83,23 @@
       }
     }],
     postRun: [() => say("")],
+    postMainLoop: () => {
+      const frame = Module._wool_frames_run();
+      if (!holds.includes(frame)) return;
+      Module.pauseMainLoop();
+      console.log("woolgame: held at frame " + frame);
+    },
     onAbort: (what) => {
       console.error("woolgame: the game stopped: " + what);
       say("Woolly Barber stopped. Reload the page to play again.");
     },
   };
+  // Before the storage writes back (its own listeners come later): the game saves what it keeps.
+  const hidden = (isHidden) => { if (Module._wool_page_hidden) Module._wool_page_hidden(isHidden ? 1 : 0); };
+  document.addEventListener("visibilitychange", () => hidden(document.hidden));
+  window.addEventListener("pagehide", () => hidden(true));
+
+  window.woolgame = {resume: () => Module.resumeMainLoop(), hidden: hidden};
   canvas.addEventListener("webglcontextlost", (event) => {
     event.preventDefault();
     console.error("woolgame: the browser took the drawing away (WebGL context lost); reload the page");

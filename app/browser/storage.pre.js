@@ -48,7 +48,7 @@ Module.preRun.push(function () {
   watch("unlink", (path) => path);
   watch("rmdir", (path) => path);
   watch("mkdir", (path) => path);
-  Module.woolFlushStorage = () => { if (timer) { clearTimeout(timer); writeBack(); } };
+  Module.woolFlushStorage = () => { if (timer) clearTimeout(timer); writeBack(); };
   document.addEventListener("visibilitychange", () => { if (document.hidden) Module.woolFlushStorage(); });
   window.addEventListener("pagehide", () => Module.woolFlushStorage());
 

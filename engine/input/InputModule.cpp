@@ -124,9 +124,14 @@ void InputModule::OnEvent(const SDL_Event& e) {
                 e.type == SDL_KEYDOWN ? state_.KeyDown(key) : state_.KeyUp(key);
             }
             break;
-        case SDL_MOUSEMOTION: state_.MouseMove(ScreenPoint(e.motion.windowID, e.motion.x, e.motion.y)); break;
+        // SDL also reports a finger as the mouse; the finger's own events already count it,
+        // and a button pressed by both would act twice (a switch would not switch).
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) state_.MouseMove(ScreenPoint(e.motion.windowID, e.motion.x, e.motion.y));
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (int button = ButtonFromSdl(e.button.button); button >= 0) {
                 state_.MouseMove(ScreenPoint(e.button.windowID, e.button.x, e.button.y));
                 e.type == SDL_MOUSEBUTTONDOWN ? state_.MouseButtonDown(button) : state_.MouseButtonUp(button);

@@ -13,6 +13,8 @@ struct Loop {
     double lastMs = 0.0;
 };
 
+int framesRun = 0;  // for the page, which may hold the loop at chosen frames
+
 // One animation frame of the page: the browser paces it to the display (and pauses it in a
 // hidden tab), so there is nothing to wait out here.
 void Step(void* user) {
@@ -20,6 +22,7 @@ void Step(void* user) {
     const double now = emscripten_get_now();
     const float seconds = static_cast<float>((now - loop->lastMs) / 1000.0);
     loop->lastMs = now;
+    ++framesRun;
     if (loop->frame(seconds)) return;
     emscripten_cancel_main_loop();
     if (loop->done) loop->done();
@@ -37,3 +40,6 @@ void FrameLoop::Run(Frame frame, std::function<void()> done) {
 }
 
 }  // namespace engine
+
+// How many frames the loop has run: the page reads it after each one.
+extern "C" EMSCRIPTEN_KEEPALIVE int wool_frames_run() { return engine::framesRun; }

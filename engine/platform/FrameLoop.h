@@ -1,7 +1,8 @@
 // The program's frame loop, at the display's pace. On the desktop it runs on the caller's
 // thread until the frame says stop, keeping to Application::targetFrameRate when one is set;
 // in a browser the page's animation frames drive it, and Run returns at once while they go
-// on (the browser owns the loop: whatever the frame uses must outlive the call).
+// on (the browser owns the loop: whatever the frame uses must outlive the call). The page
+// may hold the browser's loop between two frames and let it go on later.
 #pragma once
 
 #include <functional>

@@ -35,6 +35,7 @@ TEST(CommandLineTest, HelloNoArgumentsRunTheGameAsTheProductItIs) {
     EXPECT_EQ(c.engine.product.folderName, "woolgame");
     EXPECT_FALSE(c.engine.product.version.empty());
     EXPECT_FALSE(c.engine.headless);
+    EXPECT_FALSE(c.fixedStep) << "without --dt a window follows real time";
 }
 
 TEST(CommandLineTest, ValuesBecomeTypedFields) {
@@ -44,6 +45,7 @@ TEST(CommandLineTest, ValuesBecomeTypedFields) {
     EXPECT_TRUE(c.engine.headless);
     EXPECT_EQ(c.frames, 0);
     EXPECT_FLOAT_EQ(c.dt, 0.5f);
+    EXPECT_TRUE(c.fixedStep) << "a window given --dt plays at that fixed step too";
     EXPECT_EQ(c.engine.seed, 4294967295u);
     EXPECT_EQ(c.screenWidth, 1080);
     EXPECT_EQ(c.screenHeight, 1920);

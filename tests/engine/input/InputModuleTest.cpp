@@ -122,6 +122,40 @@ TEST_F(SdlInputTest, TouchesFromSdlGetSmallFingerIds) {
     EXPECT_EQ(Input::GetTouch(1).fingerId, 0);  // the freed id is used again
 }
 
+// SDL reports a finger twice, as itself and as the mouse: only the finger counts, so a
+// switch pressed by a finger switches once.
+TEST_F(SdlInputTest, AFingerIsNotAlsoTheMouse) {
+    engine::Screen::SetSize(400, 800);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.5f;
+    engine::PlatformEvents::Dispatch(finger);
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEMOTION;
+    mouse.motion.which = SDL_TOUCH_MOUSEID;
+    mouse.motion.x = 200;
+    mouse.motion.y = 400;
+    engine::PlatformEvents::Dispatch(mouse);
+    mouse = {};
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    mouse.button.which = SDL_TOUCH_MOUSEID;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    mouse.button.x = 200;
+    mouse.button.y = 400;
+    engine::PlatformEvents::Dispatch(mouse);
+    Step();
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    // A real mouse still counts.
+    mouse.button.which = 0;
+    engine::PlatformEvents::Dispatch(mouse);
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+}
+
 TEST_F(SdlInputTest, TheAccelerometerIsZeroOnADesktopAndSettable) {
     EXPECT_EQ(Input::acceleration(), (engine::Vector3{0, 0, 0}));
     Input::SetAcceleration({0, -1, 0});
