@@ -35,11 +35,23 @@ public:
 
     // First call: collect and generate the follicles. Every call: reset and show the wool.
     void Init();
+    // A new head: the wool as it started and the grooming's record begun again.
     void ResetHair();
+    // The wool as it started, the record untouched.
+    void ResetWool();
+    // Every follicle settled at once (Folicle::Settle).
+    void SettleWool();
     // Every tuft back to its base colour, every follicle's wobble to its maximum.
     void CleanHair();
     // Sizes 0..1 map evenly onto the sets; 1 and above take the last.
     std::shared_ptr<engine::Sprite> GetWoolSprite(float size) const;
+    // Every tuft's target angle, follicle by follicle, root first.
+    std::vector<float> Pose() const;
+    // Every tuft turned at once to its angle in `pose` (as Pose gave it; a shorter one turns
+    // the tufts it covers).
+    void SetPose(const std::vector<float>& pose);
+    // The follicle at that place of `folicles`, or null.
+    Folicle* FolicleAt(int index) const;
 
     bool IsInitialised() const { return initialised; }
 
