@@ -6,7 +6,7 @@
 #include "engine/math/Random.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/Transform.h"
-#include "game/shell/Singleton.h"
+#include "game/shell/base/Singleton.h"
 #include "game/tools/ToolManager.h"
 #include "game/wool/Folicle.h"
 #include "game/wool/Tuft.h"
