@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/barber/AvatarSelector.h"
 #include "game/shell/CameraManager.h"
+#include "game/shell/GrownUpGate.h"
 #include "game/shell/NavigationManager.h"
 #include "game/shell/Singleton.h"
 #include "lib/diagnostics/DevPanel.h"
@@ -69,7 +70,9 @@ void GameManager::SetLanguage() {
 void GameManager::Update() {
     if (!started && ReadyToStart()) StartGame();
     UpdateFlash();
-    if (NavigationManager::CurrentPage() == EP_TITLE && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    // On the title the back key leaves the game, unless it is taking the grown-up gate away.
+    if (NavigationManager::CurrentPage() == EP_TITLE && !GrownUpGate::IsOpen() &&
+        engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         engine::Application::Quit();
     }
 }
