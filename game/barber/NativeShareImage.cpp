@@ -10,8 +10,8 @@
 #include "engine/reflect/TypeDescription.h"
 #include "engine/render/Texture.h"
 #include "game/barber/CaptureManager.h"
-#include "game/shell/GalleryManager.h"
-#include "game/shell/GrownUpGate.h"
+#include "game/shell/base/GalleryManager.h"
+#include "game/shell/flow/GrownUpGate.h"
 
 namespace game {
 

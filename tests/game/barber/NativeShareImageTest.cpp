@@ -15,8 +15,8 @@
 #include "engine/native/UserFolders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
-#include "game/shell/GalleryManager.h"
-#include "game/shell/GrownUpGate.h"
+#include "game/shell/base/GalleryManager.h"
+#include "game/shell/flow/GrownUpGate.h"
 #include "tests/game/shell/GrownUpReader.h"
 
 namespace wooltest {

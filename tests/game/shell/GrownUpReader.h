@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/GrownUpGate.h"
-#include "ui/localisation/Localization.h"
+#include "game/shell/flow/GrownUpGate.h"
+#include "ui/languagetable/Localization.h"
 
 namespace wooltest {
 
