@@ -2,10 +2,10 @@
 
 namespace game {
 
-void GroomingRecord::Restart(const std::mt19937& random) {
+void GroomingRecord::Restart(int newHead) {
     strokes.clear();
     open = false;
-    woolRandom = random;
+    head = newHead;
 }
 
 void GroomingRecord::BeginStroke(int tool, engine::Color dye, std::vector<float> pose) {

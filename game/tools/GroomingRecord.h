@@ -1,8 +1,8 @@
 // The story of one grooming, stroke by stroke, from the untouched head: for each stroke the
 // tool and dye, where the contact area was on each frame it was held, and every piece of wool
 // the tool changed, in order. The engine runs at a fixed step with seeded randomness, so
-// resetting the wool from the random state kept here and applying the touches again gives the
-// same wool: that is how a stroke is taken back, and how the haircut is played again.
+// making the wool's reset again (HairManager::RedoLastReset) and applying the touches again
+// gives the same wool: that is how a stroke is taken back, and how the haircut is played again.
 //
 // Only the way the wool leans is not in the touches: a touched follicle's root sways for a
 // while and keeps where the sway left it. So each stroke also keeps every tuft's angle as the
@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -44,10 +43,9 @@ public:
         std::vector<float> poseBefore;             // every tuft's target angle as it began, degrees
     };
 
-    // Forgets every stroke: a new head starts from `woolRandom`, the random state its reset
-    // drew from.
-    void Restart(const std::mt19937& woolRandom);
-    const std::mt19937& WoolRandom() const { return woolRandom; }
+    // Forgets every stroke: the grooming of the wool after its reset number `head`.
+    void Restart(int head);
+    int Head() const { return head; }
 
     // A stroke under the finger begins; any stroke still open ends first.
     void BeginStroke(int tool, engine::Color dye, std::vector<float> pose);
@@ -67,7 +65,7 @@ public:
 
 private:
     std::vector<Stroke> strokes;
-    std::mt19937 woolRandom;
+    int head = 0;
     bool open = false;
 };
 

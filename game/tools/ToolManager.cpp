@@ -196,7 +196,10 @@ void ToolManager::ToolActive() {
         toolCollider->SetEnabled(true);
         lastDragDir = {};
         lastDragPos = toolCollider->transform()->position();
-        if (currentTool != ET_SHAMPOO) record.BeginStroke(currentTool, dyeColour, WoolPose());
+        if (currentTool != ET_SHAMPOO) {
+            FollowWoolResets();
+            record.BeginStroke(currentTool, dyeColour, WoolPose());
+        }
         if (ToolVisualiser::sInst) ToolVisualiser::sInst->ShowTool(currentTool);
         if (puffFX) puffFX->gameObject()->SetActive(true);
         if (currentTool == ET_COLOUR) PlaySfx(SoundManager::SFX_HAIRSPRAY);
@@ -238,6 +241,15 @@ void ToolManager::SetCutRate(float cutRate) {
     flowRate = std::min(flowRate + engine::Time::deltaTime() * cutRate, flowFXMax);
 }
 
+bool ToolManager::Cut(Folicle& folicle, int index, bool clipper) {
+    const int attached = folicle.GetFolicleLength();
+    engine::GameObject* floor = barbersFloor.Get();
+    if (!folicle.ChopHair(index, clipper, floor ? floor->transform() : nullptr)) return false;
+    SetCutColour(folicle.GetTuft(index)->hairCol);
+    for (int k = index; k < attached; ++k) SetCutRate(folicle.cutFXRate);
+    return true;
+}
+
 float ToolManager::GetCurrentApplyRate() const {
     return currentTool < static_cast<int>(toolApplyRate.size()) ? toolApplyRate[currentTool] : 0.0f;
 }
@@ -252,9 +264,9 @@ bool ToolManager::ApplyTool(Tuft* t) {
 bool ToolManager::ApplyToTuft(int tool, engine::Color dye, Tuft& t) {
     Folicle* folicle = t.parentFolicle;
     switch (tool) {
-        case ET_CLIPPERS: return folicle && folicle->ChopHair(t.index, true);
-        case ET_SCISSORS: return folicle && folicle->ChopHair(t.index, false);
-        case ET_COMB: return folicle && folicle->CombHair(t.index);
+        case ET_CLIPPERS: return folicle && Cut(*folicle, t.index, true);
+        case ET_SCISSORS: return folicle && Cut(*folicle, t.index, false);
+        case ET_COMB: return folicle && folicle->CombHair(t.index, lastDragDir);
         case ET_GROWER: return folicle && folicle->GrowHair();
         case ET_COLOUR: t.ApplyColour(dye); return true;
         default:
@@ -290,12 +302,23 @@ std::vector<float> ToolManager::WoolPose() {
     return HairManager::sInst ? HairManager::sInst->Pose() : std::vector<float>{};
 }
 
-void ToolManager::RecordWash() { record.AddWash(WoolPose()); }
+// A wool reset (a new head, starting again) begins a new grooming: the strokes before it
+// are not this wool's to take back.
+void ToolManager::FollowWoolResets() {
+    const int head = HairManager::sInst ? HairManager::sInst->Resets() : 0;
+    if (record.Head() != head) record.Restart(head);
+}
+
+void ToolManager::RecordWash() {
+    FollowWoolResets();
+    record.AddWash(WoolPose());
+}
 
 // The wool goes back to the way it lay as the stroke began.
 bool ToolManager::UndoStroke() {
     if (GameManager::InputLocked()) return false;
     DisableTool();
+    FollowWoolResets();
     if (record.Strokes().empty()) return false;
     const std::vector<float> pose = record.Strokes().back().poseBefore;
     record.DropLast();
@@ -304,9 +327,9 @@ bool ToolManager::UndoStroke() {
     return true;
 }
 
-// The replay draws from the random state the wool was reset from, so every tuft comes back
-// to the rest angle it had; the game's own random numbers then go on as if nothing happened.
-// Cut tufts fall nowhere and no cut fluff flies: the replay is not seen, only its end.
+// The wool's reset is made again, so every tuft comes back to the rest angle it had; the
+// game's own random numbers then go on as if nothing happened. Cut tufts fall nowhere and no
+// cut fluff flies: the replay is not seen, only its end.
 void ToolManager::ReplayRecord() {
     HairManager* hair = HairManager::sInst;
     if (!hair) return;
@@ -314,8 +337,7 @@ void ToolManager::ReplayRecord() {
     const std::mt19937 gameRandom = random;
     const engine::Vector3 drag = lastDragDir;
     const float flow = flowRate;
-    random = record.WoolRandom();
-    hair->ResetWool();
+    hair->RedoLastReset();
     for (const GroomingRecord::Stroke& stroke : record.Strokes()) ReplayStroke(stroke);
     hair->SettleWool();
     random = gameRandom;

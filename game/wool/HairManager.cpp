@@ -7,7 +7,6 @@
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/Transform.h"
 #include "game/shell/base/Singleton.h"
-#include "game/tools/ToolManager.h"
 #include "game/wool/Folicle.h"
 #include "game/wool/Tuft.h"
 
@@ -51,10 +50,16 @@ void HairManager::Init() {
     hairpiece->SetActive(true);
 }
 
-// The record keeps the random state the reset draws the wool's rest angles from, so that
-// replaying it lays the wool down the same way.
+// The random state the reset draws the rest angles from is kept, so that the same reset can
+// be made again.
 void HairManager::ResetHair() {
-    if (ToolManager::sInst) ToolManager::sInst->record.Restart(engine::Random::Generator());
+    resetRandom = engine::Random::Generator();
+    ++resets;
+    ResetWool();
+}
+
+void HairManager::RedoLastReset() {
+    engine::Random::Generator() = resetRandom;
     ResetWool();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/reflect/FieldTraits.h"
@@ -35,10 +36,12 @@ public:
 
     // First call: collect and generate the follicles. Every call: reset and show the wool.
     void Init();
-    // A new head: the wool as it started and the grooming's record begun again.
+    // A new head: the wool as it started, its rest angles freshly drawn.
     void ResetHair();
-    // The wool as it started, the record untouched.
-    void ResetWool();
+    // The wool exactly as the last ResetHair left it, drawing the same rest angles again.
+    void RedoLastReset();
+    // How many times the wool has been reset: a grooming belongs to one reset.
+    int Resets() const { return resets; }
     // Every follicle settled at once (Folicle::Settle).
     void SettleWool();
     // Every tuft back to its base colour, every follicle's wobble to its maximum.
@@ -58,7 +61,11 @@ public:
 private:
     static constexpr float kCleanWobble = 1000.0f;  // wobble per second of the wash: enough to reach the ceiling
 
+    void ResetWool();
+
     bool initialised = false;
+    int resets = 0;
+    std::mt19937 resetRandom;  // the random state the last reset drew from
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 
 TEST(GroomingRecordTest, HelloAStrokeKeepsItsToolDyePathAndTouches) {
     GroomingRecord record;
-    record.Restart(std::mt19937{7u});
+    record.Restart(7);
     record.BeginStroke(5, kRed, {1.0f, 2.0f});
     record.AddFrame({0, 0, 0});
     record.AddTouch(3, 1, {0.1f, 0, 0});
@@ -31,7 +31,7 @@ TEST(GroomingRecordTest, HelloAStrokeKeepsItsToolDyePathAndTouches) {
     EXPECT_EQ(stroke.touches[1].frame, 1u) << "the frame the touch came in";
     EXPECT_EQ(stroke.touches[1].tuft, GroomingRecord::Touch::kFollicleItself);
     EXPECT_EQ(record.Frames(), 2u);
-    EXPECT_EQ(record.WoolRandom(), std::mt19937{7u});
+    EXPECT_EQ(record.Head(), 7);
 }
 
 // Each case is a small grooming; the record must hold exactly the strokes that changed the wool.
@@ -90,7 +90,7 @@ TEST(GroomingRecordTest, OnlyStrokesThatChangedSomethingAreSteps) {
          [](GroomingRecord& r) {
              r.BeginStroke(0, kRed, {});
              r.AddTouch(0, 0, {});
-             r.Restart(std::mt19937{});
+             r.Restart(1);
          },
          0},
     };

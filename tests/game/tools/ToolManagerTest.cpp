@@ -361,8 +361,9 @@ TEST_F(UndoStrokeTest, NoUndoDuringTheWashAndNoneLeftAfterStartingAgain) {
     wash->ShampooFinished();
     EXPECT_EQ(tools->record.Strokes().size(), 1u);
     hair->ResetHair();  // "start again"
+    EXPECT_FALSE(tools->UndoStroke()) << "the cut belonged to the wool before";
+    EXPECT_EQ(FolicleAt(0)->GetFolicleLength(), 4);
     EXPECT_TRUE(tools->record.Strokes().empty());
-    EXPECT_FALSE(tools->UndoStroke());
 }
 
 }  // namespace
