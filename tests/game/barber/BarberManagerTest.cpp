@@ -334,6 +334,7 @@ TEST_F(BarberSaveTest, AnUnwritablePicturesFolderOnlyLosesTheGalleryCopy) {
 // picture page, stays as it was.
 TEST_F(BarberSaveTest, TakingBackAStrokeKeepsTheSavedPicture) {
     tools->currentTool = game::ToolManager::ET_CLIPPERS;
+    tools->record.Restart(hair->Resets());  // a stroke of this head's grooming
     tools->record.BeginStroke(tools->currentTool, engine::Color::White(), hair->Pose());
     ASSERT_TRUE(tools->ApplyTool(FolicleAt(1)->GetTuft(0)));
     tools->record.EndStroke();
