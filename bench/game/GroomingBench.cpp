@@ -27,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/common/Clocks.h"
 #include "engine/Engine.h"
 #include "engine/application/Application.h"
 #include "engine/input/InputModule.h"
@@ -153,6 +154,7 @@ void GroomingDrag(benchmark::State& state) {
     double simMs = 0.0, frameMs = 0.0, bareMs = 0.0;
     int frames = 0, follicles = 0;
     engine::DrawCounts drawn;  // the engine's frames only: the replay bypasses the device
+    bench::LoopClocks clocks(state);
     for (auto _ : state) {
         {
             Grooming sim(/*drawing=*/false, width, height);
@@ -187,6 +189,7 @@ void GroomingDrag(benchmark::State& state) {
         drawn.triangles += device->counts().triangles;
         frames += dragFrames;
     }
+    clocks.Stop();
     state.counters["follicles"] = follicles;
     state.counters["sim_ms"] = simMs / frames;
     state.counters["frame_ms"] = frameMs / frames;
