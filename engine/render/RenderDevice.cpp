@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -307,7 +306,9 @@ void RenderDevice::Flush() {
 }
 
 void RenderDevice::TakeShownCommands(std::vector<DeviceCommand>& into) {
-    into.assign(std::make_move_iterator(shown_.begin()), std::make_move_iterator(shown_.begin() + shownCount_));
+    into.resize(std::max(into.size(), shownCount_));
+    for (std::size_t i = 0; i < shownCount_; ++i) std::swap(into[i], shown_[i]);
+    into.resize(shownCount_);
     shownKnown_ = false;
 }
 

@@ -114,8 +114,9 @@ public:
     void SkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
     // Frames shown since the device opened.
     long long framesShown() const { return framesShown_; }
-    // Moves the commands of the frame shown last into `into` (for a benchmark's replay); the
-    // next frame is then shown, as the device no longer knows what the window holds.
+    // Swaps the commands of the frame shown last into `into`, whose old commands the device
+    // reuses (for a benchmark's replay, without a copy); the next frame is then shown, as the
+    // device no longer knows what the last one held.
     void TakeShownCommands(std::vector<DeviceCommand>& into);
     // Waits until every frame handed over is drawn.
     void Finish() { fence_.Finish(); }
