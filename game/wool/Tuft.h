@@ -76,6 +76,8 @@ public:
     float targetAngle() const { return targetAngle_; }
     void SetCurrentAngle(float degrees);
     void SetTargetAngle(float degrees);
+    // Shown at `degrees` at once, and still.
+    void TurnTo(float degrees);
 
     void Init(float newSize, engine::Color newBaseCol, Folicle* newParent, int idx);
     void ResetTuft();
@@ -85,11 +87,15 @@ public:
     // The sprite's trigger is on exactly while the tuft is not cut.
     void MarkCut(bool cut);
     void TurnOff();
-    void BreakAndFall();
+    // Lets go of the chain and falls, moving under `floor` (nullptr: the scene's top).
+    void BreakAndFall(engine::Transform* floor);
     void RestoreStartSetup(engine::Color col);
-    void Comb();
+    // Bends toward `drag`, the finger's movement this frame (times frame time x 60).
+    void Comb(engine::Vector3 drag);
     void ApplyColour(engine::Color dyeColour);
     void CleanTuft();
+    // Ends growing, turning and falling at once (a falling tuft is gone).
+    void Settle();
 
     void Update() override;
 
