@@ -105,10 +105,11 @@ void NavigationManager::PushPage(ePages page) {
     SetState(ES_TRANSITION);
 }
 
-// With nothing beneath to return to (nothing was pushed, or the page beneath has been hidden
-// since), a pop would leave no page in front: it goes to the title page instead.
+// With nothing beneath to return to (nothing was pushed, the page beneath has been hidden
+// since, or a later push and pop over this page left it in the one slot), a pop would leave
+// no page in front: it goes to the title page instead.
 void NavigationManager::PopPage() {
-    if (!IsShowing(lastPage)) {
+    if (!HasPageBeneath()) {
         GoToTitle();
         return;
     }
@@ -135,9 +136,9 @@ void NavigationManager::HideWhenDone(ePages page) {
     pageToHide = page;
 }
 
-bool NavigationManager::IsShowing(ePages page) const {
-    const PageManager* manager = Page(page);
-    return manager != nullptr && manager->gameObject()->activeSelf();
+bool NavigationManager::HasPageBeneath() const {
+    const PageManager* beneath = lastPage == currentPage ? nullptr : Page(lastPage);
+    return beneath != nullptr && beneath->gameObject()->activeSelf();
 }
 
 void NavigationManager::HidePage(ePages page) {
@@ -293,7 +294,7 @@ void NavigationManager::PopHelpPage() {
     CaptureManager* capture = Capture();
     // The help shown straight from the title (StartGame) lies over no page: closing it goes
     // on to the capture page it explains, which then starts its camera at once.
-    if (!IsShowing(lastPage)) {
+    if (!HasPageBeneath()) {
         if (capture) capture->MarkHelpShown();
         ShowPage(EP_CAPTURE);
         return;

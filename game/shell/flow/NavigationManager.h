@@ -134,8 +134,8 @@ private:
     CaptureManager* Capture() const;
     // Sets the page the running transition hides when it ends (EP_UNSET: none).
     void HideWhenDone(ePages page);
-    // Whether the page is up (its object active).
-    bool IsShowing(ePages page) const;
+    // Whether `lastPage` is a page up beneath the one in front, for a pop to return to.
+    bool HasPageBeneath() const;
     // The title page with the navigation bar and the main-menu music, without the lock check.
     void GoToTitle();
     // The bar goes, then the push: every pushed page covers the navigation bar.

@@ -136,42 +136,47 @@ TEST_F(NavigationManagerTest, ATransitionCutShortStillHidesThePageItWasToHide) {
     }
 }
 
-// With nothing up beneath (the help shown straight from the title, or a pop with no push
-// before it) a pop never leaves the player before an empty screen.
+// With nothing up beneath (the help shown straight from the title, the one slot taken by a
+// later push over the page, or a pop with no push before it) a pop never leaves the player
+// before an empty screen.
 TEST_F(NavigationManagerTest, APopWithNothingBeneathNeverLeavesAnEmptyScreen) {
+    const auto settle = [&](const std::function<void()>& operation) {
+        operation();
+        StepShell(kTransitionFrames);
+    };
     struct Case {
         const char* name;
-        std::function<void()> before;  // from the title, settled
+        std::function<void()> open;  // from the title, each step settled
         std::function<void()> close;
         ePages front;
     };
     const Case cases[] = {
-        {"help from the title", [] {}, [&] { nav->PopHelpPage(); }, EP_CAPTURE},
+        {"help from the title", [&] { settle([&] { nav->StartGame(); }); }, [&] { nav->PopHelpPage(); }, EP_CAPTURE},
         {"help after a push and pop",
          [&] {
-             nav->ShowInfoPage();
-             StepShell(kTransitionFrames);
-             nav->PopInfoPage();
-             StepShell(kTransitionFrames);
+             settle([&] { nav->ShowInfoPage(); });
+             settle([&] { nav->PopInfoPage(); });
+             settle([&] { nav->StartGame(); });
          },
          [&] { nav->PopHelpPage(); }, EP_CAPTURE},
-        {"a pop with no push", [] {}, [&] { nav->PopPage(); }, EP_TITLE},
+        {"help after the home confirmation over it",
+         [&] {
+             settle([&] { nav->StartGame(); });
+             settle([&] { nav->ShowHomeConfirm(); });
+             settle([&] { nav->CancelHomeConfirm(); });
+         },
+         [&] { nav->PopHelpPage(); }, EP_CAPTURE},
+        {"a pop with no push", [&] { settle([&] { nav->ShowBarber(); }); }, [&] { nav->PopPage(); }, EP_TITLE},
     };
     for (const Case& c : cases) {
         StartAtTitle();
-        c.before();
-        if (c.front == EP_CAPTURE) {
-            nav->StartGame();
-        } else {
-            nav->ShowBarber();
-        }
-        StepShell(kTransitionFrames);
-        c.close();
-        StepShell(kTransitionFrames);
+        c.open();
+        settle(c.close);
         EXPECT_EQ(nav->currentPage, c.front) << c.name;
         EXPECT_TRUE(Active(c.front)) << c.name;
         EXPECT_TRUE(Touchable(c.front)) << c.name;
         EXPECT_FALSE(Active(EP_HELP)) << c.name;
+        EXPECT_FALSE(Active(EP_HOME_CONFIRM)) << c.name;
         EXPECT_FALSE(Active(EP_BARBER)) << c.name;
         EXPECT_TRUE(Active(EP_NAVBAR)) << c.name;
         EXPECT_EQ(buttons[EP_NAVBAR]->gameObject()->activeSelf(), c.front != EP_TITLE) << c.name << ": the home button";
