@@ -145,4 +145,9 @@ void Folicle::CleanFolicle() {
     for (auto& tuft : tufts) tuft->CleanTuft();
 }
 
+void Folicle::Settle() {
+    for (auto& tuft : tufts) tuft->Settle();
+    folicleWobble = 0.0f;
+}
+
 }  // namespace game

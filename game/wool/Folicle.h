@@ -36,6 +36,7 @@ public:
     engine::Color base_Colour = engine::Color::White();    // every tuft's base colour; set in the scene
     engine::Color currentColour = engine::Color::White();  // the colour regrown tufts take
     float cutFXRate = 50.0f;            // cut-particle flow per cut tuft, per second of frame time
+    int headIndex = -1;                 // place in HairManager::folicles; -1 until collected
 
     void Awake() override;
     void Update() override { WobbleUpdate(); }
@@ -60,6 +61,9 @@ public:
     void StopWobble() { folicleWobble = 0.0f; }
     void WobbleUpdate();
     void CleanFolicle();
+    // Every tuft at once where its movement would take it (grown, turned, cut ones gone), and
+    // the root still.
+    void Settle();
 
     int GetFolicleLength() const { return folicleLength; }
     int GetNumTufts() const { return numTufts; }
