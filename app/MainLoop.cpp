@@ -21,7 +21,7 @@ namespace {
 template <class Module>
 Module* Require(const engine::Engine& engine, const char* name) {
     Module* module = engine.GetModule<Module>();
-    if (module == nullptr) engine::Console::LogError(std::string("woolgame: built without the ") + name + " module");
+    if (module == nullptr) engine::Console::LogError(std::string("woolgame: built without the ").append(name).append(" module"));
     return module;
 }
 
