@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -99,7 +100,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     resources_ = std::make_unique<ResourceCache>();
     scenes_ = std::make_unique<SceneState>();
     prefs_ = std::make_unique<PrefStore>(application_.preferencesFile);
-    parts_ = {&options_, &application_, &time_, prefs_.get(), resources_.get(), routines_.get()};
+    parts_ = {&options_,       &application_, &time_,         prefs_.get(), resources_.get(),
+              routines_.get(), invokes_.get(), world_.get(), scenes_.get(), [this] { NotifySceneUnloading(); }};
     previousParts_ = EngineParts::Publish(&parts_);
     for (const EngineModuleFactory& factory : EngineModuleRegistry::All()) modules_.push_back(factory.create(*this));
 }
@@ -170,6 +172,12 @@ void Engine::Frame(float realDeltaSeconds) {
     ForEachModule(&EngineModule::EndFrame);
     world_->FlushDestroyed(time_.time);
     scenes_->ProcessPending();
+}
+
+double Engine::SecondsToNextTimer() const {
+    const double scale = time_.timeScale;
+    const double invoke = scale > 0.0 ? (invokes_->NextDue() - time_.time) / scale : INFINITY;
+    return std::max(0.0, std::min(invoke, routines_->SecondsToNextWake(scale)));
 }
 
 void Engine::RunFrames(int count, float deltaSeconds) {

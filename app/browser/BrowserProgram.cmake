@@ -5,10 +5,10 @@ if(NOT WOOL_WEB_RUNTIME OR NOT EXISTS "${WOOL_WEB_RUNTIME}/resources/Version.jso
   message(FATAL_ERROR "The browser build needs WOOL_WEB_RUNTIME: a desktop build's runtime folder (tools/web makes it)")
 endif()
 set(WOOL_SITE_DIR "${CMAKE_BINARY_DIR}/site")
-add_executable(woolgame main.cpp MainLoop.cpp examples/ExampleWidgets.cpp examples/LevelMapExample.cpp)
+add_executable(woolgame main.cpp MainLoop.cpp)
 wool_target(woolgame)
 target_link_libraries(woolgame PRIVATE woolgame_cli)
-wool_link_whole(woolgame wool_game wool_lib ui engine)
+wool_link_whole(woolgame wool_examples wool_game wool_lib ui engine)
 set(browser_dir "${CMAKE_CURRENT_SOURCE_DIR}/browser")
 target_link_options(woolgame PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864

@@ -31,7 +31,7 @@ void Step(void* user) {
 
 }  // namespace
 
-bool FrameLoop::RunReturnsAtEnd() { return false; }
+bool FrameLoop::MayRest() { return false; }
 
 void FrameLoop::Run(Frame frame, std::function<void()> done) {
     auto* loop = new Loop{std::move(frame), std::move(done), emscripten_get_now() - 1000.0 / 60.0};

@@ -20,7 +20,7 @@ void WaitForFrameTarget(float frameSeconds) {
 
 }  // namespace
 
-bool FrameLoop::RunReturnsAtEnd() { return true; }
+bool FrameLoop::MayRest() { return true; }
 
 void FrameLoop::Run(Frame frame, std::function<void()> done) {
     Clock::time_point last = Clock::now() - std::chrono::milliseconds(16);

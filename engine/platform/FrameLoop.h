@@ -15,8 +15,9 @@ public:
     // and returns whether to go on; once it says stop, `done` runs, once.
     using Frame = std::function<bool(float realSeconds)>;
     static void Run(Frame frame, std::function<void()> done);
-    // Whether Run returns only after the loop ended (the desktop) or at once (a browser).
-    static bool RunReturnsAtEnd();
+    // Whether a frame with nothing new to show may sleep until an event comes (the desktop);
+    // a page must never block, and the browser idles it between animation frames anyway.
+    static bool MayRest();
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // The rendering module. After LateUpdate it draws every enabled camera, in depth order, into
 // its target: the renderers of the camera's layers, sorted and batched (SpriteBatch). The
 // screen is left as the target for the GUI pass. At the end of the frame it shows the frame
-// in the window; the screen keeps it, GUI included, until the next frame draws.
+// in the window; the screen keeps it, GUI included, until the next frame draws. A frame that
+// would look as the one shown before is neither drawn nor shown (RenderDevice).
 // It opens the renderer only when a camera first has something to draw, so engine runs that
 // never render never start OpenGL.
 #pragma once
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/render/SpriteBatch.h"
 
 namespace engine {
@@ -17,6 +18,12 @@ namespace engine {
 class Camera;
 class Engine;
 class Renderer;
+
+// What the drawing may give up on a slow machine; the defaults are full quality.
+struct RenderQuality {
+    float resolutionScale = 1.0f;  // share of the screen's pixels a side that are drawn, 0.25..1
+    float particleShare = 1.0f;    // share of particle systems' emission and particles alive, 0..1
+};
 
 class RenderSystem final : public EngineModule {
 public:
@@ -36,6 +43,8 @@ public:
     // Keep the screen readable after each frame is shown, for a screenshot after the last
     // frame: a window may lose what it showed (headless, the offscreen window keeps it).
     void KeepShownScreen() { keepShownScreen_ = true; }
+    // Waits until the frames shown so far are drawn (a run that ends reports its end then).
+    void WaitUntilDrawn();
 
     void Add(Camera& camera);
     void Remove(Camera& camera);
@@ -43,9 +52,17 @@ public:
     void Remove(Renderer& renderer);
     std::vector<Camera*> CamerasInOrder() const;
 
+    // Takes effect from the next frame drawn.
+    void SetQuality(const RenderQuality& quality) { quality_ = quality; }
+    const RenderQuality& quality() const { return quality_; }
+    // The particle share in force: that of the current engine's module, or 1 without one.
+    static float ParticleShare();
+
     // Geometry calls and quads of the last frame (all cameras).
     int drawCalls() const { return drawCalls_; }
     int quadsDrawn() const { return quads_; }
+    // Whether the last frame was drawn and shown (false: it looked as the one before).
+    bool frameShown() const { return frameShown_; }
 
 private:
     bool Holds(const Renderer& renderer) const;
@@ -62,6 +79,8 @@ private:
     int drawCalls_ = 0;
     int quads_ = 0;
     bool keepShownScreen_ = false;
+    bool frameShown_ = false;
+    RenderQuality quality_;
 };
 
 }  // namespace engine

@@ -16,11 +16,11 @@
 #include "game/barber/AvatarSelector.h"
 #include "game/barber/CaptureManager.h"
 #include "game/barber/PictureFile.h"
-#include "game/shell/GalleryManager.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/Global.h"
-#include "game/shell/NavigationManager.h"
-#include "game/shell/Singleton.h"
+#include "game/shell/base/GalleryManager.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/base/Global.h"
+#include "game/shell/flow/NavigationManager.h"
+#include "game/shell/base/Singleton.h"
 #include "game/tools/ToolManager.h"
 #include "game/wool/HairManager.h"
 #include "ui/input/UIButton.h"
@@ -52,6 +52,7 @@ REGISTER_COMPONENT(BarberManager) {
     d.Operation("SelectAvatar", &BarberManager::SelectAvatar);
     d.Operation("ShowTools", &BarberManager::ShowTools);
     d.Operation("UndoBarber", &BarberManager::UndoBarber);
+    d.Operation("UndoStroke", &BarberManager::UndoStroke);
     d.Operation("SavePicturePressed", &BarberManager::SavePicturePressed);
     d.Operation("SavePicture", &BarberManager::SavePicture);
     d.Operation("SavedPicture", &BarberManager::SavedPicture);
@@ -191,6 +192,10 @@ void BarberManager::UndoBarber() {
     if (HairManager::sInst) HairManager::sInst->ResetHair();
 }
 
+void BarberManager::UndoStroke() {
+    if (state == EBS_BARBERING && ToolManager::sInst) ToolManager::sInst->UndoStroke();
+}
+
 void BarberManager::SetButtonUsable(const engine::Ref<engine::GameObject>& button, bool usable) const {
     if (!button) return;
     if (auto* b = button->GetComponent<ui::UIButton>()) b->SetInteractable(usable);
@@ -292,8 +297,8 @@ bool BarberManager::CaptureAndWrite(engine::Rect clipper, const std::string& pat
     std::string error = png.empty() ? "the picture could not be captured" : "";
     bool written = !png.empty() && PictureFile::Write(path, png, error);
     if (written && !backupLocation.empty()) written = PictureFile::Write(backupLocation, png, error);
-    Global::DebugLog("Saving to SD success: " + std::string(std::filesystem::exists(path) ? "True" : "False") +
-                     "  Path: " + path);
+    // Success is what the writes said: a folder standing where the picture should go exists too.
+    Global::DebugLog("Saving to SD success: " + std::string(written ? "True" : "False") + "  Path: " + path);
     if (!written) engine::Console::LogError("BarberManager: the picture was not saved: " + error);
     return written;
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/animation/Animator.h"
+#include "engine/math/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeDescription.h"
@@ -11,14 +12,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
-#include "game/shell/CameraManager.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/InputManager.h"
-#include "game/shell/NavigationManager.h"
-#include "game/shell/Singleton.h"
+#include "game/shell/base/CameraManager.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/base/InputManager.h"
+#include "game/shell/flow/NavigationManager.h"
+#include "game/shell/base/Singleton.h"
 #include "game/tools/ToolButton.h"
 #include "game/tools/ToolVisualiser.h"
 #include "game/wool/Folicle.h"
+#include "game/wool/HairManager.h"
 #include "game/wool/Tuft.h"
 #include "ui/input/UIButton.h"
 #include "ui/widgets/UIWidget.h"
@@ -54,7 +56,9 @@ namespace {
 const SingletonReset<ToolManager> reset("ToolManager");
 
 constexpr std::array<std::string_view, ToolManager::NUM_TOOLS + 1> kToolNames = {
-    "ET_CLIPPERS", "ET_SCISSORS", "ET_COMB", "ET_GROWER", "ET_SHAMPOO", "ET_COLOUR", "NUM_TOOLS"};
+    "ET_CLIPPERS", "ET_SCISSORS", "ET_COMB", "ET_GROWER", "ET_SHAMPOO", "ET_COLOUR",
+    "ET_DRYER",    "ET_CURLER",   "ET_GLITTER", "NUM_TOOLS"};
+constexpr engine::Color kGlitterSpray{1.0f, 0.86f, 0.3f, 1.0f};  // gold
 
 constexpr std::string_view kColourButtonPrefix = "Colour";
 constexpr float kDragFrameRate = 60.0f;       // frames per second the drag vector is scaled to
@@ -127,9 +131,19 @@ void ToolManager::ToolSelect(std::string name) {
         currentTool = ET_CLIPPERS;
     } else if (name == "Grower") {
         currentTool = ET_GROWER;
+    } else if (name == "Dryer") {
+        currentTool = ET_DRYER;
+    } else if (name == "Curler") {
+        currentTool = ET_CURLER;
+    } else if (name == "Glitter") {
+        currentTool = ET_GLITTER;
     } else if (const int n = ColourButtonIndex(name); n >= 0 && n < static_cast<int>(dyeColours.size())) {
         currentTool = ET_COLOUR;
         dyeColour = dyeColours[n];
+        dyePattern = DyePattern::Plain;
+    } else if (const DyePattern::Kind pattern = DyePattern::FromName(name); pattern != DyePattern::Plain) {
+        currentTool = ET_COLOUR;
+        dyePattern = pattern;
     }
     HighlightButton(name);
     PlaySfx(SoundManager::SFX_TOOL_SEELCT);
@@ -171,6 +185,7 @@ void ToolManager::TrackFinger() {
     if (held && FindHeadSurface(hit)) {
         if (toolColliderObj) toolColliderObj->transform()->SetPosition(hit);
         ToolActive();
+        record.AddFrame(hit);
     } else {
         DisableTool();
     }
@@ -193,27 +208,44 @@ void ToolManager::ToolActive() {
         toolCollider->SetEnabled(true);
         lastDragDir = {};
         lastDragPos = toolCollider->transform()->position();
+        if (currentTool != ET_SHAMPOO) {
+            FollowWoolResets();
+            record.BeginStroke(currentTool, dyeColour, dyePattern, WoolPose());
+        }
         if (ToolVisualiser::sInst) ToolVisualiser::sInst->ShowTool(currentTool);
         if (puffFX) puffFX->gameObject()->SetActive(true);
-        if (currentTool == ET_COLOUR) PlaySfx(SoundManager::SFX_HAIRSPRAY);
+        if (const int sound = HeldSound(currentTool); sound >= 0) PlaySfx(static_cast<SoundManager::eSfx>(sound));
     }
-    if (currentTool == ET_COLOUR && puffFX) {
+    if ((currentTool == ET_COLOUR || currentTool == ET_GLITTER) && puffFX) {
         puffFX->Play();
-        puffFX->startColor = dyeColour;
+        puffFX->startColor = currentTool == ET_GLITTER ? kGlitterSpray : DyePattern::SprayColour(dyePattern, dyeColour);
+    }
+}
+
+// The sprays hiss and the dryer whirs for as long as they are held on the wool.
+int ToolManager::HeldSound(eTools tool) {
+    switch (tool) {
+        case ET_COLOUR:
+        case ET_GLITTER: return SoundManager::SFX_HAIRSPRAY;
+        case ET_DRYER: return SoundManager::SFX_HAIRDRYER;
+        default: return -1;
     }
 }
 
 void ToolManager::DisableTool() {
     if (!ToolIsActive()) return;
     toolCollider->SetEnabled(false);
+    record.EndStroke();
     CancelTool();
     if (ToolVisualiser::sInst) ToolVisualiser::sInst->HideTool();
 }
 
 void ToolManager::CancelTool() {
-    if (currentTool != ET_COLOUR) return;
+    const int sound = HeldSound(currentTool);
+    if (sound < 0) return;
     if (puffFX) puffFX->Stop();
-    StopSfx(SoundManager::SFX_HAIRSPRAY);
+    StopSfx(static_cast<SoundManager::eSfx>(sound));
+    if (currentTool == ET_DRYER) PlaySfx(SoundManager::SFX_HAIRDRYER_OFF);
 }
 
 void ToolManager::PlayToolSound() {
@@ -233,21 +265,54 @@ void ToolManager::SetCutRate(float cutRate) {
     flowRate = std::min(flowRate + engine::Time::deltaTime() * cutRate, flowFXMax);
 }
 
+bool ToolManager::Cut(Folicle& folicle, int index, bool clipper) {
+    const int attached = folicle.GetFolicleLength();
+    engine::GameObject* floor = barbersFloor.Get();
+    if (!folicle.ChopHair(index, clipper, floor ? floor->transform() : nullptr)) return false;
+    SetCutColour(folicle.GetTuft(index)->hairCol);
+    for (int k = index; k < attached; ++k) SetCutRate(folicle.cutFXRate);
+    return true;
+}
+
 float ToolManager::GetCurrentApplyRate() const {
     return currentTool < static_cast<int>(toolApplyRate.size()) ? toolApplyRate[currentTool] : 0.0f;
 }
 
 bool ToolManager::ApplyTool(Tuft* t) {
     if (GameManager::InputLocked() || !t) return false;
-    Folicle* folicle = t->parentFolicle;
-    switch (currentTool) {
-        case ET_CLIPPERS: return folicle && folicle->ChopHair(t->index, true);
-        case ET_SCISSORS: return folicle && folicle->ChopHair(t->index, false);
-        case ET_COMB: return folicle && folicle->CombHair(t->index);
+    GroomingRecord::Stroke how;
+    how.tool = currentTool;
+    how.dye = dyeColour;
+    how.pattern = dyePattern;
+    const engine::Vector3 direction = DirectionAt(*t);
+    if (!ApplyToTuft(how, direction, *t)) return false;
+    if (const Folicle* folicle = t->parentFolicle) record.AddTouch(folicle->headIndex, t->index, direction);
+    return true;
+}
+
+engine::Vector3 ToolManager::DirectionAt(const Tuft& t) const {
+    if (currentTool == ET_COMB) return lastDragDir;
+    if (currentTool != ET_DRYER || !t.tuftSprite || !toolColliderObj) return {};
+    const engine::Vector3 away = t.tuftSprite->transform()->position() - toolColliderObj->transform()->position();
+    return {away.x, away.y, 0.0f};
+}
+
+// The curler rolls the wool outward: up and over to the left on the head's left side.
+bool ToolManager::ApplyToTuft(const GroomingRecord::Stroke& how, engine::Vector3 direction, Tuft& t) {
+    Folicle* folicle = t.parentFolicle;
+    switch (how.tool) {
+        case ET_CLIPPERS: return folicle && Cut(*folicle, t.index, true);
+        case ET_SCISSORS: return folicle && Cut(*folicle, t.index, false);
+        case ET_COMB: return folicle && folicle->CombHair(t.index, direction);
         case ET_GROWER: return folicle && folicle->GrowHair();
-        case ET_COLOUR: t->ApplyColour(dyeColour); return true;
+        case ET_COLOUR:
+            t.ApplyColour(DyePattern::ColourAt(static_cast<DyePattern::Kind>(how.pattern), t.headPlace, how.dye));
+            return true;
+        case ET_DRYER: t.Blow(direction); return true;
+        case ET_CURLER: return folicle && folicle->CurlHair(t.headPlace.x < 0.0f ? 1.0f : -1.0f);
+        case ET_GLITTER: t.AddGlitter(); return true;
         default:
-            Global::DebugLogError("Unhandled tool: " + std::string(ToolName(currentTool)));
+            Global::DebugLogError("Unhandled tool: " + std::string(ToolName(static_cast<eTools>(how.tool))));
             return false;
     }
 }
@@ -255,7 +320,9 @@ bool ToolManager::ApplyTool(Tuft* t) {
 // A follicle cut down to nothing has only its own collider left to touch.
 bool ToolManager::ApplyTool(Folicle* f) {
     if (GameManager::InputLocked() || currentTool != ET_GROWER || !f) return false;
-    return f->GrowHair();
+    if (!f->GrowHair()) return false;
+    record.AddTouch(f->headIndex, GroomingRecord::Touch::kFollicleItself, {});
+    return true;
 }
 
 void ToolManager::ApplyShampoo() {
@@ -271,6 +338,70 @@ void ToolManager::ShampooFinished() {
 
 void ToolManager::CleanShampoo() {
     if (shampooFX) shampooFX->Clear();
+}
+
+std::vector<float> ToolManager::WoolPose() {
+    return HairManager::sInst ? HairManager::sInst->Pose() : std::vector<float>{};
+}
+
+// A wool reset (a new head, starting again) begins a new grooming: the strokes before it
+// are not this wool's to take back.
+void ToolManager::FollowWoolResets() {
+    const int head = HairManager::sInst ? HairManager::sInst->Resets() : 0;
+    if (record.Head() != head) record.Restart(head);
+}
+
+void ToolManager::RecordWash() {
+    FollowWoolResets();
+    record.AddWash(WoolPose());
+}
+
+// The wool goes back to the way it lay as the stroke began.
+bool ToolManager::UndoStroke() {
+    if (GameManager::InputLocked()) return false;
+    DisableTool();
+    FollowWoolResets();
+    if (record.Strokes().empty()) return false;
+    const std::vector<float> pose = record.Strokes().back().poseBefore;
+    record.DropLast();
+    ReplayRecord();
+    if (HairManager::sInst) HairManager::sInst->SetPose(pose);
+    return true;
+}
+
+// The wool's reset is made again, so every tuft comes back to the rest angle it had; the
+// game's own random numbers then go on as if nothing happened. Cut tufts fall nowhere and no
+// cut fluff flies: the replay is not seen, only its end.
+void ToolManager::ReplayRecord() {
+    HairManager* hair = HairManager::sInst;
+    if (!hair) return;
+    std::mt19937& random = engine::Random::Generator();
+    const std::mt19937 gameRandom = random;
+    const float flow = flowRate;
+    hair->RedoLastReset();
+    for (const GroomingRecord::Stroke& stroke : record.Strokes()) ReplayStroke(stroke);
+    hair->SettleWool();
+    random = gameRandom;
+    flowRate = flow;
+}
+
+// Each stroke starts from the way the wool lay when it was drawn, so the comb bends it as it did.
+void ToolManager::ReplayStroke(const GroomingRecord::Stroke& stroke) {
+    HairManager& hair = *HairManager::sInst;
+    hair.SetPose(stroke.poseBefore);
+    if (stroke.kind == GroomingRecord::Kind::Wash) {
+        hair.CleanHair();
+        return;
+    }
+    for (const GroomingRecord::Touch& touch : stroke.touches) {
+        Folicle* folicle = hair.FolicleAt(touch.folicle);
+        if (!folicle) continue;
+        if (touch.tuft == GroomingRecord::Touch::kFollicleItself) {
+            folicle->GrowHair();
+        } else if (Tuft* tuft = folicle->GetTuft(touch.tuft)) {
+            ApplyToTuft(stroke, touch.direction, *tuft);
+        }
+    }
 }
 
 }  // namespace game

@@ -4,7 +4,8 @@
 // and the colour tool sprays. What the contact does to the wool is ApplyTool (called by
 // HairTool, the contact handler); the shampoo instead runs a wash animation under the input
 // lock. Each frame also measures the drag vector for the comb and lets the cut-particle
-// flow die down.
+// flow die down. Every stroke is written into `record`, from which UndoStroke takes the last
+// one back by laying the wool down again from the untouched head.
 #pragma once
 
 #include <string>
@@ -14,6 +15,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "game/tools/DyePattern.h"
+#include "game/tools/GroomingRecord.h"
 
 namespace engine {
 class CircleCollider2D;
@@ -29,7 +32,10 @@ class Folicle;
 
 class ToolManager final : public engine::Component {
 public:
-    enum eTools { ET_CLIPPERS = 0, ET_SCISSORS = 1, ET_COMB = 2, ET_GROWER = 3, ET_SHAMPOO = 4, ET_COLOUR = 5, NUM_TOOLS = 6 };
+    enum eTools {
+        ET_CLIPPERS = 0, ET_SCISSORS = 1, ET_COMB = 2, ET_GROWER = 3, ET_SHAMPOO = 4, ET_COLOUR = 5,
+        ET_DRYER = 6, ET_CURLER = 7, ET_GLITTER = 8, NUM_TOOLS = 9
+    };
 
     static constexpr int kHeadSurfaceLayer = 9;        // the head's surface collider
     static constexpr float kTouchRayLength = 100000.0f;  // world units
@@ -47,6 +53,7 @@ public:
     engine::Ref<engine::ParticleSystem> selectedFX;  // the highlight on the chosen button
     std::vector<engine::Color> dyeColours;           // entry n belongs to the button "Colour<n>"
     engine::Color dyeColour = engine::Color::White();  // the dye now chosen
+    DyePattern::Kind dyePattern = DyePattern::Plain;   // and its pattern
     engine::Ref<engine::GameObject> shampooFrame;    // the wash animation's frame
     engine::Ref<engine::Animator> shampooAnim;       // plays the wash
     engine::Ref<engine::ParticleSystem> shampooFX;   // the wash's bubbles
@@ -59,6 +66,7 @@ public:
     float dropoffFXRate = 200.0f;  // emission lost per second
     float flowFXMax = 200.0f;      // emission ceiling
     engine::Ref<engine::ParticleSystem> tuftCutFX;  // particles thrown off by cut tufts
+    GroomingRecord record;  // this head's strokes since its wool was last reset
 
     void Awake() override;
     void Start() override;
@@ -78,11 +86,22 @@ public:
 
     // Applies the current tool to a tuft; true when something changed.
     bool ApplyTool(Tuft* t);
+    // Cuts a follicle at tuft `index` (see Folicle::ChopHair): the cut tufts fall onto the
+    // barber's floor and the cut particles take their colour, each tuft adding its share.
+    bool Cut(Folicle& folicle, int index, bool clipper);
     // The grower on a follicle with no attached tuft.
     bool ApplyTool(Folicle* f);
     void ApplyShampoo();
     void ShampooFinished();
     void CleanShampoo();
+
+    // Takes back the last stroke (a wash counts as one): the wool is laid down again from the
+    // untouched head with every stroke before it, at once. False when there was none.
+    bool UndoStroke();
+    // The wash has cleaned the wool: a stroke of the record.
+    void RecordWash();
+    // The wool as the record's strokes leave it, settled; nothing is drawn in between.
+    void ReplayRecord();
 
     static std::string_view ToolName(eTools tool);
     bool ToolIsActive() const;
@@ -93,6 +112,16 @@ private:
     void TrackFinger();
     bool FindHeadSurface(engine::Vector3& hit) const;
     void HighlightButton(const std::string& name);
+    // What `tool` with `dye` does to a tuft, the comb's drag or the dryer's air going
+    // `direction`; true when something changed.
+    bool ApplyToTuft(const GroomingRecord::Stroke& how, engine::Vector3 direction, Tuft& t);
+    // The comb's drag, or the way from the dryer's nozzle to the tuft.
+    engine::Vector3 DirectionAt(const Tuft& t) const;
+    // The looping sound of a tool held on the wool, if it has one.
+    static int HeldSound(eTools tool);
+    void ReplayStroke(const GroomingRecord::Stroke& stroke);
+    static std::vector<float> WoolPose();
+    void FollowWoolResets();
 };
 
 }  // namespace game

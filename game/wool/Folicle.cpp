@@ -10,7 +10,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "game/tools/ToolManager.h"
 #include "game/wool/HairManager.h"
 #include "game/wool/Tuft.h"
 
@@ -57,6 +56,12 @@ void Folicle::GenerateFolicle() {
                                    : engine::Vector3{0.0f, tufts[i - 1]->size * baseHairSegmentScale * lengthScale, 0.0f});
         t->SetLocalScale({1.0f, 1.0f, 1.0f});
         tufts[i]->Init(s + (1.0f / static_cast<float>(numTufts)) * kTuftOverlap, base_Colour, this, i);
+        // The chain is laid straight now: where each tuft lies on the head stays the same
+        // wherever the head goes, so patterns of dye follow it.
+        if (engine::Transform* head = transform()->parent()) {
+            const engine::Vector3 place = head->InverseTransformPoint(t->position());
+            tufts[i]->headPlace = {place.x, place.y};
+        }
     }
     tufts[numStartingTufts]->TurnOff();
     folicleLength = numStartingTufts;
@@ -93,22 +98,24 @@ void Folicle::HideFrom(int first) {
     for (int i = first; i < numTufts; ++i) tuftObjs[i]->SetActive(false);
 }
 
-bool Folicle::ChopHair(int idx, bool clipper) {
+bool Folicle::ChopHair(int idx, bool clipper, engine::Transform* floor) {
     if (idx < 0 || idx >= folicleLength) return false;
     if (!clipper && (idx == 0 || idx != folicleLength - 1)) return false;
-    ToolManager* tools = ToolManager::sInst;
-    if (tools) tools->SetCutColour(tufts[idx]->hairCol);
-    for (int k = idx; k < folicleLength; ++k) {
-        tufts[k]->MarkCut(true);
-        if (tools) tools->SetCutRate(cutFXRate);  // each cut tuft adds its share of particles
-    }
-    tufts[idx]->BreakAndFall();  // the later tufts are its descendants and fall with it
+    for (int k = idx; k < folicleLength; ++k) tufts[k]->MarkCut(true);
+    tufts[idx]->BreakAndFall(floor);  // the later tufts are its descendants and fall with it
     folicleLength = idx;
     return true;
 }
 
-bool Folicle::CombHair(int index) {
-    if (Tuft* tuft = GetTuft(index)) tuft->Comb();
+bool Folicle::CombHair(int index, engine::Vector3 drag) {
+    if (Tuft* tuft = GetTuft(index)) tuft->Comb(drag);
+    return true;
+}
+
+bool Folicle::CurlHair(float side) {
+    if (folicleLength < 2) return false;
+    const float root = tufts[0]->targetAngle();
+    for (int j = 1; j < folicleLength; ++j) tufts[j]->CurlTo(root + side * kCurlStep * static_cast<float>(j), kCurlShare);
     return true;
 }
 
@@ -149,6 +156,11 @@ void Folicle::WobbleUpdate() {
 
 void Folicle::CleanFolicle() {
     for (auto& tuft : tufts) tuft->CleanTuft();
+}
+
+void Folicle::Settle() {
+    for (auto& tuft : tufts) tuft->Settle();
+    folicleWobble = 0.0f;
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
 
 namespace lib {
@@ -41,6 +41,10 @@ void Accel::Stop() {
     shaking = false;
     inPeak = false;
     speed = 0.0f;
+    // The smoothed figures go too: kept, a shake's filtered speed would start the next
+    // session with a shake of its own, the device lying still.
+    speedFiltered = 0.0f;
+    quick = {};
     Events::Forget(Events::EVENT_UPDATE, UpdateHandler());
 }
 
@@ -50,7 +54,7 @@ void Accel::AccelOnUpdate() {
         accel = reading;
     } else if (!reportedBadReading) {
         reportedBadReading = true;
-        DevPanel::Log("Accel: Skipping accelerometer readings that are not numbers");
+        DevLog::Log("Accel: Skipping accelerometer readings that are not numbers");
     }
     const float dt = engine::Time::deltaTime();
     avgAccel = engine::Vector3::Lerp(avgAccel, accel, dt * smoothingFactor);

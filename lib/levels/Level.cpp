@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefStore.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
 #include "lib/levels/Levels.h"
 
@@ -67,17 +67,25 @@ Level& Level::SetMeta(const std::string& key, MetaValue value) {
 
 std::string Level::Key(const char* suffix) const { return Levels::savePrefix() + id + suffix; }
 
+// Completing a level unlocks the next one at once, so saving a completed level writes that
+// unlock too: otherwise the next start would find the next level locked again.
 void Level::SaveToStorebox(bool saveNow) {
-    if (!dirty_) return;
+    Level* unlockedNext = completed_ && next && next->dirty_ ? next : nullptr;
+    if (!dirty_ && !unlockedNext) return;
+    if (dirty_) WriteKeys();
+    if (unlockedNext) unlockedNext->WriteKeys();
+    if (saveNow) {
+        PlayerPrefs::Save();
+        Events::Send(Levels::EVENT_PROGRESS_CHANGED);
+    }
+}
+
+void Level::WriteKeys() {
     PlayerPrefs::SetInt(Key(kLocked), locked_ ? 1 : 0);
     PlayerPrefs::SetInt(Key(kCompleted), completed_ ? 1 : 0);
     PlayerPrefs::SetInt(Key(kScore), score_);
     PlayerPrefs::SetFloat(Key(kTime), time_);
     PlayerPrefs::SetInt(Key(kStars), stars_);
-    if (saveNow) {
-        PlayerPrefs::Save();
-        Events::Send(Levels::EVENT_PROGRESS_CHANGED);
-    }
     dirty_ = false;
 }
 
@@ -102,7 +110,7 @@ void Level::LoadFromStorebox() {
     const float* seconds = time ? std::get_if<float>(time) : nullptr;
     const bool timeGood = !time || (seconds && *seconds > 0.0f && !std::isnan(*seconds));
     if (!flag(locked) || !flag(completed) || !count(score) || !count(stars) || !timeGood) {
-        DevPanel::Log("Levels: Damaged record of '" + id + "' in the store, read as absent");
+        DevLog::Log("Levels: Damaged record of '" + id + "' in the store, read as absent");
         return;
     }
     if (locked) locked_ = std::get<int>(*locked) == 1;

@@ -1,13 +1,16 @@
 #include "lib/remote/Updater.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/core/ServiceResets.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/web/WebRequest.h"
-#include "lib/diagnostics/Build.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/build/Build.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Delays.h"
 #include "lib/events/Events.h"
-#include "lib/platform/Maths.h"
+#include "lib/platform/maths/Maths.h"
 #include "lib/remote/JsonReader.h"
 
 namespace lib {
@@ -65,12 +68,20 @@ Updater::~Updater() {
 std::string Updater::CacheKey() const { return kCachePrefix + id_; }
 
 void Updater::Log(const std::string& text) const {
-    if (!silent) DevPanel::Log("Updater(" + id_ + text);
+    if (!silent) DevLog::Log("Updater(" + id_ + text);
 }
 
+// The cache buster joins a query the address already has with '&', and goes before a
+// fragment, which never reaches the server.
 std::string Updater::AddressToFetch() const {
     if (!addCacheBuster) return updateURL;
-    return updateURL + "?r=" + std::to_string(Maths::RandomInt(kCacheBusterMin, kCacheBusterMax));
+    const std::size_t fragment = std::min(updateURL.find('#'), updateURL.size());
+    std::string address = updateURL.substr(0, fragment);
+    address += address.find('?') == std::string::npos ? '?' : '&';
+    address += "r=";
+    address += std::to_string(Maths::RandomInt(kCacheBusterMin, kCacheBusterMax));
+    address.append(updateURL, fragment);
+    return address;
 }
 
 void Updater::StartFetch() {

@@ -5,19 +5,21 @@
 // land off the drawings' centres, inside the larger touch areas.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/application/Application.h"
 #include "engine/input/InputModule.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/NavigationManager.h"
-#include "game/shell/PageManager.h"
-#include "game/shell/TextureManager.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
-#include "lib/platform/ExtendSceneObject.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/flow/NavigationManager.h"
+#include "game/shell/flow/PageManager.h"
+#include "game/shell/flow/TextureManager.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
+#include "lib/platform/objects/ExtendSceneObject.h"
 #include "tests/support/EngineFixture.h"
-#include "ui/localisation/Localization.h"
+#include "ui/languagetable/Localization.h"
 
 namespace wooltest {
 namespace {
@@ -89,6 +91,36 @@ TEST_F(GameSceneShellTest, TheDeveloperPanelOpensInTheGameWithControlSlash) {
     input().KeyUp(engine::KeyCode::LeftControl);
     Step();
     EXPECT_TRUE(lib::DevPanel::component()->visible);
+}
+
+// The panel covers the game and keeps every tap for itself: taps on it where the title's
+// buttons lie underneath change nothing in the game, one on its own button works, and once
+// it is closed the same tap reaches the game again.
+TEST_F(GameSceneShellTest, ATapOnTheOpenDeveloperPanelNeverReachesTheGame) {
+    Step(2 + kSettle);
+    input().KeyDown(engine::KeyCode::LeftControl);
+    input().KeyDown(engine::KeyCode::Slash);
+    Step();
+    input().KeyUp(engine::KeyCode::Slash);
+    input().KeyUp(engine::KeyCode::LeftControl);
+    Step();
+    ASSERT_TRUE(lib::DevPanel::component()->visible);
+    for (const auto& [x, y] : {std::pair{440.0f, -800.0f}, std::pair{0.0f, -640.0f}}) {  // info, play
+        Tap(x, y);
+        Step(kSettle);
+        EXPECT_EQ(nav->currentPage, EP_TITLE) << "a tap on the panel at " << x << ", " << y;
+    }
+    // The panel's own "Reports..." button, in the bottom row, as a finger presses it.
+    const float reportsX = static_cast<float>(lib::DevPanel::component()->PanelWidth() - 350 + 50);
+    Tap((reportsX - kWidth / 2) / kScale, (45.0f - kHeight / 2) / kScale);
+    EXPECT_EQ(lib::DevPanel::component()->guiState, lib::DevPanelComponent::GUIState::report);
+    EXPECT_EQ(nav->currentPage, EP_TITLE);
+    const float closeX = static_cast<float>(lib::DevPanel::component()->PanelWidth() - 110 + 50);
+    Tap((closeX - kWidth / 2) / kScale, (45.0f - kHeight / 2) / kScale);  // "Back"
+    Tap((closeX - kWidth / 2) / kScale, (45.0f - kHeight / 2) / kScale);  // "Close"
+    ASSERT_FALSE(lib::DevPanel::component()->visible);
+    Tap(440, -800);
+    EXPECT_EQ(nav->currentPage, EP_INFO);
 }
 
 TEST_F(GameSceneShellTest, InfoOpensOverTheTitleAndItsCloseButtonBringsTheTitleBack) {

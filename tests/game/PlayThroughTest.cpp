@@ -1,6 +1,7 @@
 // The whole game played the way a child plays it, with a finger on a 540 x 960 screen and a
 // camera picture of a magenta face: title, capture (help first), the photo, the row of heads
-// dragged to another head, grooming with every tool, undo, save, share, back, home.
+// dragged to another head, grooming with every tool, undo stroke by stroke, start again,
+// save, share (a grown-up passes the gate), back, home.
 // Every step looks for the buttons where the page draws them, so a button that moves or
 // shrinks out of reach fails here.
 //
@@ -29,14 +30,17 @@
 #include "game/barber/AvatarSelector.h"
 #include "game/barber/BarberManager.h"
 #include "game/barber/CaptureManager.h"
-#include "game/shell/GalleryManager.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/NavigationManager.h"
-#include "game/shell/PageManager.h"
+#include "game/shell/base/GalleryManager.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/flow/GrownUpGate.h"
+#include "game/shell/flow/NavigationManager.h"
+#include "game/shell/flow/PageManager.h"
+#include "game/tools/DyePattern.h"
 #include "game/tools/ToolManager.h"
 #include "game/wool/Folicle.h"
 #include "game/wool/HairManager.h"
 #include "game/wool/Tuft.h"
+#include "tests/game/shell/GrownUpReader.h"
 #include "tests/support/EngineFixture.h"
 #include "ui/widgets/UIRoot.h"
 
@@ -183,13 +187,31 @@ protected:
     struct TuftLook {
         engine::Color colour;
         float angle;
+        float fluff;
+        float glitter;
     };
     static std::vector<TuftLook> Looks() {
         std::vector<TuftLook> out;
         for (const auto& f : game::HairManager::sInst->folicles) {
-            for (int i = 0; i < f->GetNumTufts(); ++i) out.push_back({f->GetTuft(i)->hairCol, f->GetTuft(i)->targetAngle()});
+            for (int i = 0; i < f->GetNumTufts(); ++i) {
+                const game::Tuft& t = *f->GetTuft(i);
+                out.push_back({t.hairCol, t.targetAngle(), t.fluff, t.glitter});
+            }
         }
         return out;
+    }
+    // Tufts the dryer puffed up or the glitter reached since `before`.
+    static int Fluffed(const std::vector<TuftLook>& before) {
+        const auto now = Looks();
+        int n = 0;
+        for (std::size_t i = 0; i < now.size(); ++i) n += now[i].fluff > before[i].fluff;
+        return n;
+    }
+    static int Glittered(const std::vector<TuftLook>& before) {
+        const auto now = Looks();
+        int n = 0;
+        for (std::size_t i = 0; i < now.size(); ++i) n += now[i].glitter > before[i].glitter;
+        return n;
     }
     static int Dyed(const std::vector<TuftLook>& before) {
         const auto now = Looks();
@@ -208,8 +230,9 @@ protected:
     }
     void ChooseTool(const std::string& name) {
         Tap("UI Root/Barber/Controls/Tray/" + name);
+        const bool dye = name.starts_with("Colour") || game::DyePattern::FromName(name) != game::DyePattern::Plain;
         ASSERT_EQ(game::ToolManager::sInst->ToolName(game::ToolManager::sInst->currentTool),
-                  name.starts_with("Colour") ? "ET_COLOUR" : "ET_" + Upper(name));
+                  dye ? "ET_COLOUR" : "ET_" + Upper(name));
     }
     static std::string Upper(std::string s) {
         for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -312,6 +335,31 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     EXPECT_GT(dyed, 20) << "the dye colours the wool on the first stroke";
     Shot("08_dyed");
 
+    ChooseTool("Dryer");
+    looks = Looks();
+    Stroke();
+    const int dried = Fluffed(looks);
+    EXPECT_GT(dried, 20) << "the dryer puffs the wool up on the first stroke";
+    EXPECT_GT(Combed(looks), 20) << "and blows it over";
+    ChooseTool("Curler");
+    looks = Looks();
+    Stroke();
+    const int curled = Combed(looks);
+    EXPECT_GT(curled, 20) << "the curler rolls the wool on the first stroke";
+    ChooseTool("Glitter");
+    looks = Looks();
+    Stroke();
+    const int glittered = Glittered(looks);
+    EXPECT_GT(glittered, 20) << "the glitter sticks on the first stroke";
+    Shot("08b_dried_curled_glittered");
+    for (const char* pattern : {"Rainbow", "Stripes", "Dots"}) {
+        ChooseTool(pattern);
+        looks = Looks();
+        Stroke();
+        EXPECT_GT(Dyed(looks), 20) << pattern << " colours the wool on the first stroke";
+        Shot(std::string("08c_") + pattern);
+    }
+
     ChooseTool("Clippers");
     const int shaveStrokes = StrokesUntil([full] { return AttachedTufts() < full / 5; });
     EXPECT_LE(shaveStrokes, 6) << "the clippers shave the head in a few strokes";
@@ -327,16 +375,34 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     Shot("10_wash");
     ASSERT_TRUE(RunUntil([] { return !game::GameManager::sInst->lockInput; }, 6));
     std::cout << "[ strokes ] of " << full << " tufts: the first stroke snips " << snipped << ", combs " << combed
-              << ", dyes " << dyed << "; the clippers shave to a fifth in " << shaveStrokes
+              << ", dyes " << dyed << ", dries " << dried << ", curls " << curled << ", glitters " << glittered
+              << "; the clippers shave to a fifth in " << shaveStrokes
               << ", the grower regrows four fifths in " << growStrokes << "\n";
 
-    // Undo, with its confirmation: the wool is whole again.
+    // The blue arrow takes back one stroke at a time.
+    const int washed = AttachedTufts();
+    ChooseTool("Scissors");
+    Stroke();
+    const int snippedAgain = AttachedTufts();
+    ASSERT_LT(snippedAgain, washed);
+    ChooseTool("Clippers");
+    Stroke();
+    ASSERT_LT(AttachedTufts(), snippedAgain);
+    Tap("UI Root/Barber/Controls/Tray/UndoButton");
+    Step(2);
+    EXPECT_EQ(AttachedTufts(), snippedAgain) << "the clippers' stroke is taken back";
+    Shot("11_undone_one_stroke");
+    Tap("UI Root/Barber/Controls/Tray/UndoButton");
+    Step(2);
+    EXPECT_EQ(AttachedTufts(), washed) << "and then the scissors'";
+
+    // Starting again, with its confirmation: the wool is whole again.
     ChooseTool("Clippers");
     Stroke();
     ASSERT_LT(AttachedTufts(), full);
-    Tap("UI Root/Barber/Controls/Tray/UndoButton");
+    Tap("UI Root/Barber/Controls/Tray/StartAgainButton");
     ASSERT_TRUE(RunUntilPage(game::EP_UNDO_CONFIRM));
-    Shot("11_undo_confirm");
+    Shot("12_undo_confirm");
     Tap("UI Root/UndoConfirm/YesButton");
     ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
     EXPECT_EQ(AttachedTufts(), full);
@@ -366,12 +432,22 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     for (const auto& entry : fs::recursive_directory_iterator(pictures_)) copies += entry.path().extension() == ".png";
     EXPECT_EQ(copies, 1) << "a copy in the player's Pictures folder";
     Step(20);
-    Shot("12_saved_picture");
+    Shot("13_saved_picture");
 
-    // Share it.
+    // Share it: a quick double tap brings the grown-up gate once (the second tap lands on
+    // its veil); the grown-up reads the words, taps the numbers, and the picture goes once.
     console_.Clear();
     Tap("UI Root/GallerySingle/ShareButton");
+    Tap("UI Root/GallerySingle/ShareButton");
+    ASSERT_TRUE(game::GrownUpGate::IsOpen());
+    Step(20);
+    Shot("13b_grown_up_gate");
+    for (int digit : ReadGateAsGrownUp(*game::GrownUpGate::sInst)) Tap("UI Root/GrownUpGate/Key" + std::to_string(digit));
+    EXPECT_FALSE(game::GrownUpGate::IsOpen());
     ASSERT_TRUE(RunUntil([this] { return console_.Contains("Share Sheet was closed. Result code: Done"); }));
+    int shared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(pictures_)) shared += entry.path().extension() == ".jpg";
+    EXPECT_EQ(shared, 1) << "one tap, one share";
 
     // Back to the same groomed head.
     Tap("UI Root/GallerySingle/BackButton");
@@ -383,12 +459,12 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     // Home, with its confirmation: the title again.
     Tap("UI Root/NavBar/HomeButton");
     ASSERT_TRUE(RunUntilPage(game::EP_HOME_CONFIRM));
-    Shot("13_home_confirm");
+    Shot("14_home_confirm");
     Tap("UI Root/HomeConfirm/YesButton");
     ASSERT_TRUE(RunUntilPage(game::EP_TITLE));
     EXPECT_FALSE(Nav().Page(game::EP_BARBER)->gameObject()->activeSelf());
     Step(20);
-    Shot("14_title_again");
+    Shot("15_title_again");
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/game/GroomingFixture.h"
+#include "game/tools/WashTrigger.h"
 #include "ui/input/UIButton.h"
 #include "ui/widgets/UISprite.h"
 
@@ -60,9 +63,12 @@ TEST_F(ToolManagerSetUpTest, ColourButtonsShowTheirDyeAndTheScissorsAreChosenAnd
     for (int i = 0; i < static_cast<int>(tools->toolSprites.size()); ++i) {
         const auto* widget = tools->toolSprites[i]->GetComponent<ui::UISprite>();
         const auto* button = tools->toolSprites[i]->GetComponent<ui::UIButton>();
-        const engine::Color shown = i < 5 ? engine::Color::White() : tools->dyeColours[i - 5];
+        // The tool buttons (before the pots and after them) keep their own look.
+        const int pot = i - ToolManager::kFirstColourButton;
+        const bool isPot = pot >= 0 && pot < static_cast<int>(tools->dyeColours.size());
+        const engine::Color shown = isPot ? tools->dyeColours[pot] : engine::Color::White();
         EXPECT_EQ(widget->color, shown) << i;
-        if (i < 5) continue;  // the tool buttons keep their own look
+        if (!isPot) continue;
         for (const engine::Color c : {button->defaultColor, button->hover, button->pressed, button->disabledColor}) {
             EXPECT_EQ(c, shown) << i;
         }
@@ -77,14 +83,25 @@ TEST_F(ToolManagerTest, ToolsAreChosenByTheirButtonsExactName) {
         const char* name;
         ToolManager::eTools tool;
         int glows;
+        game::DyePattern::Kind pattern = game::DyePattern::Plain;
     };
+    using game::DyePattern;
     const Case cases[] = {{"Clippers", ToolManager::ET_CLIPPERS, 1}, {"Comb", ToolManager::ET_COMB, 1},
                           {"Grower", ToolManager::ET_GROWER, 1},     {"Colour3", ToolManager::ET_COLOUR, 1},
                           {"colour3", ToolManager::ET_COLOUR, 0},    {"Scissors", ToolManager::ET_SCISSORS, 1},
-                          {"scissors", ToolManager::ET_SCISSORS, 0}, {"Colour9", ToolManager::ET_SCISSORS, 0}};
+                          {"scissors", ToolManager::ET_SCISSORS, 0}, {"Colour9", ToolManager::ET_SCISSORS, 0},
+                          {"Dryer", ToolManager::ET_DRYER, 1},       {"Curler", ToolManager::ET_CURLER, 1},
+                          {"Glitter", ToolManager::ET_GLITTER, 1},   {"glitter", ToolManager::ET_GLITTER, 0},
+                          {"Rainbow", ToolManager::ET_COLOUR, 1, DyePattern::Rainbow},
+                          {"Dots", ToolManager::ET_COLOUR, 1, DyePattern::Dots},
+                          {"Colour1", ToolManager::ET_COLOUR, 1},  // a plain dye after a pattern
+                          {"Stripes", ToolManager::ET_COLOUR, 1, DyePattern::Stripes}};
     for (const Case& c : cases) {
         tools->ToolSelect(c.name);
         EXPECT_EQ(tools->currentTool, c.tool) << c.name;
+        if (c.tool == ToolManager::ET_COLOUR && c.glows) {
+            EXPECT_EQ(tools->dyePattern, c.pattern) << c.name;
+        }
         EXPECT_EQ(GlowCount(), c.glows) << c.name;
         if (c.glows) {
             EXPECT_TRUE(Glowing(c.name)) << c.name;
@@ -236,6 +253,155 @@ TEST_F(ToolManagerTest, TheToolSpriteShowsOnlyWhileTheAreaIsOn) {
     Step();
     EXPECT_EQ(visualiser->currentTool, ToolManager::NUM_TOOLS);
     EXPECT_FALSE(visualiser->toolSprites[ToolManager::ET_SCISSORS]->activeSelf());
+}
+
+// Grooming strokes drawn with the finger on a patch of wool, and taken back one by one.
+class UndoStrokeTest : public GroomingFixture {
+protected:
+    static constexpr int kStrokeFrames = 10;
+    static constexpr int kStillFrames = 100;  // long enough for every sway to die down
+
+    // What the child sees of the wool: lengths, colours and the way each tuft leans.
+    struct WoolState {
+        std::vector<int> lengths;
+        std::vector<engine::Color> colours;
+        std::vector<float> angles;
+        std::vector<float> fluff, glitter;
+    };
+    struct StrokeCase {
+        const char* tool;
+        engine::Vector3 from, to;
+    };
+
+    void SetUp() override {
+        GroomingFixture::SetUp();
+        MakeTools();
+        MakeSounds(0.3f);
+        tools->toolApplyRate.assign(ToolManager::NUM_TOOLS, 0.0f);
+        std::vector<engine::Vector2> places;
+        for (int row = 0; row < 3; ++row) {
+            for (int col = -3; col <= 3; ++col) places.push_back({0.1f * col, 0.2f + 0.1f * row});
+        }
+        MakeHair(places);
+        tools->shampooFrame = engine::GameObject::Create("ShampooFrame");
+        wash = tools->shampooFrame->AddComponent<game::WashTrigger>();
+        hair->Init();
+        Step(kStillFrames);
+    }
+
+    WoolState State() const {
+        WoolState state;
+        for (const auto& f : hair->folicles) {
+            state.lengths.push_back(f->GetFolicleLength());
+            for (int i = 0; i < f->GetFolicleLength(); ++i) {
+                const game::Tuft& tuft = *f->GetTuft(i);
+                state.colours.push_back(tuft.hairCol);
+                state.angles.push_back(tuft.targetAngle());
+                state.fluff.push_back(tuft.fluff);
+                state.glitter.push_back(tuft.glitter);
+            }
+        }
+        return state;
+    }
+    static void ExpectSame(const WoolState& got, const WoolState& want, const std::string& when) {
+        EXPECT_EQ(got.lengths, want.lengths) << when;
+        EXPECT_EQ(got.colours, want.colours) << when;
+        EXPECT_EQ(got.fluff, want.fluff) << when;
+        EXPECT_EQ(got.glitter, want.glitter) << when;
+        ASSERT_EQ(got.angles.size(), want.angles.size()) << when;
+        for (std::size_t i = 0; i < got.angles.size(); ++i) EXPECT_FLOAT_EQ(got.angles[i], want.angles[i]) << when;
+    }
+
+    // A stroke from `from` to `to`, or the whole wash for the shampoo; then the wool comes to rest.
+    void Draw(const StrokeCase& stroke) {
+        tools->ToolSelect(stroke.tool);
+        if (tools->currentTool == ToolManager::ET_SHAMPOO) {
+            wash->WashTriggerAction();
+            wash->ShampooFinished();
+        } else {
+            PressAt(stroke.from);
+            Step();
+            for (int i = 1; i <= kStrokeFrames; ++i) {
+                MoveTo(stroke.from + (stroke.to - stroke.from) * (static_cast<float>(i) / kStrokeFrames));
+                Step();
+            }
+            Lift();
+        }
+        Step(kStillFrames);
+    }
+
+    game::WashTrigger* wash = nullptr;
+};
+
+TEST_F(UndoStrokeTest, HelloEachUndoTakesBackOneStrokeOfAnyToolBackToTheUntouchedHead) {
+    const std::vector<StrokeCase> kinds = {
+        {"Clippers", {-0.3f, 0.3f, 0}, {0.0f, 0.3f, 0}},
+        {"Grower", {-0.3f, 0.3f, 0}, {-0.1f, 0.3f, 0}},
+        {"Colour0", {-0.2f, 0.2f, 0}, {0.2f, 0.4f, 0}},
+        {"Comb", {0.3f, 0.2f, 0}, {-0.1f, 0.3f, 0}},
+        {"Scissors", {-0.4f, 1.3f, 0}, {0.3f, 0.3f, 0}},  // across the chains' ends
+        {"Colour2", {0.0f, 0.2f, 0}, {0.3f, 0.2f, 0}},
+        {"Shampoo", {}, {}},
+        {"Colour3", {-0.3f, 0.4f, 0}, {-0.3f, 0.2f, 0}},
+        {"Dryer", {0.0f, 0.3f, 0}, {0.2f, 0.3f, 0}},
+        {"Curler", {-0.2f, 0.4f, 0}, {0.2f, 0.4f, 0}},
+        {"Glitter", {-0.3f, 0.2f, 0}, {0.3f, 0.4f, 0}},
+        {"Rainbow", {-0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}},
+        {"Stripes", {0.2f, 0.2f, 0}, {0.2f, 0.4f, 0}},
+        {"Dots", {-0.2f, 0.2f, 0}, {0.0f, 0.4f, 0}},
+    };
+    // More strokes than a child would take back in one go: every one comes back.
+    std::vector<StrokeCase> strokes;
+    for (int round = 0; round < 4; ++round) strokes.insert(strokes.end(), kinds.begin(), kinds.end());
+    // A stroke can miss what is left of the wool (the scissors once the curler has rolled the
+    // ends away): it is no step. The steps are the strokes that changed something.
+    std::vector<WoolState> before;
+    std::vector<std::string> steps;
+    for (const StrokeCase& stroke : strokes) {
+        const WoolState was = State();
+        Draw(stroke);
+        if (tools->record.Strokes().size() == steps.size()) continue;
+        before.push_back(was);
+        steps.push_back(stroke.tool);
+    }
+    ASSERT_EQ(tools->record.Strokes().size(), steps.size());
+    ASSERT_GE(steps.size(), 30u);
+    for (const StrokeCase& kind : kinds) {
+        EXPECT_NE(std::find(steps.begin(), steps.end(), kind.tool), steps.end()) << kind.tool << " changed nothing";
+    }
+    for (std::size_t n = steps.size(); n-- > 0;) {
+        ASSERT_TRUE(tools->UndoStroke()) << n;
+        ExpectSame(State(), before[n], "after taking back step " + std::to_string(n) + " (" + steps[n] + ")");
+        Step(3);  // nothing falls back in, nothing sways away
+        ExpectSame(State(), before[n], "a few frames after taking back step " + std::to_string(n));
+    }
+    EXPECT_FALSE(tools->UndoStroke()) << "nothing left to take back";
+    for (const auto& f : hair->folicles) {
+        for (int i = 0; i < f->GetFolicleLength(); ++i) EXPECT_TRUE(f->GetTuft(i)->gameObject()->activeInHierarchy());
+    }
+}
+
+TEST_F(UndoStrokeTest, AStrokeThatMissedTheWoolIsNoStep) {
+    Draw({"Clippers", {-0.3f, 0.3f, 0}, {0.0f, 0.3f, 0}});
+    const WoolState cut = State();
+    Draw({"Colour1", {0.0f, -1.0f, 0}, {0.2f, -1.1f, 0}});  // the chin, no wool there
+    EXPECT_EQ(tools->record.Strokes().size(), 1u);
+    ASSERT_TRUE(tools->UndoStroke());
+    EXPECT_NE(State().lengths, cut.lengths) << "the undo took back the cut, not the miss";
+}
+
+TEST_F(UndoStrokeTest, NoUndoDuringTheWashAndNoneLeftAfterStartingAgain) {
+    Draw({"Clippers", {-0.3f, 0.3f, 0}, {0.0f, 0.3f, 0}});
+    const WoolState cut = State();
+    tools->ToolSelect("Shampoo");  // the wash holds the input
+    EXPECT_FALSE(tools->UndoStroke());
+    ExpectSame(State(), cut, "during the wash");
+    wash->ShampooFinished();
+    EXPECT_EQ(tools->record.Strokes().size(), 1u);
+    hair->ResetHair();  // "start again"
+    EXPECT_FALSE(tools->UndoStroke()) << "the cut belonged to the wool before";
+    EXPECT_EQ(FolicleAt(0)->GetFolicleLength(), 4);
+    EXPECT_TRUE(tools->record.Strokes().empty());
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/input/InputModule.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 #include "lib/events/Events.h"
 #include "tests/support/EngineFixture.h"
 
@@ -104,6 +104,21 @@ TEST_F(AccelTest, StopWhileShakingSendsNoEndAndStopsListening) {
     Shake(120);
     EXPECT_EQ(events.size(), seen);
     EXPECT_EQ(Count(Accel::EVENT_SHAKE_END), 0);
+}
+
+TEST_F(AccelTest, StartingAgainAfterAStopDuringAShakeBeginsAtRest) {
+    Accel::Start();
+    Shake(120);
+    ASSERT_TRUE(Accel::isShaking());
+    Accel::Stop();
+    EXPECT_EQ(Accel::shakeSpeedFiltered(), 0.0f);
+    EXPECT_EQ(Accel::curAccel().Magnitude(), 0.0f);
+    events.clear();
+    Read(kLyingStill);
+    Accel::Start();
+    Rest(120);  // two seconds lying still
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(Accel::isShaking());
 }
 
 TEST_F(AccelTest, ReadingsThatAreNotNumbersAreSkippedWithOneLine) {

@@ -9,8 +9,8 @@
 #include "engine/animation/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 #include "lib/events/Events.h"
 #include "tests/support/EngineFixture.h"
 
@@ -128,6 +128,37 @@ TEST_F(TransitionTest, ASecondRequestWhileOneRunsIsIgnoredUnlessInstant) {
     EXPECT_EQ(Transition::history, (Names{"a", "b"})) << "an instant change keeps the history as it is";
     Settle();
     EXPECT_FALSE(Transition::IsTransitioning()) << "the new scene's reveal still ends the transition";
+}
+
+TEST_F(TransitionTest, AnInstantChangeDuringTheHideEndsThatTransitionForGood) {
+    // Into a scene with its own curtain and into one without: either way the abandoned
+    // target never loads, and the next request is taken.
+    for (const char* target : {"c", "bare"}) {
+        Open("a");
+        Transition::To("b");
+        Step(5);  // the hide clip is still playing
+        Transition::To(target, true, true);
+        Settle();
+        Step(30);
+        EXPECT_EQ(scene(), target) << "the hidden-away target came back";
+        EXPECT_FALSE(Transition::IsTransitioning()) << target;
+        Transition::history.clear();
+        Transition::To("a");
+        Settle();
+        EXPECT_EQ(scene(), "a") << "after the instant change into " << target;
+    }
+}
+
+TEST_F(TransitionTest, AGoBackIgnoredDuringATransitionLeavesTheHistoryAlone) {
+    Open("a");
+    Transition::history = {"x", "y"};
+    Transition::To("b");
+    Step();
+    Transition::GoBack("bare");
+    EXPECT_EQ(Transition::history, (Names{"x", "y", "a"}));
+    Settle();
+    EXPECT_EQ(scene(), "b");
+    EXPECT_EQ(Transition::history, (Names{"x", "y", "a"}));
 }
 
 TEST_F(TransitionTest, AMissingSceneIsRefusedWithOneLineAndLeavesNothingLocked) {
