@@ -12,4 +12,8 @@ FrameFence::~FrameFence() = default;
 
 void FrameFence::FrameSubmitted() {}
 
+// What was handed to WebGL is drawn by the time the page is composited; a page cannot wait
+// for the GPU itself.
+void FrameFence::Finish() {}
+
 }  // namespace engine
