@@ -99,7 +99,8 @@ function runDesktop(frame, picture) {
   const args = ["--headless", "--size", `${width}x${height}`, "--frames", String(frame), "--data-dir", data,
                 "--input", tour, "--screenshot", picture];
   for (const [name, value] of Object.entries(gameOptions)) args.push("--" + name, value);
-  const child = spawn(desktop, args, {stdio: "ignore", env: {ASAN_OPTIONS: "detect_leaks=0", ...process.env, SDL_AUDIODRIVER: "dummy"}});
+  const child = spawn(desktop, args, {stdio: "ignore", env: {ASAN_OPTIONS: "detect_leaks=0", ...process.env, SDL_AUDIODRIVER: "dummy",
+                                              XDG_PICTURES_DIR: path.join(out, "desktop-pictures")}});
   return once(child, "exit").then(([status]) => {
     if (status !== 0) throw new Error(`the desktop run to frame ${frame} ended with status ${status}`);
   });
