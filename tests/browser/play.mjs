@@ -133,6 +133,7 @@ async function openPage(inBrowser = browser) {
   page.on("console", (message) => page.lines.push(message.text()));
   page.on("pageerror", (error) => page.lines.push("pageerror: " + error.message));
   page.on("request", (request) => { page.addresses = [...(page.addresses || []), request.url()]; });
+  await page.bringToFront();  // a page out of sight gets no animation frames
   return {page, context: ownContext};
 }
 
@@ -145,7 +146,10 @@ async function waitForLine(page, pattern, ms = deadlineMs) {
     if (page.lines.some((line) => line.startsWith("pageerror:"))) break;
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
-  throw new Error(`no console line like ${pattern} within ${ms} ms; the page said:\n  ${page.lines.join("\n  ")}`);
+  const frames = await page.evaluate(() => window.Module && Module._wool_frames_run && Module._wool_frames_run())
+    .catch(() => "unknown");
+  throw new Error(`no console line like ${pattern} within ${ms} ms (at frame ${frames}); the page said:\n  ` +
+                  page.lines.slice(-20).join("\n  "));
 }
 
 function address(params) {
@@ -188,6 +192,12 @@ try {
   await fs.rm(downloads, {recursive: true, force: true});
   await fs.mkdir(downloads, {recursive: true});
   const {page, context} = await openPage();
+  // Headless Chromium offers a Web Share API that never answers: this run plays the browser
+  // that has none, whose share downloads the picture.
+  await page.evaluateOnNewDocument(() => {
+    delete Navigator.prototype.share;
+    delete Navigator.prototype.canShare;
+  });
   const session = await page.createCDPSession();
   await session.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: downloads,
                                                      browserContextId: context.id});
@@ -204,8 +214,8 @@ try {
   const foreign = (page.addresses || []).filter((url) => !url.startsWith(origin) && !url.startsWith("blob:") &&
                                                           !url.startsWith("data:"));
   check(foreign.length === 0, "the game asks for nothing but its own files", foreign.join(", "));
-  check(page.lines.some((line) => /cannot share a picture: it downloads as/.test(line)) ||
-        page.lines.some((line) => /Share Sheet was closed/.test(line)), "share without the Web Share API downloads the picture");
+  check(page.lines.some((line) => /cannot share a picture: it downloads as/.test(line)) &&
+        await waitForFile(downloads, /Shared picture\.jpg$/) !== null, "share without the Web Share API downloads the picture");
   const saved = await page.evaluate(() => FS.readdir("/woolgame/Pictures/Woolly Barber").filter((n) => n.startsWith("KLP_")));
   check(saved.length === 1, "save keeps the picture in the page's storage", saved.join(", "));
   const downloaded = await waitForFile(downloads, /^KLP_\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}\.png$/);
