@@ -15,6 +15,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/barber/AvatarSelector.h"
 #include "game/barber/CaptureManager.h"
+#include "game/barber/PictureAlbum.h"
 #include "game/barber/PictureFile.h"
 #include "game/shell/base/GalleryManager.h"
 #include "game/shell/flow/GameManager.h"
@@ -239,6 +240,10 @@ engine::Rect BarberManager::CaptureRect(int screenWidth, int screenHeight, float
     return {x, y, static_cast<float>(w), static_cast<float>(h)};
 }
 
+std::string BarberManager::PictureFolder() {
+    return (std::filesystem::path(engine::Application::persistentDataPath()) / KLP_PATH).string();
+}
+
 std::string BarberManager::DatedFileName(const std::tm& local) {
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
@@ -297,6 +302,10 @@ bool BarberManager::CaptureAndWrite(engine::Rect clipper, const std::string& pat
     std::string error = png.empty() ? "the picture could not be captured" : "";
     bool written = !png.empty() && PictureFile::Write(path, png, error);
     if (written && !backupLocation.empty()) written = PictureFile::Write(backupLocation, png, error);
+    if (written) {
+        const std::filesystem::path saved(path);
+        PictureAlbum::WriteThumbnail(saved.parent_path().string(), saved.filename().string(), gallery->currentImage->image());
+    }
     // Success is what the writes said: a folder standing where the picture should go exists too.
     Global::DebugLog("Saving to SD success: " + std::string(written ? "True" : "False") + "  Path: " + path);
     if (!written) engine::Console::LogError("BarberManager: the picture was not saved: " + error);
