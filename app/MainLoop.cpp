@@ -1,5 +1,6 @@
 #include "app/MainLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -32,6 +33,10 @@ float RealFrameSeconds() {
     return seconds;
 }
 
+// The longest sleep of a page at rest (seconds): what the engine cannot foresee (a sound's
+// end, a web answer, the library's delayed calls) is noticed within this time.
+constexpr double kRestWaitSeconds = 0.1;
+
 void WaitForFrameTarget(float frameSeconds) {
     const int fps = engine::Application::targetFrameRate();
     if (fps <= 0) return;
@@ -56,13 +61,20 @@ int RunGame(const CommandLine& options) {
     if (options.engine.headless) {
         const int frames = options.frames >= 0 ? options.frames : 600;
         engine.RunFrames(frames, options.dt);
+        // The run ends once its last frame is drawn, not merely handed to the rasteriser.
+        render->WaitUntilDrawn();
     } else {
         auto started = std::chrono::steady_clock::now();
         while (!engine::Application::quitRequested()) {
             engine.Frame(RealFrameSeconds());
             const float spent =
                 std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
-            WaitForFrameTarget(spent);
+            if (render->frameShown()) {
+                WaitForFrameTarget(spent);
+            } else {
+                // Nothing on the page changed: sleep until input or the next timer.
+                window->WaitForEvent(std::min(engine.SecondsToNextTimer(), kRestWaitSeconds));
+            }
             started = std::chrono::steady_clock::now();
             if (options.frames >= 0 && engine::Time::frameCount() >= options.frames) break;
         }

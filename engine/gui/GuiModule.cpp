@@ -137,7 +137,12 @@ void GuiModule::EndGUI() {
     ImGui::Render();
     activeControl_ = ImGui::IsAnyItemActive();
     RenderDevice* device = RenderDevice::Current();
-    if (device && device->BindTarget(nullptr)) renderer_->Draw(Display::Current()->renderer(), ImGui::GetDrawData());
+    ImDrawData* drawn = ImGui::GetDrawData();
+    // The GUI draws through SDL itself: the frame's drawing recorded so far goes first.
+    if (device && drawn->TotalVtxCount > 0 && device->BindTarget(nullptr)) {
+        device->Flush();
+        renderer_->Draw(Display::Current()->renderer(), drawn);
+    }
     frameStarted_ = false;
 }
 
