@@ -11,6 +11,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebRequest.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ namespace {
 template <class Module>
 Module* Require(const engine::Engine& engine, const char* name) {
     Module* module = engine.GetModule<Module>();
-    if (module == nullptr) engine::Console::LogError(std::string("woolgame: built without the ") + name + " module");
+    if (module == nullptr) engine::Console::LogError(std::string("woolgame: built without the ").append(name).append(" module"));
     return module;
 }
 
@@ -73,7 +75,9 @@ int RunGame(const CommandLine& options) {
                 WaitForFrameTarget(spent);
             } else {
                 // Nothing on the page changed: sleep until input or the next timer.
+                const auto sleep = std::chrono::steady_clock::now();
                 window->WaitForEvent(std::min(engine.SecondsToNextTimer(), kRestWaitSeconds));
+                engine.time().restedTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - sleep).count();
             }
             started = std::chrono::steady_clock::now();
             if (options.frames >= 0 && engine::Time::frameCount() >= options.frames) break;
@@ -81,8 +85,12 @@ int RunGame(const CommandLine& options) {
     }
     // The screen still holds the last frame, its GUI pass included.
     const bool shotWritten = options.screenshot.empty() || render->SaveScreenshot(options.screenshot);
+    const lib::DevPanelComponent* panel = lib::DevPanel::initialised ? lib::DevPanel::component() : nullptr;
+    const bool panelShown = panel && panel->visible;
     engine.Shutdown();
-    // The game itself never uses the network; this line lets a run show it.
+    // The game itself never uses the network, and in the player's build no gesture opens the
+    // developer panel; these lines let a run show both.
     engine::Console::Log("woolgame: web requests made: " + std::to_string(engine::WebRequest::requestsMade()));
+    engine::Console::Log(std::string("woolgame: developer panel shown at the end: ") + (panelShown ? "yes" : "no"));
     return shotWritten ? 0 : 1;
 }
