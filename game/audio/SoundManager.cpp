@@ -6,7 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/TypeDescription.h"
-#include "game/shell/Singleton.h"
+#include "game/shell/base/Singleton.h"
 
 namespace game {
 
