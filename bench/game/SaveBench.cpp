@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/common/Clocks.h"
 #include "engine/Engine.h"
 #include "engine/application/Application.h"
 #include "engine/render/Texture.h"
@@ -71,6 +72,7 @@ void SaveAPicture(benchmark::State& state) {
     double saveMs = 0.0, saveCpuMs = 0.0, captureMs = 0.0;
     int iterations = 0;
     std::uintmax_t pngBytes = 0;
+    bench::LoopClocks clocks(state);
     for (auto _ : state) {
         DrawnFrame(engine);
         auto start = Clock::now();
@@ -92,6 +94,7 @@ void SaveAPicture(benchmark::State& state) {
         captureMs += Since(start);
         ++iterations;
     }
+    clocks.Stop();
     state.counters["save_ms"] = saveMs / iterations;
     state.counters["save_cpu_ms"] = saveCpuMs / iterations;
     state.counters["capture_ms"] = captureMs / iterations;

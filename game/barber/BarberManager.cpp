@@ -53,6 +53,7 @@ REGISTER_COMPONENT(BarberManager) {
     d.Operation("SelectAvatar", &BarberManager::SelectAvatar);
     d.Operation("ShowTools", &BarberManager::ShowTools);
     d.Operation("UndoBarber", &BarberManager::UndoBarber);
+    d.Operation("UndoStroke", &BarberManager::UndoStroke);
     d.Operation("SavePicturePressed", &BarberManager::SavePicturePressed);
     d.Operation("SavePicture", &BarberManager::SavePicture);
     d.Operation("SavedPicture", &BarberManager::SavedPicture);
@@ -206,6 +207,10 @@ void BarberManager::UndoBarber() {
     if (HairManager::sInst) HairManager::sInst->ResetHair();
 }
 
+void BarberManager::UndoStroke() {
+    if (state == EBS_BARBERING && ToolManager::sInst) ToolManager::sInst->UndoStroke();
+}
+
 void BarberManager::SetButtonUsable(const engine::Ref<engine::GameObject>& button, bool usable) const {
     if (!button) return;
     if (auto* b = button->GetComponent<ui::UIButton>()) b->SetInteractable(usable);
@@ -315,6 +320,7 @@ std::string BarberManager::CaptureAndWrite(engine::Rect clipper, const std::stri
     if (!written.empty() && !backupLocation.empty() && !engine::DurableFile::Replace(backupLocation, png, error)) {
         written.clear();
     }
+    // Success is what the writes said: a folder standing where the picture should go exists too.
     Global::DebugLog("Saving to SD success: " + std::string(written.empty() ? "False" : "True") + "  Path: " +
                      (written.empty() ? path : written));
     if (written.empty()) engine::Console::LogError("BarberManager: the picture was not saved: " + error);

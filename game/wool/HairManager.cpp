@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Console.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/Transform.h"
 #include "game/shell/base/Singleton.h"
 #include "game/wool/Folicle.h"
+#include "game/wool/Tuft.h"
 
 namespace game {
 
@@ -36,7 +38,10 @@ void HairManager::Init() {
     }
     if (!initialised) {
         for (engine::Transform* child : hairpiece->transform()->children()) {
-            if (Folicle* folicle = child->GetComponent<Folicle>()) folicles.emplace_back(folicle);
+            if (Folicle* folicle = child->GetComponent<Folicle>()) {
+                folicle->headIndex = static_cast<int>(folicles.size());
+                folicles.emplace_back(folicle);
+            }
         }
         for (auto& folicle : folicles) folicle->GenerateFolicle();
         initialised = true;
@@ -45,10 +50,52 @@ void HairManager::Init() {
     hairpiece->SetActive(true);
 }
 
+// The random state the reset draws the rest angles from is kept, so that the same reset can
+// be made again.
 void HairManager::ResetHair() {
+    resetRandom = engine::Random::Generator();
+    ++resets;
+    ResetWool();
+}
+
+void HairManager::RedoLastReset() {
+    engine::Random::Generator() = resetRandom;
+    ResetWool();
+}
+
+void HairManager::ResetWool() {
     for (auto& folicle : folicles) {
         if (folicle) folicle->ResetFolicle();
     }
+}
+
+void HairManager::SettleWool() {
+    for (auto& folicle : folicles) {
+        if (folicle) folicle->Settle();
+    }
+}
+
+std::vector<float> HairManager::Pose() const {
+    std::vector<float> pose;
+    for (const auto& folicle : folicles) {
+        for (int i = 0; folicle && i < folicle->GetNumTufts(); ++i) {
+            if (const Tuft* tuft = folicle->GetTuft(i)) pose.push_back(tuft->targetAngle());
+        }
+    }
+    return pose;
+}
+
+void HairManager::SetPose(const std::vector<float>& pose) {
+    std::size_t next = 0;
+    for (const auto& folicle : folicles) {
+        for (int i = 0; folicle && i < folicle->GetNumTufts() && next < pose.size(); ++i) {
+            if (Tuft* tuft = folicle->GetTuft(i)) tuft->TurnTo(pose[next++]);
+        }
+    }
+}
+
+Folicle* HairManager::FolicleAt(int index) const {
+    return index >= 0 && index < static_cast<int>(folicles.size()) ? folicles[index].Get() : nullptr;
 }
 
 void HairManager::CleanHair() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/reflect/FieldTraits.h"
@@ -35,18 +36,36 @@ public:
 
     // First call: collect and generate the follicles. Every call: reset and show the wool.
     void Init();
+    // A new head: the wool as it started, its rest angles freshly drawn.
     void ResetHair();
+    // The wool exactly as the last ResetHair left it, drawing the same rest angles again.
+    void RedoLastReset();
+    // How many times the wool has been reset: a grooming belongs to one reset.
+    int Resets() const { return resets; }
+    // Every follicle settled at once (Folicle::Settle).
+    void SettleWool();
     // Every tuft back to its base colour, every follicle's wobble to its maximum.
     void CleanHair();
     // Sizes 0..1 map evenly onto the sets; 1 and above take the last.
     std::shared_ptr<engine::Sprite> GetWoolSprite(float size) const;
+    // Every tuft's target angle, follicle by follicle, root first.
+    std::vector<float> Pose() const;
+    // Every tuft turned at once to its angle in `pose` (as Pose gave it; a shorter one turns
+    // the tufts it covers).
+    void SetPose(const std::vector<float>& pose);
+    // The follicle at that place of `folicles`, or null.
+    Folicle* FolicleAt(int index) const;
 
     bool IsInitialised() const { return initialised; }
 
 private:
     static constexpr float kCleanWobble = 1000.0f;  // wobble per second of the wash: enough to reach the ceiling
 
+    void ResetWool();
+
     bool initialised = false;
+    int resets = 0;
+    std::mt19937 resetRandom;  // the random state the last reset drew from
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "game/tools/ToolManager.h"
 #include "game/wool/FlatSprite.h"
 #include "game/wool/Folicle.h"
 #include "game/wool/HairManager.h"
@@ -22,7 +21,6 @@ REGISTER_COMPONENT(Tuft) {
     d.Field("hairCol", &Tuft::hairCol);
     d.Field("growAnim", &Tuft::growAnim);
     d.Field("animDuration", &Tuft::animDuration);
-    d.Field("combLerp", &Tuft::combLerp);
 }
 
 namespace {
@@ -74,6 +72,13 @@ void Tuft::SetCurrentAngle(float degrees) {
 
 void Tuft::SetTargetAngle(float degrees) {
     targetAngle_ = degrees;
+    WakeUp();
+}
+
+void Tuft::TurnTo(float degrees) {
+    targetAngle_ = currentAngle_ = degrees;
+    fallAngVel = 0.0f;
+    UpdateAngle();
     WakeUp();
 }
 
@@ -152,9 +157,8 @@ void Tuft::TurnOff() {
     gameObject()->SetActive(false);
 }
 
-void Tuft::BreakAndFall() {
-    engine::GameObject* floor = ToolManager::sInst ? ToolManager::sInst->barbersFloor.Get() : nullptr;
-    transform()->SetParent(floor ? floor->transform() : nullptr, true);
+void Tuft::BreakAndFall(engine::Transform* floor) {
+    transform()->SetParent(floor, true);
     const float speed = engine::Random::Range(kMinFallSpeed, kMaxFallSpeed);
     const float spread = engine::Random::Range(-kFallSpreadAngle, kFallSpreadAngle);
     vel = AboutViewAxis(spread) * (engine::Vector3::Up() * speed);
@@ -178,9 +182,7 @@ void Tuft::RestoreStartSetup(engine::Color col) {
 }
 
 // Faster drags bend the tuft further toward the drag direction, up to all the way.
-void Tuft::Comb() {
-    if (!ToolManager::sInst) return;
-    const engine::Vector3 dir = ToolManager::sInst->lastDragDir;
+void Tuft::Comb(engine::Vector3 dir) {
     const float lengthSquared = dir.x * dir.x + dir.y * dir.y + dir.z * dir.z;
     if (lengthSquared < kMinCombDragSquared) return;
     const float a = std::atan2(dir.y, dir.x) * kCombDegreesPerRadian - 90.0f;
@@ -200,6 +202,18 @@ void Tuft::ApplyColour(engine::Color dyeColour) {
 void Tuft::CleanTuft() {
     hairCol = baseCol;
     UpdateHairColour();
+}
+
+void Tuft::Settle() {
+    if (falling) {
+        TurnOff();
+        return;
+    }
+    if (growing) {
+        animTime = animDuration;
+        Grow();
+    }
+    TurnTo(targetAngle_);
 }
 
 }  // namespace game

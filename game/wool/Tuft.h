@@ -63,19 +63,17 @@ public:
     float size = 0.0f;
     engine::Ref<Folicle> parentFolicle;
     int index = 0;   // place in the chain, 0 = root
-    bool cut = false;  // never set: the collider's state says whether a tuft is cut
     engine::Vector3 baseLocalPosition;
     engine::Quaternion baseLocalRotation;
     engine::AnimationCurve growAnim;  // growth scale factor over normalised time 0..1; from the template
     float animDuration = 0.5f;        // seconds of the growth animation; from the template
-    float combLerp = 0.1f;            // a scene field (0..1) that nothing reads
-    float angVel = 0.0f;        // not in the scene and never read
-    float angleLerp = 0.0f;     // not in the scene and never read
 
     float currentAngle() const { return currentAngle_; }
     float targetAngle() const { return targetAngle_; }
     void SetCurrentAngle(float degrees);
     void SetTargetAngle(float degrees);
+    // Shown at `degrees` at once, and still.
+    void TurnTo(float degrees);
 
     void Init(float newSize, engine::Color newBaseCol, Folicle* newParent, int idx);
     void ResetTuft();
@@ -85,11 +83,15 @@ public:
     // The sprite's trigger is on exactly while the tuft is not cut.
     void MarkCut(bool cut);
     void TurnOff();
-    void BreakAndFall();
+    // Lets go of the chain and falls, moving under `floor` (nullptr: the scene's top).
+    void BreakAndFall(engine::Transform* floor);
     void RestoreStartSetup(engine::Color col);
-    void Comb();
+    // Bends toward `drag`, the finger's movement this frame (times frame time x 60).
+    void Comb(engine::Vector3 drag);
     void ApplyColour(engine::Color dyeColour);
     void CleanTuft();
+    // Ends growing, turning and falling at once (a falling tuft is gone).
+    void Settle();
 
     void Update() override;
 

@@ -1,5 +1,8 @@
 #include "lib/remote/Updater.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/core/ServiceResets.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/web/WebRequest.h"
@@ -78,9 +81,17 @@ std::optional<nlohmann::json> Updater::Read(const std::string& text, std::string
     return std::nullopt;
 }
 
+// The cache buster joins a query the address already has with '&', and goes before a
+// fragment, which never reaches the server.
 std::string Updater::AddressToFetch() const {
     if (!addCacheBuster) return updateURL;
-    return updateURL + "?r=" + std::to_string(Maths::RandomInt(kCacheBusterMin, kCacheBusterMax));
+    const std::size_t fragment = std::min(updateURL.find('#'), updateURL.size());
+    std::string address = updateURL.substr(0, fragment);
+    address += address.find('?') == std::string::npos ? '?' : '&';
+    address += "r=";
+    address += std::to_string(Maths::RandomInt(kCacheBusterMin, kCacheBusterMax));
+    address.append(updateURL, fragment);
+    return address;
 }
 
 void Updater::StartFetch() {

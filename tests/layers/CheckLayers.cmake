@@ -30,8 +30,9 @@ set(FLOORS_engine
   "render input"
   "animation camera gui native text web")
 set(FLOORS_ui
-  "widgets+input"
-  "languagetable scroll tween")
+  "widgets"
+  "input tween languagetable"
+  "scroll")
 set(FLOORS_lib
   "diagnostics/log platform/maths platform/text"
   "platform/objects platform/device platform/colour platform/curves platform/files diagnostics/build"
@@ -43,13 +44,16 @@ set(FLOORS_lib
 set(FLOORS_game
   "shell/base"
   "audio"
-  "wool+tools+barber+shell/flow")
+  "wool"
+  "tools+barber+shell/flow")
 set(FLOORS_app
   ". examples")
 
 # Helper folders that are not named after a layer, with the layer they stand on.
 set(FOLDER_LAYER_support engine)
 set(FOLDER_LAYER_render engine)
+set(FOLDER_LAYER_common engine)  # bench/common: the benchmarks' clocks and plain references
+set(FOLDER_LAYER_bare engine)    # bench/bare: a bare SDL program, no layer at all
 
 # The rank of a layer name (0 = engine), or -1 for a name that is no layer.
 function(layer_rank name out)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/application/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefStore.h"
 #include "lib/diagnostics/panel/DevPanel.h"
@@ -89,6 +90,23 @@ TEST_F(LevelsTest, ProgressOnlyImprovesAndSurvivesARestart) {
     EXPECT_FLOAT_EQ(again.time(), 12.5f);
     EXPECT_FALSE(again.dirty());
     EXPECT_FALSE(Levels::Find("b")->locked());
+}
+
+TEST_F(LevelsTest, SavingACompletedLevelAloneKeepsTheUnlockItEarnedAcrossARestart) {
+    RegisterABC();
+    Level& a = *Levels::Find("a");
+    a.SetCompleted(true);
+    a.SaveToStorebox();
+    EXPECT_EQ(progressEvents, 4);  // three registrations and the one save
+    EXPECT_FALSE(Levels::Find("b")->dirty());
+    a.SaveToStorebox();  // nothing changed since: nothing written, nothing sent
+    EXPECT_EQ(progressEvents, 4);
+
+    Restart();
+    RegisterABC();
+    EXPECT_TRUE(Levels::Find("a")->completed());
+    EXPECT_FALSE(Levels::Find("b")->locked());
+    EXPECT_TRUE(Levels::Find("c")->locked());  // only a full save unlocks further ahead
 }
 
 TEST_F(LevelsTest, RegisteringAgainOnAFullStoreWritesNothing) {
@@ -271,6 +289,8 @@ TEST_F(LevelsTest, TheDeveloperPanelReportsLevelsAndItsCheatUnlocksThemAll) {
     RegisterABC();
     panel.guiState = Panel::GUIState::report;
     EXPECT_EQ(labels().front(), "Levels");
+    engine::Screen::SetSize(1080, 1920);  // a panel as wide as a phone: the whole row fits
+    lib::DevPanel::SetWidthFraction(1.0f);
     EXPECT_EQ(panel.PageButtons().front().x, panel.PanelWidth() - 790);
     LogLines();
     press("Levels");
