@@ -115,6 +115,8 @@ std::string DurableFile::WriteNew(const std::string& folder, const std::string& 
     for (int n = 1; n <= kMaxNameTries; ++n) {
         const std::string path = (fs::path(folder) / NameWithSuffix(fileName, n)).string();
         if (TakeName(part, path)) {
+            // The file is whole under its name either way: a folder that will not flush is
+            // not worth a second copy under another name when the caller tries again.
             SyncFolder(folder);
             return path;
         }
