@@ -361,18 +361,21 @@ TEST_F(BarberSaveTest, AFailedSaveSaysSoGivesTheControlsBackAndKeepsTheEarlierPi
     EXPECT_EQ(GalleryCopies().size(), copies) << "nothing goes to the gallery after a failed save";
 }
 
-// Where the save fails, the log says it failed, beside the error: a folder standing where the
-// dated picture goes exists, and so does the dated picture when only the fixed file fails.
+// Where the save fails, the log says it failed, beside the error, though the dated picture
+// exists when only the fixed file fails; a folder standing at the dated picture's name is a
+// taken name like any other, and the save goes on under the next free one.
 TEST_F(BarberSaveTest, AFailedSaveIsLoggedAsAFailure) {
     game::Global::debugLogging = true;
     const std::string kept = BarberManager::defaultScreenshotLocation;
     struct Case {
         const char* fault;
         std::function<void()> make;
+        bool saved;
     };
     const Case cases[] = {
         {"a fixed file that cannot be written",
-         [kept] { BarberManager::defaultScreenshotLocation = kept + "/not-a-folder/woolcapscreenshot.png"; }},
+         [kept] { BarberManager::defaultScreenshotLocation = kept + "/not-a-folder/woolcapscreenshot.png"; }, false},
+        // A taken name, even by a folder, is passed over for the next free one.
         {"a folder at the dated picture's name",
          [] {
              // This second's name and the next few, so that the clock's tick cannot slip past.
@@ -385,16 +388,20 @@ TEST_F(BarberSaveTest, AFailedSaveIsLoggedAsAFailure) {
                  fs::remove(dated, error);
                  fs::create_directories(dated);
              }
-         }},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SaveAndSettle();  // a good save first, so the fixed file exists
         c.make();
         console_.Clear();
         SaveAndSettle();
-        EXPECT_EQ(console_.Count("BarberManager: the picture was not saved"), 1) << c.fault << "\n" << console_.All();
-        EXPECT_EQ(console_.Count("Saving to SD success: False"), 1) << c.fault << "\n" << console_.All();
-        EXPECT_EQ(console_.Count("Saving to SD success: True"), 0) << c.fault;
+        EXPECT_EQ(console_.Count("BarberManager: the picture was not saved"), c.saved ? 0 : 1) << c.fault << "\n" << console_.All();
+        EXPECT_EQ(console_.Count("Saving to SD success: False"), c.saved ? 0 : 1) << c.fault << "\n" << console_.All();
+        EXPECT_EQ(console_.Count("Saving to SD success: True"), c.saved ? 1 : 0) << c.fault;
+        if (c.saved) {
+            EXPECT_EQ(console_.Count(").png"), 1) << c.fault << ": under a suffixed name\n" << console_.All();
+        }
         BarberManager::defaultScreenshotLocation = kept;
     }
 }
