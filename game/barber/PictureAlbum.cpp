@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "engine/core/Console.h"
+#include "engine/core/DurableFile.h"
 #include "engine/image/ImageFile.h"
 #include "engine/image/PngCodec.h"
-#include "game/barber/PictureFile.h"
 
 namespace game {
 
@@ -20,6 +20,17 @@ bool IsSavedPicture(const fs::directory_entry& entry) {
     std::error_code error;
     return entry.is_regular_file(error) && name.starts_with(PictureAlbum::kPrefix) &&
            name.ends_with(PictureAlbum::kExtension) && name.size() > std::string_view(PictureAlbum::kPrefix).size() + 4;
+}
+
+// Where a picture comes in the order they were saved: its dated name, then the number a
+// second save in the same second got ("KLP_<date>_<time> (2).png"; none counts as 1).
+std::pair<std::string, long> SaveOrder(const std::string& file) {
+    std::string stem = file.substr(0, file.size() - std::string_view(PictureAlbum::kExtension).size());
+    const std::size_t open = stem.rfind(" (");
+    if (open == std::string::npos || !stem.ends_with(')')) return {stem, 1};
+    const std::string digits = stem.substr(open + 2, stem.size() - open - 3);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) return {stem, 1};
+    return {stem.substr(0, open), std::stol(digits)};
 }
 
 fs::path ThumbPath(const std::string& folder, const std::string& file) {
@@ -44,7 +55,7 @@ std::optional<engine::Image> ReadPicture(const fs::path& path, std::string& erro
 }  // namespace
 
 // The dated names sort in the order the pictures were taken, so the newest comes first in
-// reverse order of name.
+// reverse order of name (and of the number a same-second save carries).
 void PictureAlbum::Open(const std::string& pictureFolder) {
     folder = pictureFolder;
     pictures.clear();
@@ -53,7 +64,8 @@ void PictureAlbum::Open(const std::string& pictureFolder) {
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         if (IsSavedPicture(entry)) files.push_back(entry.path().filename().string());
     }
-    std::sort(files.rbegin(), files.rend());
+    std::sort(files.begin(), files.end(),
+              [](const std::string& a, const std::string& b) { return SaveOrder(a) > SaveOrder(b); });
     for (const std::string& file : files) {
         if (auto thumb = ThumbnailOf(folder, file)) pictures.push_back({(fs::path(folder) / file).string(), std::move(thumb)});
     }
@@ -111,7 +123,7 @@ void PictureAlbum::WriteThumbnail(const std::string& pictureFolder, const std::s
     std::error_code made;
     fs::create_directories(path.parent_path(), made);
     std::string error;
-    if (made || !PictureFile::Write(path.string(), engine::PngCodec::Encode(Shrink(picture, kThumbWidth, kThumbHeight)), error)) {
+    if (made || !engine::DurableFile::Replace(path.string(), engine::PngCodec::Encode(Shrink(picture, kThumbWidth, kThumbHeight)), error)) {
         engine::Console::LogWarning("PictureAlbum: no thumbnail for " + pictureFile + ": " +
                                     (made ? made.message() : error));
     }

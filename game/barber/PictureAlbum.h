@@ -6,7 +6,7 @@
 //
 // A picture that is missing, damaged or too big to be one of ours is left out with one line;
 // nothing the album does writes to a picture (a thumbnail is replaced only whole, see
-// PictureFile).
+// engine::DurableFile).
 #pragma once
 
 #include <cstdint>

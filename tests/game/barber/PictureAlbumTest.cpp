@@ -47,10 +47,14 @@ TEST_F(PictureAlbumTest, HelloEverySavedPictureNewestFirstEachWithAThumbnail) {
     Save("KLP_2026-12-01_10-00-00.png", 10);
     Save("KLP_2027-01-03_09-30-00.png", 200);
     Save("KLP_2026-12-24_18-05-00.png", 100);
+    Save("KLP_2027-01-03_09-30-00 (2).png", 150);   // a second and a tenth save in the same second
+    Save("KLP_2027-01-03_09-30-00 (10).png", 160);
+    Save("KLP_2027-01-03_09-30-00.png.part", 50);  // a save that never ended
     Save("woolcapscreenshot.png", 50);  // the fixed copy of the latest, not a picture of its own
     Save("holiday.png", 50);
     album.Open(folder);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"KLP_2027-01-03_09-30-00.png", "KLP_2026-12-24_18-05-00.png",
+    EXPECT_EQ(Names(), (std::vector<std::string>{"KLP_2027-01-03_09-30-00 (10).png", "KLP_2027-01-03_09-30-00 (2).png",
+                                                 "KLP_2027-01-03_09-30-00.png", "KLP_2026-12-24_18-05-00.png",
                                                  "KLP_2026-12-01_10-00-00.png"}));
     for (const auto& picture : album.Pictures()) {
         ASSERT_NE(picture.thumb, nullptr);
@@ -58,12 +62,12 @@ TEST_F(PictureAlbumTest, HelloEverySavedPictureNewestFirstEachWithAThumbnail) {
         EXPECT_LE(picture.thumb->height(), PictureAlbum::kThumbHeight);
         EXPECT_TRUE(fs::exists(Thumb(fs::path(picture.path).filename().string())));
     }
-    EXPECT_EQ(album.Pictures()[0].thumb->image().pixels[0], 200);
-    const auto full = album.LoadPicture(1);
+    EXPECT_EQ(album.Pictures()[2].thumb->image().pixels[0], 200);
+    const auto full = album.LoadPicture(3);
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(full->width(), 48);
     EXPECT_EQ(full->image().pixels[0], 100);
-    EXPECT_EQ(album.LoadPicture(3), nullptr);
+    EXPECT_EQ(album.LoadPicture(5), nullptr);
 }
 
 // Each case spoils the folder one way; the album leaves that picture out with one line and
