@@ -64,7 +64,8 @@ bool TakeName(const std::string& part, const std::string& path) {
         ::unlink(part.c_str());  // the finished file keeps its real name
         return true;
     }
-    if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS) return false;
+    // A browser's file system answers EMLINK to every second name.
+    if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS && errno != EMLINK) return false;
     struct stat taken {};
     if (::lstat(path.c_str(), &taken) == 0) {
         errno = EEXIST;
