@@ -174,7 +174,8 @@ void ToolManager::TrackFinger() {
         const bool stroking = ToolIsActive();
         if (toolColliderObj) toolColliderObj->transform()->SetPosition(hit);
         ToolActive();
-        SweepFrom(stroking ? sweepFrom_ : hit);
+        if (!stroking) sweepFrom_ = hit;  // a new stroke sweeps from where it begins
+        SweepFrom(sweepFrom_);
         record.AddFrame(hit);
     } else {
         DisableTool();

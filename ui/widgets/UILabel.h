@@ -2,6 +2,9 @@
 // aligned left, centred or right within its rectangle and centred vertically. With `wrap`
 // the text breaks at word boundaries to the widget's width; line feeds always break. The
 // text's picture is made again only when text, font, size, alignment or width change.
+// With `shrinkToFit`, text that would run out of the widget's rectangle (a long word in one
+// language, a line too many in another) is drawn at the largest smaller size that fits,
+// down to half its size; below that it is left to overflow.
 #pragma once
 
 #include "engine/reflect/FieldTraits.h"
@@ -20,6 +23,10 @@ public:
     int fontSize = 40;  // virtual pixels
     engine::TextAlignment alignment = engine::TextAlignment::Center;
     bool wrap = false;
+    bool shrinkToFit = false;  // default off
+
+    // The size the text is drawn at now: fontSize, or smaller where it shrank to fit.
+    int printedFontSize();
 
     // The size of the text as drawn now (wrapped, if it wraps), in virtual pixels.
     engine::Vector2 printedSize();
@@ -33,14 +40,19 @@ private:
     void Refresh();
 
     std::shared_ptr<engine::Texture> picture_;
+    bool Fits() const;
+
     struct Made {
         std::string text;
         const engine::Font* font = nullptr;
         int fontSize = 0;
         engine::TextAlignment alignment = engine::TextAlignment::Center;
         int wrapWidth = 0;
+        bool shrink = false;
+        int height = 0;
         bool operator==(const Made&) const = default;
     } made_;
+    int printedFontSize_ = 0;
 };
 
 }  // namespace ui
