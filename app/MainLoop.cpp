@@ -21,7 +21,7 @@ namespace {
 template <class Module>
 Module* Require(const engine::Engine& engine, const char* name) {
     Module* module = engine.GetModule<Module>();
-    if (module == nullptr) engine::Console::LogError(std::string("woolgame: built without the ") + name + " module");
+    if (module == nullptr) engine::Console::LogError(std::string("woolgame: built without the ").append(name).append(" module"));
     return module;
 }
 
@@ -75,7 +75,9 @@ int RunGame(const CommandLine& options) {
                 WaitForFrameTarget(spent);
             } else {
                 // Nothing on the page changed: sleep until input or the next timer.
+                const auto sleep = std::chrono::steady_clock::now();
                 window->WaitForEvent(std::min(engine.SecondsToNextTimer(), kRestWaitSeconds));
+                engine.time().restedTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - sleep).count();
             }
             started = std::chrono::steady_clock::now();
             if (options.frames >= 0 && engine::Time::frameCount() >= options.frames) break;

@@ -36,6 +36,7 @@ public:
     std::vector<engine::Ref<Folicle>> folicles;  // in child order
     std::vector<woolVariations> wool;            // set in the scene
     engine::Ref<engine::GameObject> tuftBlueprint;  // the tuft template
+    std::shared_ptr<engine::Sprite> glitterSprite;   // the sparkle glitter leaves on a tuft; set in the scene
 
     void Awake() override;
 

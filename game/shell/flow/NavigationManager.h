@@ -44,8 +44,6 @@ inline constexpr int kPageCount = 10;
 
 enum eState {
     ES_IDLE = 0,            // no transition; input unlocked
-    ES_TRANSITION_OUT = 1,  // kept for its number; never entered
-    ES_TRANSITION_IN = 2,   // kept for its number; never entered
     ES_TRANSITION = 3,      // a page was shown or pushed
     ES_TRANSITION_POP = 4,  // a page was popped
 };
@@ -65,7 +63,6 @@ public:
     ePages pageToHide = EP_UNSET;  // hidden when the running transition ends
     ePages currentPage = EP_UNSET;  // the page in front
     ePages lastPage = EP_UNSET;     // where a pop returns to (one slot)
-    ePages nextPage = EP_UNSET;     // kept for its place; always EP_UNSET
 
     // The page in front as any caller reads it: EP_UNSET without a navigator in the scene.
     static ePages CurrentPage() { return sInst ? sInst->currentPage : EP_UNSET; }

@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 using lib::ImageInfo;
 using lib::Images;
 
-constexpr int kFrameGuard = 20000;  // frames before a test gives up waiting
 
 std::string Png(int width, int height) {
     engine::Image image(width, height, engine::PixelFormat::RGBA32);
@@ -55,14 +54,6 @@ protected:
         std::lock_guard lock(mutex_);
         return requested_;
     }
-    template <class Done>
-    void StepUntil(Done done) {
-        for (int frame = 0; frame < kFrameGuard && !done(); ++frame) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        ASSERT_TRUE(done());
-    }
     fs::path DataFolder() { return engine::Application::persistentDataPath(); }
     std::vector<std::string> LogLines() { return wooltest::TakeDevLogLines(); }
     // Every file below the data folder.
@@ -85,7 +76,7 @@ protected:
 TEST_F(ImagesTest, HelloARegisteredImageIsDownloadedStoredAndLoaded) {
     ImageInfo* owl = Images::Register("animals/owl.png");
     ASSERT_NE(owl, nullptr);
-    StepUntil([owl] { return owl->isDownloaded(); });
+    ASSERT_TRUE(StepUntil([owl] { return owl->isDownloaded(); }));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ImageInfo_isDownloaded_animals/owl.png"), 1);
     EXPECT_EQ(StoredFiles(), std::vector<std::string>{"animals/owl.png"});
     std::shared_ptr<engine::Texture> loaded;
@@ -131,12 +122,12 @@ TEST_F(ImagesTest, ThreeWorkersStartTheFrontOfTheQueueAndAHighPriorityImageGoesF
     EXPECT_TRUE(images.back()->isDownloading);  // it took a window place at once
     EXPECT_FALSE(images[3]->isDownloading);
     server_.Release();
-    StepUntil([&images] { return std::all_of(images.begin(), images.end(), [](ImageInfo* i) { return i->isDownloaded(); }); });
+    ASSERT_TRUE(StepUntil([&images] { return std::all_of(images.begin(), images.end(), [](ImageInfo* i) { return i->isDownloaded(); }); }));
 }
 
 TEST_F(ImagesTest, AnImageMarkedDownloadedIsNotFetchedAgainInALaterRun) {
     ImageInfo* owl = Images::Register("owl.png");
-    StepUntil([owl] { return owl->isDownloaded(); });
+    ASSERT_TRUE(StepUntil([owl] { return owl->isDownloaded(); }));
     Restart();
     Images::Init();
     Images::SetBaseURL(server_.Url("/img/"));
@@ -171,7 +162,7 @@ TEST_F(ImagesTest, StreamingAssetsAndPersistentDataNeedNoDownload) {
     mine->LoadImage(complete, error);
     gone->LoadImage(complete, error);
     EXPECT_EQ(results, (std::vector<std::string>{"saved/mine.png 3x5", "saved/gone.png failed"}));
-    StepUntil([&results] { return results.size() == 3; });  // the streaming asset comes at a later tick
+    ASSERT_TRUE(StepUntil([&results] { return results.size() == 3; }));  // the streaming asset comes at a later tick
     EXPECT_EQ(results.back(), "pics/shipped.png 8x16");
     EXPECT_FALSE(gone->isDownloaded());
     EXPECT_TRUE(Requested().empty());
@@ -193,7 +184,7 @@ TEST_F(ImagesTest, ReplaceShowsTheImageFittedInThePlaceholderOnceStored) {
     Step(3);
     EXPECT_TRUE(placeholder->enabled());
     server_.Release();
-    StepUntil([tall] { return tall->texture != nullptr; });
+    ASSERT_TRUE(StepUntil([tall] { return tall->texture != nullptr; }));
     EXPECT_FALSE(placeholder->enabled());
     engine::GameObject* shown = lib::SceneObjects::FindNested(placeholder->gameObject(), "ReplacedImage-pics_tall.png", true);
     ASSERT_NE(shown, nullptr);
@@ -256,7 +247,7 @@ TEST_F(ImagesTest, HostileDownloadsEndMissingAndStoreNothing) {
     }
     images.push_back(Images::Register("refused.png", false, "http://127.0.0.1:1/refused.png"));
     images.back()->LoadImage(nullptr, [&errors](ImageInfo&) { ++errors; });
-    StepUntil([&images] { return std::all_of(images.begin(), images.end(), [](ImageInfo* i) { return i->isMissing; }); });
+    ASSERT_TRUE(StepUntil([&images] { return std::all_of(images.begin(), images.end(), [](ImageInfo* i) { return i->isMissing; }); }));
     EXPECT_EQ(errors, static_cast<int>(images.size()));
     EXPECT_TRUE(StoredFiles().empty());
     for (ImageInfo* image : images) EXPECT_FALSE(image->isDownloaded()) << image->id;

@@ -25,7 +25,6 @@ using engine::PlayerPrefs;
 using lib::Updater;
 
 constexpr const char* kDefault = R"({"colour":"shipped"})";
-constexpr int kFrameGuard = 20000;  // frames before a test gives up waiting (about 20 s of waiting)
 
 class UpdaterTest : public wooltest::EngineFixture {
 protected:
@@ -64,10 +63,7 @@ protected:
     }
     // Frames (that never wait) until the updater has handed over `count` times in all.
     void StepUntilHandedOver(std::size_t count) {
-        for (int frame = 0; frame < kFrameGuard && handed.size() < count; ++frame) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        StepUntil([&] { return handed.size() >= count; });
         ASSERT_EQ(handed.size(), count);
     }
     std::vector<std::string> LogLines() { return wooltest::TakeDevLogLines(); }
@@ -205,10 +201,7 @@ TEST_F(UpdaterTest, CheckNowDuringAFetchStartsNothingAndStopsTheRepetition) {
 
 TEST_F(UpdaterTest, AFetchStartedWhileAResultWaitsIsNotDroppedByThatResultsHandOver) {
     auto updater = Make(server_.Url("/data.json"));
-    for (int frame = 0; frame < kFrameGuard && !(updater->request() && updater->request()->isDone()); ++frame) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    StepUntil([&] { return updater->request() && updater->request()->isDone(); });
     ASSERT_TRUE(updater->request()->isDone());  // stored; the hand-over comes a second later
     updater->RepeatCheck();
     const engine::WebRequest* second = updater->request();
