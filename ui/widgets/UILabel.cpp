@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Console.h"
 #include "engine/reflect/TypeDescription.h"
+#include "engine/scene/GameObject.h"
 
 namespace ui {
 
@@ -26,6 +28,10 @@ constexpr float kSmallestShare = 0.5f;   // of fontSize: text never shrinks belo
 void UILabel::Refresh() {
     const Made wanted{text, font.get(), fontSize, alignment, wrap ? width : 0, shrinkToFit, shrinkToFit ? height : 0};
     if (wanted == made_ && (picture_ || text.empty() || !font)) return;
+    if (text.size() > engine::Font::kMaxTextBytes && text != made_.text) {
+        engine::Console::LogWarning("UILabel '" + gameObject()->name() + "': text of " + std::to_string(text.size()) +
+                                    " bytes cut to " + std::to_string(engine::Font::Bounded(text).size()));
+    }
     made_ = wanted;
     printedFontSize_ = fontSize;
     picture_ = font ? font->Render(text, fontSize, wanted.wrapWidth, alignment) : nullptr;

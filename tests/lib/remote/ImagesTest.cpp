@@ -54,9 +54,10 @@ protected:
         std::lock_guard lock(mutex_);
         return requested_;
     }
-    fs::path DataFolder() { return engine::Application::persistentDataPath(); }
+    // The downloaded images' own folder inside the data folder.
+    fs::path DataFolder() { return fs::path(engine::Application::persistentDataPath()) / Images::kFolderName; }
     std::vector<std::string> LogLines() { return wooltest::TakeDevLogLines(); }
-    // Every file below the data folder.
+    // Every file below the images' folder.
     std::vector<std::string> StoredFiles() {
         std::vector<std::string> files;
         if (!fs::exists(DataFolder())) return files;
@@ -86,6 +87,20 @@ TEST_F(ImagesTest, HelloARegisteredImageIsDownloadedStoredAndLoaded) {
     EXPECT_EQ(loaded->height(), 20);
     Step();
     EXPECT_TRUE(Images::loadQueue().empty());
+}
+
+// An id that is also the name of a file the game keeps in the data folder (the latest saved
+// picture) is stored in the images' folder: the player's picture stays as it was.
+TEST_F(ImagesTest, ADownloadNeverReplacesAFileOfTheDataFolderItself) {
+    const fs::path picture = fs::path(engine::Application::persistentDataPath()) / "woolcapscreenshot.png";
+    fs::create_directories(picture.parent_path());
+    std::ofstream(picture, std::ios::binary) << "the player's picture";
+    ImageInfo* image = Images::Register("woolcapscreenshot.png");
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(StepUntil([image] { return image->isDownloaded(); }));
+    EXPECT_EQ(StoredFiles(), std::vector<std::string>{"woolcapscreenshot.png"});
+    std::ifstream in(picture, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's picture");
 }
 
 TEST_F(ImagesTest, IdsAreConformedSoEverySpellingFindsTheSameImage) {
