@@ -14,6 +14,8 @@ public:
     float radius = 0.5f;  // world units before scale, > 0
     Vector2 span;         // from the first end (at `offset`) to the second, before scale; default none
 
+    std::size_t checkedBytes() const override { return sizeof(*this); }
+
 protected:
     void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const override;
     bool OwnFieldsAsBuilt() const override { return radius == builtRadius_ && span == builtSpan_; }
