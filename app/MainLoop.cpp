@@ -70,6 +70,17 @@ struct GameRun {
     int status = 0;
 };
 
+// Frame n ends no earlier than n steps after the start, so the run gives what answers from
+// outside the process (a server, another program) the real time its frames stand for, however
+// fast the machine runs them.
+void RunPaced(engine::Engine& engine, int frames, float dt) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 1; frame <= frames; ++frame) {
+        engine.RunFrames(1, dt);
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(static_cast<double>(frame) * dt));
+    }
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& options) {
@@ -85,7 +96,12 @@ int RunGame(const CommandLine& options) {
     if (!engine::SceneManager::LoadSceneNow(options.scene)) return 1;  // the loader said why, in one line
     if (!options.screenshot.empty() && !options.engine.headless) run->render->KeepShownScreen();
     if (options.engine.headless) {
-        run->engine.RunFrames(options.frames >= 0 ? options.frames : 600, options.dt);
+        const int frames = options.frames >= 0 ? options.frames : 600;
+        if (options.paced) {
+            RunPaced(run->engine, frames, options.dt);
+        } else {
+            run->engine.RunFrames(frames, options.dt);
+        }
         // The run ends once its last frame is drawn, not merely handed to the rasteriser.
         run->render->WaitUntilDrawn();
         run->Finish();
