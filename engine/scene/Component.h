@@ -138,7 +138,9 @@ private:
     int wakeIndex_ = -1;   // place in the world's tick order
     int startIndex_ = -1;  // place among the world's components waiting for their Start
 };
-static_assert(sizeof(Component) == kCacheLine, "a component's own fields share one cache line with the object's header");
+// On a 64-bit machine; with 32-bit pointers (the browser's WebAssembly) they take less.
+static_assert(sizeof(void*) != 8 || sizeof(Component) == kCacheLine,
+              "a component's own fields share one cache line with the object's header");
 
 }  // namespace engine
 
