@@ -265,6 +265,8 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     Tap("UI Root/Capture/TakeButton");
     ASSERT_NE(game::CaptureManager::sInst->lastCapture, nullptr);
     Step(8);
+    EXPECT_EQ(engine::GameObject::Find("UI Root/Capture"), nullptr) << "the heads' page never lies over the photo's";
+    EXPECT_TRUE(Find("UI Root/Barber").activeInHierarchy());
     Shot("04_photo_taken");
     ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
     game::AvatarSelector& selector = *game::AvatarSelector::sInst;

@@ -38,6 +38,7 @@ BIG_BUTTON = (300, 300)
 ROUND_BUTTON = (240, 240)
 SMALL_BUTTON = (190, 190)
 CAPTURE_BACKGROUND = "#bfe4f5"
+WORDS_Y = 655                # the capture page's words sit under the navigation bar's buttons
 GALLERY_BACKGROUND = "#fde3ef"
 
 
@@ -58,10 +59,10 @@ def capture_page():
     name = "Capture"
     frame_y = 160
     guide = ui("Guide", children=[
-        text("Words", "#Capture_Guide", (900, 150), position=(0, 700), font_size=64),
+        text("Words", "#Capture_Guide", (900, 150), position=(0, WORDS_Y), font_size=64),
         picture("FaceGuide", "Capture/face_guide", (400, 480), position=(0, frame_y), depth=5)])
     confirm = ui("Confirm", children=[
-        text("Words", "#Capture_Confirm", (900, 150), position=(0, 700), font_size=64)])
+        text("Words", "#Capture_Confirm", (900, 150), position=(0, WORDS_Y), font_size=64)])
     children = [
         background(CAPTURE_BACKGROUND),
         ui("Preview", [{"type": "UITexture", "width": 600, "height": 600, "depth": 2}], position=(0, frame_y)),
@@ -132,7 +133,7 @@ def head_row():
 def head_choice():
     """Over the row while choosing: what to do, a hint to slide, choose, and back to the camera."""
     return ui("HeadChoice", children=[
-        text("Words", "#Barber_Choose", (700, 150), position=(90, 820), font_size=56),
+        text("Words", "#Barber_Choose", (620, 150), position=(180, 820), font_size=56),
         picture("SwipeHint", "Barber/swipe_hint", (360, 160), position=(0, -560), depth=3),
         nav_button("ChooseButton", "Barber/button_choose", BIG_BUTTON, (0, -780), "SelectAvatar"),
         nav_button("RetakeButton", "Barber/button_retake", SMALL_BUTTON, (-400, -800), "ShowCapturePage",

@@ -30,6 +30,7 @@ TOOL_BUTTONS = ["Clippers", "Scissors", "Comb", "Grower", "Shampoo"]
 TOOL_SPRITES = ["clippers", "scissors", "comb", "grower", "shampoo", "dye"]  # by eTools
 SOUND_LIST = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sound" / "sounds.txt"
 MUSIC_VOLUME = 0.7          # 0..1, under the effects
+MUSIC_CROSS_FADE = 1.5      # seconds one track takes to give way to the next
 
 
 def sound_list():
@@ -84,7 +85,8 @@ def sfx_slots():
              for slot, clip, loops in sounds if slot.startswith("MUSIC_")]
     sfx_paths = [f"SoundManager/{s['name']}" for s in slots]
     music_paths = [f"SoundManager/{m['name']}" for m in music]
-    return obj("SoundManager", components=[{"type": "SoundManager", "sfx": sfx_paths, "music": music_paths}],
+    return obj("SoundManager", components=[{"type": "SoundManager", "sfx": sfx_paths, "music": music_paths,
+                                            "musicCrossFade": MUSIC_CROSS_FADE}],
                children=slots + music)
 
 

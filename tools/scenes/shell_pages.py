@@ -3,7 +3,7 @@ and the navigation bar. Each function returns one page root (see scenekit.page).
 the navigator's operations; a button that brings a page in plays that page's fade from the
 start, so a page that faded out earlier comes back visible.
 """
-from scenekit import FONT, TEXT_BROWN, fill_anchors, nav_button, page, paged_picture, picture, text, ui
+from scenekit import FONT, TEXT_BROWN, button, fill_anchors, nav_button, page, paged_picture, picture, text, ui
 
 ROOT = "UI Root"
 DIM = "#2b1a0ecc"          # the veil over the page beneath a pushed page
@@ -113,12 +113,22 @@ def popup_box_page():
     ])
 
 
+NAV_CORNER = (-420, 830)
+MUSIC_BESIDE_HOME = 190    # virtual pixels the music button sits right of the home button when both show
+
+
 def navbar_page():
+    # The music button takes the corner on the title page, where there is no home button.
+    music = button("MusicButton", "UI/button_music", CORNER_BUTTON, NAV_CORNER, [],
+                   extra=[{"type": "MusicButton", "onSprite": "UI/button_music", "offSprite": "UI/button_music_off"}])
     return page("NavBar", 30, [
-        nav_button("HomeButton", "UI/button_home", CORNER_BUTTON, (-420, 830), "ShowHomeConfirm",
+        nav_button("HomeButton", "UI/button_home", CORNER_BUTTON, NAV_CORNER, "ShowHomeConfirm",
                    extra=[fade_in("HomeConfirm")]),
+        music,
     ], extra_components=[{"type": "NavBarManager", "homeButton": path("NavBar", "HomeButton"),
-                          "homeConfirmButton": path("HomeConfirm", "YesButton")}], fade=0)
+                          "homeConfirmButton": path("HomeConfirm", "YesButton"),
+                          "musicButton": path("NavBar", "MusicButton"), "musicBesideHome": MUSIC_BESIDE_HOME}],
+       fade=0)
 
 
 def flash_overlay():
