@@ -99,7 +99,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     resources_ = std::make_unique<ResourceCache>();
     scenes_ = std::make_unique<SceneState>();
     prefs_ = std::make_unique<PrefStore>(application_.preferencesFile);
-    parts_ = {&options_, &application_, &time_, prefs_.get(), resources_.get(), routines_.get()};
+    parts_ = {&options_,       &application_, &time_,         prefs_.get(), resources_.get(),
+              routines_.get(), invokes_.get(), world_.get(), scenes_.get(), [this] { NotifySceneUnloading(); }};
     previousParts_ = EngineParts::Publish(&parts_);
     for (const EngineModuleFactory& factory : EngineModuleRegistry::All()) modules_.push_back(factory.create(*this));
 }

@@ -18,8 +18,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/EngineModule.h"
-#include "engine/EngineOptions.h"
+#include "engine/core/EngineModule.h"
+#include "engine/application/EngineOptions.h"
 #include "engine/core/EngineParts.h"
 #include "engine/application/ApplicationState.h"
 #include "engine/time/Time.h"

@@ -24,7 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/barber/BarberManager.h"
-#include "game/shell/GalleryManager.h"
+#include "game/shell/base/GalleryManager.h"
 
 namespace {
 

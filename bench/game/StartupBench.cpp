@@ -17,7 +17,7 @@
 #include "engine/application/Application.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
-#include "game/shell/NavigationManager.h"
+#include "game/shell/flow/NavigationManager.h"
 
 namespace {
 

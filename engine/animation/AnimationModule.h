@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/animation/AnimationComponent.h"
 #include "engine/scene/Object.h"
 

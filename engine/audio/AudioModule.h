@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/audio/AudioMixer.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 
 namespace engine {
 

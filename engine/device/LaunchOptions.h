@@ -4,7 +4,7 @@
 // and web modules read them here. Without a running engine every option has its default.
 #pragma once
 
-#include "engine/EngineOptions.h"
+#include "engine/application/EngineOptions.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/gui/GUISkin.h"
 
 struct ImGuiContext;

@@ -7,7 +7,7 @@
 #include <map>
 #include <optional>
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputState.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 // next step). Only enabled components on active objects are called.
 #pragma once
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/physics/ContactTracker2D.h"
 #include "engine/physics/PhysicsScene2D.h"
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 

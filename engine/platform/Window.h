@@ -5,7 +5,7 @@
 // and turns the window's own events into the application's: quit, focus, size.
 #pragma once
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 
 union SDL_Event;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/render/SpriteBatch.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/scene/Component.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/Console.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -28,7 +28,7 @@ std::string Component::Description() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (gameObject_ && !gameObject_->isTemplate()) Engine::Current().world().EnabledChanged(*this);
+    if (gameObject_ && !gameObject_->isTemplate()) EngineParts::Current().world->EnabledChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -36,24 +36,24 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::Sleep(Transform* own) {
-    if (wakeIndex_ >= 0) Engine::Current().world().Sleep(*this, own ? *own : *transform());  // only the world's own components
+    if (wakeIndex_ >= 0) EngineParts::Current().world->Sleep(*this, own ? *own : *transform());  // only the world's own components
 }
 
-void Component::WakeNow() { Engine::Current().world().WakeUp(*this); }
+void Component::WakeNow() { EngineParts::Current().world->WakeUp(*this); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || gameObject_->isTemplate()) {
         Console::LogError("Routine couldn't be started because the game object '" + name() + "' is inactive");
         return {};
     }
-    return Engine::Current().routines().Start(*this, std::move(routine));
+    return EngineParts::Current().routines->Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    if (handle) Engine::Current().routines().Stop(handle.id);
+    if (handle) EngineParts::Current().routines->Stop(handle.id);
 }
 
-void Component::StopAllRoutines() { Engine::Current().routines().StopAll(*this); }
+void Component::StopAllRoutines() { EngineParts::Current().routines->StopAll(*this); }
 
 bool Component::CallOperation(std::string_view operation, const OperationArg& arg) {
     const TypeInfo* type = Type();
@@ -70,13 +70,13 @@ void Component::Invoke(std::string_view operation, float delaySeconds, float rep
                           " couldn't be called.");
         return;
     }
-    Engine::Current().invokes().Schedule(*this, std::string(operation), delaySeconds, repeatSeconds);
+    EngineParts::Current().invokes->Schedule(*this, std::string(operation), delaySeconds, repeatSeconds);
 }
 
 bool Component::IsInvoking(std::string_view operation) const {
-    return Engine::Current().invokes().IsPending(*this, operation);
+    return EngineParts::Current().invokes->IsPending(*this, operation);
 }
 
-void Component::CancelInvoke(std::string_view operation) { Engine::Current().invokes().Cancel(*this, operation); }
+void Component::CancelInvoke(std::string_view operation) { EngineParts::Current().invokes->Cancel(*this, operation); }
 
 }  // namespace engine

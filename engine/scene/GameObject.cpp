@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/Console.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Transform.h"
@@ -20,7 +20,7 @@ GameObject::GameObject(std::string name, ObjectStore* store) : name_(std::move(n
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    World& world = Engine::Current().world();
+    World& world = *EngineParts::Current().world;
     GameObject* o = world.NewObject(std::move(name));
     if (parent) o->transform()->SetParent(parent, false);
     if (!world.lifecycleSuspended()) world.ActivateTree(*o);
@@ -52,7 +52,7 @@ void GameObject::SetActive(bool active) {
     RefreshActiveInHierarchy();
     const bool nowActive = activeInHierarchy();
     if (isTemplate() || wasActive == nowActive) return;
-    World& world = Engine::Current().world();
+    World& world = *EngineParts::Current().world;
     if (world.lifecycleSuspended()) return;
     if (nowActive) {
         world.ActivateTree(*this);
@@ -90,7 +90,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     components_.push_back(std::move(component));
     if (!isTemplate()) {
-        World& world = Engine::Current().world();
+        World& world = *EngineParts::Current().world;
         if (!world.lifecycleSuspended()) world.ComponentAdded(*c);
     }
     return c;
@@ -144,7 +144,7 @@ void GameObject::VisitHierarchy(bool includeInactive, const std::function<bool(c
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
-    World& world = Engine::Current().world();
+    World& world = *EngineParts::Current().world;
     const std::size_t slash = nameOrPath.find('/');
     if (slash != std::string_view::npos) {
         const std::string_view rootName = nameOrPath.substr(0, slash);

@@ -1,6 +1,6 @@
 #include "engine/scene/Instantiate.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/Console.h"
 #include "engine/scene/World.h"
 
@@ -54,7 +54,7 @@ GameObject* CloneTree(const GameObject& original, ObjectStore& store, bool appen
 }  // namespace detail
 
 GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays, ObjectRemap& remap) {
-    World& world = Engine::Current().world();
+    World& world = *EngineParts::Current().world;
     world.SuspendLifecycle();
     GameObject* copy = detail::CloneTree(original, world, true, remap);
     if (parent) {

@@ -1,10 +1,11 @@
 #include "engine/scene/Object.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/core/ObjectPool.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -23,8 +24,8 @@ void Object::operator delete(void* memory, std::size_t bytes) noexcept { ObjectP
 
 void Object::Destroy(Object* object, float delaySeconds) {
     if (!object) return;
-    World& world = Engine::Current().world();
-    const double now = Engine::Current().time().time;
+    World& world = *EngineParts::Current().world;
+    const double now = EngineParts::Current().time->time;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->isTemplate()) {
             return;  // templates are released by unloading them, not destroyed
@@ -37,7 +38,7 @@ void Object::Destroy(Object* object, float delaySeconds) {
 
 void Object::DestroyImmediate(Object* object) {
     if (!object) return;
-    World& world = Engine::Current().world();
+    World& world = *EngineParts::Current().world;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         world.DestroyNow(*go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/Engine.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/Console.h"
 #include "engine/core/DataFile.h"
 #include "engine/reflect/FieldTraits.h"
@@ -235,7 +235,7 @@ std::vector<GameObject*> SceneLoader::Build(const json& scene, const std::string
         ctx.Error("a scene needs an \"objects\" array");
         return {};
     }
-    World* world = store.live() ? &Engine::Current().world() : nullptr;
+    World* world = store.live() ? EngineParts::Current().world : nullptr;
     if (world) world->SuspendLifecycle();
     std::vector<GameObject*> roots = BuildInto(*objects, ctx, store);
     if (world) {

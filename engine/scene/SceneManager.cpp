@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
+#include "engine/core/EngineParts.h"
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
 #include "engine/resources/Resources.h"
@@ -14,7 +14,7 @@
 
 namespace engine {
 
-static SceneState& State() { return Engine::Current().scenes(); }
+static SceneState& State() { return *EngineParts::Current().scenes; }
 
 std::string SceneManager::ResolveSceneFile(const std::string& nameOrPath) {
     namespace fs = std::filesystem;
@@ -49,9 +49,9 @@ bool SceneManager::LoadSceneNow(const std::string& nameOrPath) {
     nlohmann::json parsed;
     if (!SceneLoader::ParseFile(file, parsed)) return false;
 
-    Engine& engine = Engine::Current();
-    engine.NotifySceneUnloading();
-    World& world = engine.world();
+    const EngineParts& engine = EngineParts::Current();
+    engine.sceneUnloading();
+    World& world = *engine.world;
     std::vector<GameObject*> leaving = world.Roots();
     std::erase_if(leaving, [](GameObject* root) { return root->survivesSceneLoad(); });
     world.DestroyNow(leaving);
@@ -83,7 +83,7 @@ void SceneManager::RemoveSceneLoadedListener(int id) { State().listeners.erase(i
 
 std::vector<GameObject*> SceneManager::AllObjects(bool includeTemplates) {
     std::vector<GameObject*> all;
-    for (const auto& o : Engine::Current().world().objects()) all.push_back(o.get());
+    for (const auto& o : EngineParts::Current().world->objects()) all.push_back(o.get());
     if (includeTemplates) {
         for (GameObject* root : Resources::LoadedTemplateRoots()) {
             for (const auto& o : root->store()->objects()) all.push_back(o.get());

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Engine.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/Console.h"
 #include "engine/scene/World.h"
 
@@ -105,7 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     const bool nowActive = gameObject()->activeInHierarchy();
     if (wasActive == nowActive || gameObject()->isTemplate()) return;
-    World& world = Engine::Current().world();
+    World& world = *EngineParts::Current().world;
     if (world.lifecycleSuspended()) return;
     if (nowActive) {
         world.ActivateTree(*gameObject());

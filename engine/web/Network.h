@@ -7,9 +7,9 @@
 #include <optional>
 #include <string_view>
 
-namespace engine {
+#include "engine/application/NetworkReachability.h"
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+namespace engine {
 
 class Network {
 public:

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <map>
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 
 typedef void CURLM;
 typedef void CURL;

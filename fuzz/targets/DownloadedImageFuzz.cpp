@@ -3,8 +3,8 @@
 // bytes, the PNG or JPEG decoder, the texture made from the result).
 #include "FuzzEngine.h"
 #include "FuzzTarget.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 #include "lib/remote/Textures.h"
 
 WOOL_FUZZ_TARGET(downloaded_image) {

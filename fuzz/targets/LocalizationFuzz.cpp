@@ -1,7 +1,7 @@
 // The localisation table (resource "Localization"), read and then looked up.
 #include "FuzzTarget.h"
 #include "FuzzEngine.h"
-#include "ui/localisation/Localization.h"
+#include "ui/languagetable/Localization.h"
 
 WOOL_FUZZ_TARGET(localization) {
     woolfuzz::FuzzEngine::Get();

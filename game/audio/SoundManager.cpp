@@ -9,7 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/reflect/TypeDescription.h"
-#include "game/shell/Singleton.h"
+#include "game/shell/base/Singleton.h"
 
 namespace game {
 

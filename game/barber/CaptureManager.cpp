@@ -11,12 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "game/barber/DeviceCamera.h"
 #include "game/barber/PictureFile.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/Global.h"
-#include "game/shell/NavigationManager.h"
-#include "game/shell/Singleton.h"
-#include "lib/diagnostics/LogText.h"
-#include "ui/localisation/Localization.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/base/Global.h"
+#include "game/shell/flow/NavigationManager.h"
+#include "game/shell/base/Singleton.h"
+#include "lib/diagnostics/log/LogText.h"
+#include "ui/languagetable/Localization.h"
 #include "ui/widgets/UITexture.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/Transform.h"
 #include "game/barber/CaptureManager.h"
-#include "game/shell/Global.h"
+#include "game/shell/base/Global.h"
 #include "ui/widgets/UITexture.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/reflect/TypeDescription.h"
 #include "engine/render/Texture.h"
 #include "game/barber/CaptureManager.h"
-#include "game/shell/GalleryManager.h"
+#include "game/shell/base/GalleryManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/tools/ToolVisualiser.h"
 
 #include "engine/reflect/TypeDescription.h"
-#include "game/shell/Singleton.h"
+#include "game/shell/base/Singleton.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Console.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/Transform.h"
-#include "game/shell/Singleton.h"
+#include "game/shell/base/Singleton.h"
 #include "game/wool/Folicle.h"
 
 namespace game {

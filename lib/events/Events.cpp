@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/ServiceResets.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/EventsComponent.h"
 
 namespace lib {
@@ -155,10 +155,10 @@ void Events::Report(bool verbose) {
         lists.emplace_back(type, actions.at(type));
         total += lists.back().second->size();
     }
-    DevPanel::Log(std::to_string(total) + " active listeners:");
+    DevLog::Log(std::to_string(total) + " active listeners:");
     for (const auto& [type, list] : lists) {
         if (list->empty()) continue;
-        DevPanel::Log("  " + std::to_string(list->size()) + "x " + type);
+        DevLog::Log("  " + std::to_string(list->size()) + "x " + type);
         if (!verbose) continue;
         for (const EventAction& registration : *list) ReportHandlers(registration);
     }
@@ -182,11 +182,11 @@ void Events::ReportHandlers(const EventAction& registration) {
     std::string text = "      ";
     if (registration.action) {
         text += HandlerText(registration.action, "() ", registration.autoCleanup);
-        DevPanel::Log(text);
+        DevLog::Log(text);
     }
     if (registration.payloadAction) {
         text += HandlerText(registration.payloadAction, "(object) ", registration.autoCleanup);
-        DevPanel::Log(text);
+        DevLog::Log(text);
     }
 }
 

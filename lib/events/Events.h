@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "lib/events/Callback.h"
-#include "lib/platform/RuntimeObject.h"
+#include "lib/platform/objects/RuntimeObject.h"
 
 namespace engine {
 class GameObject;

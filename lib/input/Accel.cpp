@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
 
 namespace lib {
@@ -50,7 +50,7 @@ void Accel::AccelOnUpdate() {
         accel = reading;
     } else if (!reportedBadReading) {
         reportedBadReading = true;
-        DevPanel::Log("Accel: Skipping accelerometer readings that are not numbers");
+        DevLog::Log("Accel: Skipping accelerometer readings that are not numbers");
     }
     const float dt = engine::Time::deltaTime();
     avgAccel = engine::Vector3::Lerp(avgAccel, accel, dt * smoothingFactor);

@@ -2,9 +2,9 @@
 
 #include "engine/core/ServiceResets.h"
 #include "engine/reflect/TypeDescription.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/input/Touches.h"
-#include "lib/platform/SceneObjects.h"
+#include "lib/platform/objects/SceneObjects.h"
 
 namespace lib {
 
@@ -22,7 +22,7 @@ void ButtonComponent::OnClick() {
         clickHandler(gameObject());
         return;
     }
-    DevPanel::Log("ButtonComponent: " + SceneObjects::FullPath(gameObject()) + " clicked but handler is null");
+    DevLog::Log("ButtonComponent: " + SceneObjects::FullPath(gameObject()) + " clicked but handler is null");
 }
 
 }  // namespace lib

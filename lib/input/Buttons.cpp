@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/platform/SceneObjects.h"
+#include "lib/diagnostics/log/DevLog.h"
+#include "lib/platform/objects/SceneObjects.h"
 #include "ui/input/UIButton.h"
 
 namespace lib {
@@ -19,12 +19,12 @@ void Buttons::Init(engine::GameObject* view, const ButtonComponent::ClickHandler
         if (!NamedAsButton(*object) || object->GetComponent<ButtonComponent>() != nullptr) continue;
         auto* button = object->GetComponent<ui::UIButton>();
         if (button == nullptr) {
-            DevPanel::Log("Buttons.Init: Missing Button component: " + SceneObjects::FullPath(object));
+            DevLog::Log("Buttons.Init: Missing Button component: " + SceneObjects::FullPath(object));
             continue;
         }
         auto* forwarder = object->AddComponent<ButtonComponent>();
         if (forwarder == nullptr) {
-            DevPanel::Log("Buttons.Init: Could not add ButtonComponent to " + SceneObjects::FullPath(object));
+            DevLog::Log("Buttons.Init: Could not add ButtonComponent to " + SceneObjects::FullPath(object));
             continue;
         }
         forwarder->clickHandler = clickHandler;
@@ -40,7 +40,7 @@ void Buttons::SetInteractable(engine::GameObject* view, bool interactable) {
         if (!NamedAsButton(*object) || object->GetComponent<ButtonComponent>() == nullptr) continue;
         auto* button = object->GetComponent<ui::UIButton>();
         if (button == nullptr) {
-            DevPanel::Log("Buttons.SetInteractive: Missing Button component: " + SceneObjects::FullPath(object));
+            DevLog::Log("Buttons.SetInteractive: Missing Button component: " + SceneObjects::FullPath(object));
             continue;
         }
         button->SetInteractable(interactable);

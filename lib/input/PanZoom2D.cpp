@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
 #include "lib/input/Touches.h"
 
@@ -64,7 +64,7 @@ Action HandlerOf(PanZoom2D* receiver, const char* name) {
 void PanZoom2D::Start() {
     if (!useCamera) useCamera = MainCamera();
     ResampleOriginalValues();
-    if (!useCamera) DevPanel::Log("PanZoom2D: No camera configured");
+    if (!useCamera) DevLog::Log("PanZoom2D: No camera configured");
     Events::Listen(Touches::EVENT_START_DRAG, HandlerOf<&PanZoom2D::OnStartDrag>(this, "OnStartDrag"), true);
     Events::Listen(Touches::EVENT_END_DRAG, HandlerOf<&PanZoom2D::OnEndDrag>(this, "OnEndDrag"), true);
     Events::Listen(Touches::EVENT_START_MULTITOUCH, HandlerOf<&PanZoom2D::OnStartMultiTouch>(this, "OnStartMultiTouch"),

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "lib/input/TouchClone.h"
-#include "lib/platform/RuntimeObject.h"
+#include "lib/platform/objects/RuntimeObject.h"
 
 namespace engine {
 class GameObject;

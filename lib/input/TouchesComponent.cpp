@@ -6,10 +6,10 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/time/Time.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
 #include "lib/input/Touches.h"
-#include "lib/platform/ScreenSize.h"
+#include "lib/platform/device/ScreenSize.h"
 
 namespace lib {
 
@@ -142,9 +142,9 @@ void TouchesComponent::Gestures() {
 }
 
 void TouchesComponent::Send(std::string_view type, Vector2 position, const char* trace, bool traceFirst) {
-    if (traceFirst && Touches::traceEvents) DevPanel::Log(trace);
+    if (traceFirst && Touches::traceEvents) DevLog::Log(trace);
     Events::Send(type, position);
-    if (!traceFirst && Touches::traceEvents) DevPanel::Log(trace);
+    if (!traceFirst && Touches::traceEvents) DevLog::Log(trace);
 }
 
 void TouchesComponent::Press() {
@@ -194,12 +194,12 @@ void TouchesComponent::Click() {
     const float now = engine::Time::time();
     if (Vector2::Distance(at, doubleTapStartPos) < CancelDistancePixels() &&
         now < doubleTapStartTime + Touches::doubleClickTimeoutSeconds) {
-        if (Touches::traceEvents) DevPanel::Log("Touches: Doubleclick");
+        if (Touches::traceEvents) DevLog::Log("Touches: Doubleclick");
         Events::Send(Touches::EVENT_DOUBLE_TAP, doubleTapStartPos);
         doubleTapStartTime = -kNever;
         return;
     }
-    if (Touches::traceEvents) DevPanel::Log("Touches: Click");
+    if (Touches::traceEvents) DevLog::Log("Touches: Click");
     Events::Send(Touches::EVENT_TAP, at);
     doubleTapStartTime = now;
     doubleTapStartPos = at;

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefStore.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
 #include "lib/levels/Levels.h"
 
@@ -102,7 +102,7 @@ void Level::LoadFromStorebox() {
     const float* seconds = time ? std::get_if<float>(time) : nullptr;
     const bool timeGood = !time || (seconds && *seconds > 0.0f && !std::isnan(*seconds));
     if (!flag(locked) || !flag(completed) || !count(score) || !count(stars) || !timeGood) {
-        DevPanel::Log("Levels: Damaged record of '" + id + "' in the store, read as absent");
+        DevLog::Log("Levels: Damaged record of '" + id + "' in the store, read as absent");
         return;
     }
     if (locked) locked_ = std::get<int>(*locked) == 1;

@@ -5,10 +5,10 @@
 
 #include "engine/core/ServiceResets.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/LogText.h"
+#include "lib/diagnostics/log/DevLog.h"
+#include "lib/diagnostics/log/LogText.h"
 #include "lib/events/Events.h"
-#include "lib/platform/Strings.h"
+#include "lib/platform/text/Strings.h"
 
 namespace lib {
 
@@ -54,11 +54,11 @@ void Levels::Init(int version) {
 
 Level* Levels::Register(const std::string& id, const std::string& title) {
     if (!initialised) {
-        DevPanel::Log("Levels: Trying to register '" + id + "' before initialising system");
+        DevLog::Log("Levels: Trying to register '" + id + "' before initialising system");
         return nullptr;
     }
     if (Find(id)) {
-        DevPanel::Log("Levels: ID " + id + " already exists");
+        DevLog::Log("Levels: ID " + id + " already exists");
         return nullptr;
     }
     auto level = std::make_unique<Level>(id, title, static_cast<int>(levels.size()));
@@ -99,7 +99,7 @@ void Levels::UnlockAhead(const Level& level) {
 
 void Levels::SaveToStorebox() {
     if (!initialised) {
-        DevPanel::Log("Levels: Trying to save to storebox before initialising system");
+        DevLog::Log("Levels: Trying to save to storebox before initialising system");
         return;
     }
     for (const auto& level : levels) {
@@ -113,12 +113,12 @@ void Levels::SaveToStorebox() {
 
 void Levels::UnlockAll() {
     if (!initialised) {
-        DevPanel::Log("Levels: Trying to unlock all levels before initialising system");
+        DevLog::Log("Levels: Trying to unlock all levels before initialising system");
         return;
     }
     for (const auto& level : levels) level->Unlock();
     SaveToStorebox();
-    DevPanel::Log("Unlocked all levels");
+    DevLog::Log("Unlocked all levels");
 }
 
 int Levels::TotalLevels() { return static_cast<int>(levels.size()); }
@@ -154,20 +154,20 @@ Level* Levels::FindNextToProgress() {
 
 void Levels::Report() {
     if (!initialised) {
-        DevPanel::Log("Levels report: System not initialised");
+        DevLog::Log("Levels report: System not initialised");
         return;
     }
-    DevPanel::Log("Levels format v" + std::to_string(version_));
+    DevLog::Log("Levels format v" + std::to_string(version_));
     int idWidth = 0;
     for (const auto& level : levels) idWidth = std::max(idWidth, static_cast<int>(level->id.size()));
-    DevPanel::Log("NUM | " + Strings::PadLeftAligned("ID", idWidth) + " | L C | Score | Stars | Time");
-    for (const auto& level : levels) DevPanel::Log(Row(*level, idWidth));
+    DevLog::Log("NUM | " + Strings::PadLeftAligned("ID", idWidth) + " | L C | Score | Stars | Time");
+    for (const auto& level : levels) DevLog::Log(Row(*level, idWidth));
     const std::string total = std::to_string(TotalLevels());
-    DevPanel::Log("Unlocked:    " + std::to_string(TotalUnlocked()) + "/" + total);
-    DevPanel::Log("Completed:   " + std::to_string(TotalCompleted()) + "/" + total);
-    DevPanel::Log("Total score: " + std::to_string(TotalScore()));
-    DevPanel::Log("Total stars: " + std::to_string(TotalStars()));
-    DevPanel::Log("Total time:  " + LogText(TotalTime()) + "sec");
+    DevLog::Log("Unlocked:    " + std::to_string(TotalUnlocked()) + "/" + total);
+    DevLog::Log("Completed:   " + std::to_string(TotalCompleted()) + "/" + total);
+    DevLog::Log("Total score: " + std::to_string(TotalScore()));
+    DevLog::Log("Total stars: " + std::to_string(TotalStars()));
+    DevLog::Log("Total time:  " + LogText(TotalTime()) + "sec");
 }
 
 void Levels::Reset() {

@@ -9,7 +9,7 @@
 #include "engine/core/ServiceResets.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
 #include "lib/tracking/Tracking.h"
 
@@ -92,7 +92,7 @@ void Performance::ReduceQuality(SceneMetrics& scene) {
     ++scene.quality;
     summary_.quality = scene.quality;
     Events::Send(EVENT_PERFORMANCE_CHANGED);
-    DevPanel::Log("Performance: Reduced quality of " + scene.sceneID + " to " + std::to_string(scene.quality));
+    DevLog::Log("Performance: Reduced quality of " + scene.sceneID + " to " + std::to_string(scene.quality));
     if (trackPerformanceDrops) {
         Tracking::LogEvent(Tracking::page(), "Performance", "Reduced quality to " + std::to_string(scene.quality));
     }
@@ -104,7 +104,7 @@ void Performance::IncreaseQuality(SceneMetrics& scene) {
     scene.lowCount = 0;
     summary_.quality = scene.quality;
     Events::Send(EVENT_PERFORMANCE_CHANGED);
-    DevPanel::Log("Performance: Increased quality of " + scene.sceneID + " to " + std::to_string(scene.quality));
+    DevLog::Log("Performance: Increased quality of " + scene.sceneID + " to " + std::to_string(scene.quality));
 }
 
 void Performance::Reset() {
@@ -117,15 +117,15 @@ void Performance::Report() {
     EnsureInit();
     ReportMetrics(summary_);
     for (const SceneMetrics& scene : scenes_) {
-        DevPanel::Log("");
+        DevLog::Log("");
         ReportMetrics(scene);
     }
 }
 
 void Performance::ReportMetrics(const SceneMetrics& m) {
-    DevPanel::Log(m.sceneID + " quality=" + std::to_string(m.quality) + (m.sceneID == LoadedScene() ? " (current)" : ""));
-    DevPanel::Log(FiguresLine("  Render: ", m.fpsCurrent, m.fpsAverage, m.fpsMax, m.fpsMin, "fps"));
-    DevPanel::Log(FiguresLine("  Heap:   ", m.heapCurrent, m.heapAverage, m.heapMax, m.heapMin, "Mb"));
+    DevLog::Log(m.sceneID + " quality=" + std::to_string(m.quality) + (m.sceneID == LoadedScene() ? " (current)" : ""));
+    DevLog::Log(FiguresLine("  Render: ", m.fpsCurrent, m.fpsAverage, m.fpsMax, m.fpsMin, "fps"));
+    DevLog::Log(FiguresLine("  Heap:   ", m.heapCurrent, m.heapAverage, m.heapMax, m.heapMin, "Mb"));
 }
 
 void Performance::SceneChanged() {

@@ -12,8 +12,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Texture.h"
 #include "engine/web/WebRequest.h"
-#include "lib/diagnostics/Build.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/build/Build.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
 #include "lib/remote/DataFolderPath.h"
 #include "lib/remote/Images.h"
@@ -85,7 +85,7 @@ void ImageInfo::StopWatching() {
 
 void ImageInfo::StartDownload() {
     if (url.empty() && Images::baseURL.empty()) {
-        DevPanel::Log("Images: Cannot download " + id + ": BaseURL is not configured and no alternative URL supplied");
+        DevLog::Log("Images: Cannot download " + id + ": BaseURL is not configured and no alternative URL supplied");
         isMissing = true;
         return;
     }
@@ -99,7 +99,7 @@ void ImageInfo::StartDownload() {
 }
 
 void ImageInfo::Fail(const std::string& message) {
-    DevPanel::Log(message);
+    DevLog::Log(message);
     www.reset();
     isMissing = true;
     if (OnError) OnError(*this);

@@ -10,10 +10,10 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
-#include "lib/platform/SceneObjects.h"
-#include "lib/platform/ScreenSize.h"
+#include "lib/platform/objects/SceneObjects.h"
+#include "lib/platform/device/ScreenSize.h"
 #include "lib/remote/DataFolderPath.h"
 #include "ui/widgets/UITexture.h"
 
@@ -45,16 +45,16 @@ ImageInfo* Images::Add(const std::string& rawId, bool silent, const char* operat
                        bool persistentDataOnly, bool highPriority, bool delayedDownload) {
     const std::string id = Conform(rawId);
     if (id.empty()) {
-        DevPanel::Log(std::string("Images.") + operation + ": Null ID supplied");
+        DevLog::Log(std::string("Images.") + operation + ": Null ID supplied");
         return nullptr;
     }
     std::string why;
     if (!DataFolderPath::Inside(engine::Application::persistentDataPath(), id, &why)) {
-        DevPanel::Log(std::string("Images.") + operation + ": Refused ID " + id + " (" + why + ")");
+        DevLog::Log(std::string("Images.") + operation + ": Refused ID " + id + " (" + why + ")");
         return nullptr;
     }
     if (assets.count(id)) {
-        if (!silent) DevPanel::Log(std::string("Images.") + operation + ": Duplicate ID " + id);
+        if (!silent) DevLog::Log(std::string("Images.") + operation + ": Duplicate ID " + id);
         return nullptr;
     }
     // Placed in the registry before it is made: making it may queue it.
@@ -74,7 +74,7 @@ ImageInfo* Images::RegisterPersistentData(const std::string& id, bool silent) {
 
 void Images::Deregister(const std::string& rawId) {
     const std::string id = Conform(rawId);
-    if (id.empty()) return DevPanel::Log("Images.Deregister: Null ID supplied");
+    if (id.empty()) return DevLog::Log("Images.Deregister: Null ID supplied");
     const auto found = assets.find(id);
     if (found == assets.end()) return;
     found->second->Destroy();
@@ -84,7 +84,7 @@ void Images::Deregister(const std::string& rawId) {
 ImageInfo* Images::GetInfo(const std::string& rawId) {
     const std::string id = Conform(rawId);
     if (id.empty()) {
-        DevPanel::Log("Images.GetInfo: Null ID supplied");
+        DevLog::Log("Images.GetInfo: Null ID supplied");
         return nullptr;
     }
     const auto found = assets.find(id);
@@ -132,8 +132,8 @@ std::string Images::ReplacementName(const std::string& id) {
 void Images::Replace(ui::UIWidget* placeholder, const std::string& rawId, std::shared_ptr<engine::Material> material) {
     const std::string id = Conform(rawId);
     ImageInfo* info = GetInfo(id);
-    if (!info) return DevPanel::Log("Images.Replace: Image " + id + " not registered");
-    if (!placeholder) return DevPanel::Log("Images.Replace: Supplied Placeholder is null for " + id);
+    if (!info) return DevLog::Log("Images.Replace: Image " + id + " not registered");
+    if (!placeholder) return DevLog::Log("Images.Replace: Supplied Placeholder is null for " + id);
     info->material = std::move(material);
     info->userData = placeholder;
     if (!info->isAvailable()) {

@@ -6,8 +6,8 @@
 #include "engine/core/ServiceResets.h"
 #include "engine/image/ImageFile.h"
 #include "engine/render/Texture.h"
-#include "lib/diagnostics/Build.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/build/Build.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
 #include "lib/remote/DataFolderPath.h"
 
@@ -33,7 +33,7 @@ void Textures::Init() {
 // Every platform this engine runs on keeps its streaming assets unpacked in one folder.
 std::optional<std::string> Textures::StreamingAssetsFileURL(const std::string& path, bool silent) {
     if (!Build::StreamingAssetExists(path)) {
-        if (!silent) DevPanel::Log("Textures.StreamingAssetsFileURL: File not found in StreamingAssets: " + path);
+        if (!silent) DevLog::Log("Textures.StreamingAssetsFileURL: File not found in StreamingAssets: " + path);
         return std::nullopt;
     }
     return std::string(kFileScheme) + engine::Application::streamingAssetsPath() + "/" + path;
@@ -63,7 +63,7 @@ void Textures::OnUpdate() {
     for (Loader& loader : done) {
         std::optional<engine::Image> image = loader.work.get();
         if (!image) {
-            DevPanel::Log("Textures: Error loading '" + loader.path + "': " + *loader.error);
+            DevLog::Log("Textures: Error loading '" + loader.path + "': " + *loader.error);
             Complete(loader.OnComplete, nullptr);
             continue;
         }
@@ -76,7 +76,7 @@ std::shared_ptr<engine::Texture> Textures::LoadFromPersistentStorage(const std::
     std::string why;
     const auto inside = DataFolderPath::Inside(engine::Application::persistentDataPath(), path, &why);
     if (!inside) {
-        DevPanel::Log("Textures: Could not load " + path + " (" + why + ")");
+        DevLog::Log("Textures: Could not load " + path + " (" + why + ")");
         Complete(onComplete, nullptr);
         return nullptr;
     }
@@ -88,7 +88,7 @@ std::shared_ptr<engine::Texture> Textures::LoadFromFilepath(const std::string& f
     std::string error;
     std::optional<engine::Image> image = engine::ImageFile::Load(filepath, &error);
     if (!image) {
-        DevPanel::Log("Textures: Could not load " + filepath + " (" + error + ")");
+        DevLog::Log("Textures: Could not load " + filepath + " (" + error + ")");
         Complete(onComplete, nullptr);
         return nullptr;
     }

@@ -3,11 +3,11 @@
 #include "engine/core/ServiceResets.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/web/WebRequest.h"
-#include "lib/diagnostics/Build.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/build/Build.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Delays.h"
 #include "lib/events/Events.h"
-#include "lib/platform/Maths.h"
+#include "lib/platform/maths/Maths.h"
 #include "lib/remote/JsonReader.h"
 
 namespace lib {
@@ -65,7 +65,7 @@ Updater::~Updater() {
 std::string Updater::CacheKey() const { return kCachePrefix + id_; }
 
 void Updater::Log(const std::string& text) const {
-    if (!silent) DevPanel::Log("Updater(" + id_ + text);
+    if (!silent) DevLog::Log("Updater(" + id_ + text);
 }
 
 std::string Updater::AddressToFetch() const {

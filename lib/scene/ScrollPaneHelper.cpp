@@ -1,8 +1,8 @@
 #include "lib/scene/ScrollPaneHelper.h"
 
 #include "engine/reflect/TypeDescription.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/platform/SceneObjects.h"
+#include "lib/diagnostics/log/DevLog.h"
+#include "lib/platform/objects/SceneObjects.h"
 #include "ui/scroll/UIScrollView.h"
 
 namespace lib {
@@ -12,7 +12,7 @@ REGISTER_COMPONENT(ScrollPaneHelper) { d.Field("stopWhenReleasedSlowly", &Scroll
 void ScrollPaneHelper::Start() {
     scrollPane = GetComponent<ui::UIScrollView>();
     if (!scrollPane) {
-        DevPanel::Log("ScrollPaneHelper: No ScrollPane component on " + SceneObjects::FullPath(gameObject()));
+        DevLog::Log("ScrollPaneHelper: No ScrollPane component on " + SceneObjects::FullPath(gameObject()));
         return;
     }
     listener = scrollPane->AddDragFinishedListener([watched = engine::Ref<ScrollPaneHelper>(this)] {

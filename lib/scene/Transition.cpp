@@ -7,7 +7,7 @@
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Delays.h"
 #include "lib/events/Events.h"
 
@@ -41,12 +41,12 @@ void Transition::LoadNext(const std::string& sceneID) {
 void Transition::To(const std::string& sceneID, bool saveToHistory, bool instant, bool waitBeforReveal) {
     if (transitioning && !instant) return;
     if (engine::SceneManager::ResolveSceneFile(sceneID).empty()) {
-        DevPanel::Log("Transition.To(" + sceneID + "): No such scene");
+        DevLog::Log("Transition.To(" + sceneID + "): No such scene");
         return;
     }
     Transition* component = inst();
     if (component == nullptr || instant) {
-        if (component == nullptr) DevPanel::Log("Transition.To(" + sceneID + "): Misconfigured. Loading scene directly.");
+        if (component == nullptr) DevLog::Log("Transition.To(" + sceneID + "): Misconfigured. Loading scene directly.");
         LoadNext(sceneID);
         return;
     }

@@ -10,7 +10,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
 #include "lib/scene/TrackCollisions.h"
 
@@ -94,7 +94,7 @@ void UIPhysics::Add(engine::GameObject* uiItem) {
     const std::vector<engine::Collider2D*> colliders = uiItem->GetComponents<engine::Collider2D>();
     if (colliders.empty()) return;
     if (!(metersPerUnit > 0.0f)) {
-        DevPanel::Log("UIPhysics.Add: metersPerUnit must be above 0, not " + std::to_string(metersPerUnit));
+        DevLog::Log("UIPhysics.Add: metersPerUnit must be above 0, not " + std::to_string(metersPerUnit));
         return;
     }
     engine::GameObject* mirror = MakeMirror(*uiItem);
@@ -104,7 +104,7 @@ void UIPhysics::Add(engine::GameObject* uiItem) {
     }
     for (engine::Collider2D* collider : colliders) {
         if (CopyCollider(*collider, *mirror, metersPerUnit) == nullptr) {
-            DevPanel::Log("UIPhysics.Add: Unhandled collider type " + TypeName(*collider));
+            DevLog::Log("UIPhysics.Add: Unhandled collider type " + TypeName(*collider));
             continue;
         }
         engine::Object::Destroy(collider);

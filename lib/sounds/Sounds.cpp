@@ -22,9 +22,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/platform/Lists.h"
-#include "lib/platform/RuntimeObject.h"
+#include "lib/diagnostics/log/DevLog.h"
+#include "lib/platform/maths/Lists.h"
+#include "lib/platform/objects/RuntimeObject.h"
 #include "lib/sounds/NoteTable.h"
 
 namespace lib {
@@ -45,7 +45,7 @@ T StoredSetting(const std::string& key, T defaultValue) {
     const engine::PrefStore::Value* stored = engine::Engine::Current().prefs().Find(key);
     if (stored != nullptr && std::holds_alternative<T>(*stored)) return std::get<T>(*stored);
     if (stored != nullptr) {
-        DevPanel::Log("Sounds: Stored setting '" + key + "' has the wrong type; using " + LogText(defaultValue));
+        DevLog::Log("Sounds: Stored setting '" + key + "' has the wrong type; using " + LogText(defaultValue));
     }
     engine::Engine::Current().prefs().Set(key, defaultValue);
     return defaultValue;
@@ -103,7 +103,7 @@ void Sounds::SoundsOnSceneChanged() {
     EnsureInit();
     engine::GameObject* found = FindSceneListener();
     if (found == nullptr) {
-        DevPanel::Log("Sounds: Could not find audio listener in scene " + engine::SceneManager::activeSceneName());
+        DevLog::Log("Sounds: Could not find audio listener in scene " + engine::SceneManager::activeSceneName());
         return;
     }
     listener_ = found;
@@ -155,15 +155,15 @@ void Sounds::Register(std::string_view path, float volumeAdjust, bool isMusic, b
     const std::string assetPath = std::string(kAssetFolder) + std::string(path);
     const std::string id = LastPart(assetPath);
     if (id.empty()) {
-        DevPanel::Log("Sounds: Cannot register sound with null/empty ID");
+        DevLog::Log("Sounds: Cannot register sound with null/empty ID");
         return;
     }
     if (SoundExists(id)) {
-        DevPanel::Log("Sounds: Trying to register sound '" + id + "' but it already exists");
+        DevLog::Log("Sounds: Trying to register sound '" + id + "' but it already exists");
         return;
     }
     if (GroupExists(id)) {
-        DevPanel::Log("Sounds: Trying to register sound '" + id + "' but a group already exists with this name");
+        DevLog::Log("Sounds: Trying to register sound '" + id + "' but a group already exists with this name");
         return;
     }
     auto record = std::make_shared<SoundInfo>();
@@ -189,19 +189,19 @@ void Sounds::RegisterGroup(std::string_view id, std::vector<std::string> members
     EnsureInit();
     const std::string name(id);
     if (name.empty()) {
-        DevPanel::Log("Sounds: Cannot register group with null/empty ID");
+        DevLog::Log("Sounds: Cannot register group with null/empty ID");
         return;
     }
     if (GroupExists(name)) {
-        DevPanel::Log("Sounds: Trying to register existing group '" + name + "'");
+        DevLog::Log("Sounds: Trying to register existing group '" + name + "'");
         return;
     }
     if (SoundExists(name)) {
-        DevPanel::Log("Sounds: Trying to register group '" + name + "' but a sound with that name already exists");
+        DevLog::Log("Sounds: Trying to register group '" + name + "' but a sound with that name already exists");
         return;
     }
     if (members.empty()) {
-        DevPanel::Log("Sounds: Trying to register group '" + name + "' with no members");
+        DevLog::Log("Sounds: Trying to register group '" + name + "' with no members");
         return;
     }
     auto group = std::make_shared<SoundGroup>(SoundGroup{name, std::move(members), selfCutMode});
@@ -222,7 +222,7 @@ void Sounds::AutoRegisterGroup(std::string_view id, std::string_view startingWit
         if (sound.starts_with(startingWith)) members.push_back(sound);
     }
     if (members.empty()) {
-        DevPanel::Log("Sounds: No members found for auto-registered group '" + std::string(id) + "'");
+        DevLog::Log("Sounds: No members found for auto-registered group '" + std::string(id) + "'");
         return;
     }
     RegisterGroup(id, std::move(members), selfCutMode);
@@ -235,7 +235,7 @@ void Sounds::RegisterGroupFromGroups(std::string_view id, const std::vector<std:
     for (const std::string& groupID : groupIDs) {
         const auto group = Group(groupID);
         if (!group) {
-            DevPanel::Log("Sounds: Cannot create group '" + std::string(id) + "' from nonexistent group '" + groupID +
+            DevLog::Log("Sounds: Cannot create group '" + std::string(id) + "' from nonexistent group '" + groupID +
                           "'");
             return;
         }
@@ -280,13 +280,13 @@ void Sounds::ReportErrors() {
         if (!SoundExists(name)) unregistered.insert(name);
     }
     if (unregistered.empty()) return;
-    DevPanel::Log("Sounds: Found " + std::to_string(unregistered.size()) + " unregistered sounds in Resources:");
-    for (const std::string& name : unregistered) DevPanel::Log("  Unregistered: " + name);
+    DevLog::Log("Sounds: Found " + std::to_string(unregistered.size()) + " unregistered sounds in Resources:");
+    for (const std::string& name : unregistered) DevLog::Log("  Unregistered: " + name);
 }
 
 void Sounds::ReportUsage() {
     EnsureInit();
-    DevPanel::Log("Sounds: Found " + std::to_string(sounds.size()) + " registered sounds and " +
+    DevLog::Log("Sounds: Found " + std::to_string(sounds.size()) + " registered sounds and " +
                   std::to_string(groups.size()) + " groups");
     std::vector<const SoundInfo*> byUse;
     for (const auto& [id, record] : sounds) byUse.push_back(record.get());
@@ -296,7 +296,7 @@ void Sounds::ReportUsage() {
     for (const SoundInfo* record : byUse) {
         char count[32];
         std::snprintf(count, sizeof count, "%*d", kUsageCountWidth, record->usageCount);
-        DevPanel::Log("  " + std::string(count) + " plays: " + record->id);
+        DevLog::Log("  " + std::string(count) + " plays: " + record->id);
     }
 }
 
@@ -305,7 +305,7 @@ void Sounds::ReportUsage() {
 float Sounds::NoteHz(std::string_view note) {
     EnsureInit();
     const float hz = NoteTable::Hz(note);
-    if (hz == 0.0f) DevPanel::Log("Sounds: Could not decode note " + std::string(note));
+    if (hz == 0.0f) DevLog::Log("Sounds: Could not decode note " + std::string(note));
     return hz;
 }
 
@@ -320,12 +320,12 @@ void Sounds::PitchShift(const Instance& info, std::string_view fromNote, std::st
 
 float Sounds::SaneVolume(float volume, float fallback, std::string_view what) {
     if (std::isnan(volume)) {
-        DevPanel::Log("Sounds: Volume for '" + std::string(what) + "' is not a number; using " + LogText(fallback));
+        DevLog::Log("Sounds: Volume for '" + std::string(what) + "' is not a number; using " + LogText(fallback));
         return fallback;
     }
     const float kept = std::clamp(volume, 0.0f, 1.0f);
     if (kept != volume) {
-        DevPanel::Log("Sounds: Volume " + LogText(volume) + " for '" + std::string(what) + "' is outside 0..1; using " +
+        DevLog::Log("Sounds: Volume " + LogText(volume) + " for '" + std::string(what) + "' is outside 0..1; using " +
                       LogText(kept));
     }
     return kept;

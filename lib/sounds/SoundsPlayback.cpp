@@ -12,8 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/platform/Lists.h"
+#include "lib/diagnostics/log/DevLog.h"
+#include "lib/platform/maths/Lists.h"
 #include "lib/sounds/Sounds.h"
 
 namespace lib {
@@ -56,7 +56,7 @@ Sounds::Instance Sounds::Play(std::string_view id, float volume, bool forceLoop,
     if (const auto group = Group(name)) name = Lists::RandomElement(group->IDs);
     const auto record = Registered(name);
     if (!record) {
-        DevPanel::Log("Sounds: Trying to play unregistered sound '" + name + "'");
+        DevLog::Log("Sounds: Trying to play unregistered sound '" + name + "'");
         return nullptr;
     }
     ++record->usageCount;
@@ -144,7 +144,7 @@ bool Sounds::IsPlaying(std::string_view id) {
         return false;
     }
     if (!SoundExists(id)) {
-        DevPanel::Log("Sounds: Trying to check IsPlaying for unknown ID '" + std::string(id) + "'");
+        DevLog::Log("Sounds: Trying to check IsPlaying for unknown ID '" + std::string(id) + "'");
         return false;
     }
     for (const Instance& instance : playing_) {
@@ -221,13 +221,13 @@ void Sounds::Fade(const Instance& info, float finalVolume, float seconds, float 
 
 bool Sounds::IsKnown(std::string_view id, std::string_view operation) {
     if (SoundExists(id) || GroupExists(id)) return true;
-    DevPanel::Log("Sounds: Trying to " + std::string(operation) + " unknown ID '" + std::string(id) + "'");
+    DevLog::Log("Sounds: Trying to " + std::string(operation) + " unknown ID '" + std::string(id) + "'");
     return false;
 }
 
 float Sounds::SaneFadeSeconds(float seconds, bool zeroAllowed, std::string_view what, std::string_view id) {
     if (!std::isnan(seconds) && (seconds > 0.0f || (zeroAllowed && seconds == 0.0f))) return seconds;
-    DevPanel::Log("Sounds: " + std::string(what) + " " + LogText(seconds) + " seconds for '" + std::string(id) +
+    DevLog::Log("Sounds: " + std::string(what) + " " + LogText(seconds) + " seconds for '" + std::string(id) +
                   "' counts as 0");
     return 0.0f;
 }

@@ -13,10 +13,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/web/Network.h"
 #include "engine/web/WebRequest.h"
-#include "lib/diagnostics/Build.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/build/Build.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
-#include "lib/platform/Maths.h"
+#include "lib/platform/maths/Maths.h"
 #include "lib/translation/Translator.h"
 
 namespace lib {
@@ -73,7 +73,7 @@ void Tracking::Init(const std::string& accountID, const std::string& domain, boo
     headers.reset();
     if (engine::Application::platform() == engine::Platform::IPhonePlayer) {
         const std::string agent = UserAgent();
-        DevPanel::Log(agent);
+        DevLog::Log(agent);
         headers = std::map<std::string, std::string>{{"User-Agent", agent}};
     }
     Events::Listen(Events::EVENT_UPDATE, Callback<>::Of(&Tracking::OnUpdate, "OnUpdate"), false);
@@ -156,7 +156,7 @@ bool Tracking::CanSend() {
     } else if (domain_.empty()) {
         refusal = "Tracking: No domain supplied";
     }
-    if (refusal) DevPanel::Log(refusal);
+    if (refusal) DevLog::Log(refusal);
     return refusal == nullptr;
 }
 
@@ -167,7 +167,7 @@ void Tracking::LogEvent(const std::string& page, const std::string& category, co
         std::string line = "Tracking: ";
         line += event ? "event=" + page + ", category=" + category + ", action=" + action : "page=" + page;
         if (event && !label.empty()) line += ", label=" + label + ", value=" + std::to_string(value);
-        DevPanel::Log(line);
+        DevLog::Log(line);
     }
     if (!CanSend() || !initialised) return;
     if (useGoogleAnalytics) queue.push_back(AnalyticsRequest(page, category, action, label, value));
@@ -230,9 +230,9 @@ void Tracking::OnUpdate() {
     }
     if (request_ && request_->isDone()) {
         if (!request_->error().empty()) {
-            DevPanel::Log("Tracking: Error:");
-            DevPanel::Log("  URL=" + request_->url());
-            DevPanel::Log("  Err=" + request_->error());
+            DevLog::Log("Tracking: Error:");
+            DevLog::Log("  URL=" + request_->url());
+            DevLog::Log("  Err=" + request_->error());
         }
         request_.reset();
     }

@@ -1,6 +1,6 @@
 #include "lib/translation/TranslationFile.h"
 
-#include "lib/platform/Strings.h"
+#include "lib/platform/text/Strings.h"
 
 namespace lib {
 

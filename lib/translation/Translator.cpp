@@ -13,12 +13,12 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Font.h"
-#include "lib/diagnostics/Build.h"
-#include "lib/diagnostics/DevPanel.h"
+#include "lib/diagnostics/build/Build.h"
+#include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
-#include "lib/platform/Lists.h"
-#include "lib/platform/RuntimeObject.h"
-#include "lib/platform/Strings.h"
+#include "lib/platform/maths/Lists.h"
+#include "lib/platform/objects/RuntimeObject.h"
+#include "lib/platform/text/Strings.h"
 #include "lib/translation/TranslationFile.h"
 
 namespace lib {
@@ -106,7 +106,7 @@ void Translator::Init() {
     strings.emplace();
     autoReplacements.emplace();
     if (engine::Application::systemLanguage() == SystemLanguage::Unknown) {
-        DevPanel::Log("Translator: Warning: System language unknown");
+        DevLog::Log("Translator: Warning: System language unknown");
     }
     for (int value = 0; value < engine::kSystemLanguageCount; ++value) {
         const std::string_view* code = CodeOf(static_cast<SystemLanguage>(value));
@@ -118,7 +118,7 @@ void Translator::Init() {
         }
     }
     std::sort(availableLanguages.begin(), availableLanguages.end());
-    if (availableLanguages.empty()) DevPanel::Log("Translator: Warning: No language definitions found in Resources/lang/*.txt");
+    if (availableLanguages.empty()) DevLog::Log("Translator: Warning: No language definitions found in Resources/lang/*.txt");
     currentLanguageCode_ = StoredLanguageCode();
     reversed_ = false;
     if (std::find(availableLanguages.begin(), availableLanguages.end(), currentLanguageCode_) ==
@@ -135,12 +135,12 @@ std::string Translator::StoredLanguageCode() {
     const engine::PrefStore::Value* stored = engine::Engine::Current().prefs().Find(key);
     if (stored == nullptr) return SystemLanguageCode();
     if (const auto* text = std::get_if<std::string>(stored)) return *text;
-    DevPanel::Log("Translator: Stored " + key + " is not text; using the system language");
+    DevLog::Log("Translator: Stored " + key + " is not text; using the system language");
     return SystemLanguageCode();
 }
 
 void Translator::LogUnlessSilent(const std::string& message) {
-    if (!silent) DevPanel::Log(message);
+    if (!silent) DevLog::Log(message);
 }
 
 void Translator::ReloadLanguage() {
@@ -227,7 +227,7 @@ std::optional<std::string> Translator::Lookup(std::string_view key, std::optiona
     if (!strings) return asDefault();
     const auto it = strings->find(std::string(key));
     if (it != strings->end()) return AutoReplace(it->second);
-    DevPanel::Log("Translator: Missing " + currentLanguageCode_ + " translation for '" + std::string(key) + "'");
+    DevLog::Log("Translator: Missing " + currentLanguageCode_ + " translation for '" + std::string(key) + "'");
     return asDefault();
 }
 
@@ -271,7 +271,7 @@ std::string Translator::AutoReplace(std::string_view input) {
         if (const std::string* value = FindReplacement(placeholder)) {
             noted.emplace_back(placeholder, *value);
         } else {
-            DevPanel::Log("Translator: Missing auto-replacement value for " + placeholder);
+            DevLog::Log("Translator: Missing auto-replacement value for " + placeholder);
         }
     }
     for (const auto& [placeholder, value] : noted) Strings::ReplaceAll(text, placeholder, value);
@@ -285,7 +285,7 @@ std::string Translator::SystemLanguageCode() { return GetLanguageCode(engine::Ap
 std::string Translator::GetLanguageCode(SystemLanguage language) {
     if (const std::string_view* code = CodeOf(language)) return std::string(*code);
     if (language != SystemLanguage::Unknown) {
-        DevPanel::Log("Translator: Unknown language '" + std::string(engine::Application::LanguageName(language)) + "'");
+        DevLog::Log("Translator: Unknown language '" + std::string(engine::Application::LanguageName(language)) + "'");
     }
     return std::string(kFallbackCode);
 }
@@ -295,7 +295,7 @@ void Translator::RegisterFontReplacement(std::string_view languageCode, const st
     EnsureInit();
     if (!fromFont) return;
     const std::string key = std::string(languageCode) + "_" + fromFont->name;
-    if (replaceFonts.count(key) > 0) DevPanel::Log("Translator: Duplicate font replacement registered (" + key + ")");
+    if (replaceFonts.count(key) > 0) DevLog::Log("Translator: Duplicate font replacement registered (" + key + ")");
     replaceFonts[key] = toFont;
 }
 
@@ -310,11 +310,11 @@ std::shared_ptr<engine::Font> Translator::GetFont(const std::shared_ptr<engine::
 void Translator::Report() {
     EnsureInit();
     silent = true;
-    DevPanel::Log("Available languages: " + Lists::Join(availableLanguages, ", "));
-    DevPanel::Log("Auto replacements:");
+    DevLog::Log("Available languages: " + Lists::Join(availableLanguages, ", "));
+    DevLog::Log("Auto replacements:");
     if (autoReplacements) {
         for (const auto& [placeholder, value] : *autoReplacements) {
-            DevPanel::Log("  " + Strings::PadLeftAligned(placeholder, kPlaceholderWidth) + " = " + value);
+            DevLog::Log("  " + Strings::PadLeftAligned(placeholder, kPlaceholderWidth) + " = " + value);
         }
     }
     const std::string remembered = currentLanguageCode_;
@@ -330,7 +330,7 @@ void Translator::Report() {
             if (!HasKey(key)) missing.push_back(key);
         }
         if (!missing.empty()) {
-            DevPanel::Log("Language " + code + ": Missing translations for " + Lists::Join(missing, ", "));
+            DevLog::Log("Language " + code + ": Missing translations for " + Lists::Join(missing, ", "));
         }
     }
     SetLanguage(remembered);

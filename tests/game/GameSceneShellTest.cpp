@@ -9,15 +9,15 @@
 #include "engine/input/InputModule.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/NavigationManager.h"
-#include "game/shell/PageManager.h"
-#include "game/shell/TextureManager.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
-#include "lib/platform/ExtendSceneObject.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/flow/NavigationManager.h"
+#include "game/shell/flow/PageManager.h"
+#include "game/shell/flow/TextureManager.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
+#include "lib/platform/objects/ExtendSceneObject.h"
 #include "tests/support/EngineFixture.h"
-#include "ui/localisation/Localization.h"
+#include "ui/languagetable/Localization.h"
 
 namespace wooltest {
 namespace {

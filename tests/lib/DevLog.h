@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 
 namespace wooltest {
 

@@ -12,7 +12,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
 

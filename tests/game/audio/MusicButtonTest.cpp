@@ -13,7 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/input/InputModule.h"
 #include "game/audio/SoundManager.h"
-#include "game/shell/NavigationManager.h"
+#include "game/shell/flow/NavigationManager.h"
 #include "tests/support/EngineFixture.h"
 #include "ui/widgets/UIRoot.h"
 #include "ui/widgets/UISprite.h"

@@ -10,7 +10,7 @@
 #include "engine/image/ImageFile.h"
 #include "engine/native/UserFolders.h"
 #include "game/barber/CaptureManager.h"
-#include "game/shell/GalleryManager.h"
+#include "game/shell/base/GalleryManager.h"
 #include "ui/input/UIButton.h"
 #include "ui/tween/TweenPosition.h"
 

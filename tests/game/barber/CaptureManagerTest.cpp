@@ -10,8 +10,8 @@
 #include "engine/image/PngCodec.h"
 #include "engine/render/Texture.h"
 #include "game/barber/DeviceCamera.h"
-#include "game/shell/Global.h"
-#include "game/shell/NavigationManager.h"
+#include "game/shell/base/Global.h"
+#include "game/shell/flow/NavigationManager.h"
 #include "ui/widgets/UITexture.h"
 
 namespace wooltest {

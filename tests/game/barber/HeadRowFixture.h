@@ -12,7 +12,7 @@
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/barber/AvatarSelector.h"
-#include "game/shell/TextureManager.h"
+#include "game/shell/flow/TextureManager.h"
 #include "ui/scroll/UICenterOnChild.h"
 #include "ui/scroll/UIDragScrollView.h"
 #include "ui/scroll/UIScrollView.h"

@@ -13,7 +13,7 @@
 #include "engine/native/UserFolders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
-#include "game/shell/GalleryManager.h"
+#include "game/shell/base/GalleryManager.h"
 
 namespace wooltest {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 #include "lib/events/EventsComponent.h"
 #include "tests/support/EngineFixture.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/input/InputModule.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 #include "lib/events/Events.h"
 #include "tests/support/EngineFixture.h"
 

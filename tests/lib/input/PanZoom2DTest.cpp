@@ -9,10 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 #include "lib/input/Touches.h"
-#include "lib/platform/ScreenSize.h"
+#include "lib/platform/device/ScreenSize.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "engine/input/InputModule.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 #include "lib/events/Events.h"
-#include "lib/platform/ScreenSize.h"
+#include "lib/platform/device/ScreenSize.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

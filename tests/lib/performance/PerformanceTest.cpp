@@ -7,8 +7,8 @@
 
 #include "engine/input/InputModule.h"
 #include "engine/scene/SceneManager.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 #include "lib/events/Events.h"
 #include "lib/tracking/Tracking.h"
 #include "tests/support/EngineFixture.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Texture.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "lib/diagnostics/Build.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/diagnostics/build/Build.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 #include "engine/web/WebRequest.h"
 #include "lib/events/Delays.h"
 #include "tests/engine/web/LocalServer.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "lib/diagnostics/Build.h"
+#include "lib/diagnostics/build/Build.h"
 #include "lib/events/Events.h"
 #include "lib/translation/Translator.h"
 #include "tests/lib/DevLog.h"

@@ -8,8 +8,8 @@
 #include "engine/application/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Font.h"
-#include "lib/diagnostics/DevPanel.h"
-#include "lib/diagnostics/DevPanelComponent.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 #include "lib/events/Events.h"
 #include "tests/lib/translation/TranslationFixture.h"
 

@@ -1,3 +1,4 @@
-// Library code including a test helper: the layer rule must refuse it.
+// Library code at the layer's top, in no room of its floors, including a test helper: the
+// layer rule must refuse both.
 #include "lib/events/Events.h"
 #include "tests/support/EngineFixture.h"
