@@ -5,11 +5,13 @@
 
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/ServiceResets.h"
 #include "engine/native/ShareSheet.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/render/Texture.h"
 #include "game/barber/CaptureManager.h"
 #include "game/shell/base/GalleryManager.h"
+#include "game/shell/flow/GrownUpGate.h"
 
 namespace game {
 
@@ -17,7 +19,13 @@ REGISTER_COMPONENT(NativeShareImage) { d.Operation("sharingImage", &NativeShareI
 
 namespace {
 
+// A sheet is on its way until its handler ends: a second share meanwhile would write a
+// second copy and open a second viewer.
+bool sheetShowing = false;
+const engine::ServiceResetRegistrar reset("NativeShareImage", [] { sheetShowing = false; });
+
 void SheetClosed(engine::ShareResult result) {
+    sheetShowing = false;
     engine::Console::Log("Share Sheet was closed. Result code: " + std::string(engine::ShareSheet::ResultName(result)));
 }
 
@@ -25,10 +33,16 @@ void SheetClosed(engine::ShareResult result) {
 
 void NativeShareImage::sharingImage() {
     engine::Console::Log("_shareSheet Show");
-    ShowShareSheet();
+    RequestShare();
+}
+
+void NativeShareImage::RequestShare() {
+    if (!sheetShowing) GrownUpGate::Request(&ShowShareSheet);
 }
 
 void NativeShareImage::ShowShareSheet() {
+    if (sheetShowing) return;
+    sheetShowing = true;
     engine::ShareSheet sheet;
     sheet.SetText(kShareText);
     if (GalleryManager::sInst && GalleryManager::sInst->currentImage) sheet.AddImage(*GalleryManager::sInst->currentImage);

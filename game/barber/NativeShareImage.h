@@ -1,8 +1,10 @@
 // Sharing the saved picture: the system share sheet with the game's fixed line of text and
 // the last saved picture as JPEG, and the full-screen capture written to the cache folder.
 // The navigator's share operations and this small component on a page's share button both
-// use it. It leans on the engine's share sheet; a sheet that cannot open reports one line and
-// closes as Cancelled. Before any save there is no picture, and only the text is shared.
+// use it. Sharing leaves the game, so a grown-up passes the gate first; one sheet goes at a
+// time, so a quick second tap shares nothing more. It leans on the engine's share sheet; a
+// sheet that cannot open reports one line and closes as Cancelled. Before any save there is
+// no picture, and only the text is shared.
 #pragma once
 
 #include "engine/routines/Routine.h"
@@ -15,10 +17,13 @@ public:
     static constexpr const char* kShareText = "Check out my new style!";
     static constexpr const char* kSharedScreenName = "shared img.png";  // in the temporary cache folder
 
-    // "_shareSheet Show", then the share sheet.
+    // "_shareSheet Show", then the share sheet behind the grown-up gate.
     void sharingImage();
 
-    // The share sheet with the text and GalleryManager.currentImage.
+    // The grown-up gate, then the share sheet; nothing while a sheet is still on its way.
+    static void RequestShare();
+    // The share sheet with the text and GalleryManager.currentImage, unless one is still on
+    // its way.
     static void ShowShareSheet();
     // At the end of the frame, the whole screen into "shared img.png" in the cache folder.
     static engine::Routine CaptureScreenToCache();

@@ -233,6 +233,15 @@ void ToolManager::SetCutRate(float cutRate) {
     flowRate = std::min(flowRate + engine::Time::deltaTime() * cutRate, flowFXMax);
 }
 
+bool ToolManager::Cut(Folicle& folicle, int index, bool clipper) {
+    const int attached = folicle.GetFolicleLength();
+    engine::GameObject* floor = barbersFloor.Get();
+    if (!folicle.ChopHair(index, clipper, floor ? floor->transform() : nullptr)) return false;
+    SetCutColour(folicle.GetTuft(index)->hairCol);
+    for (int k = index; k < attached; ++k) SetCutRate(folicle.cutFXRate);
+    return true;
+}
+
 float ToolManager::GetCurrentApplyRate() const {
     return currentTool < static_cast<int>(toolApplyRate.size()) ? toolApplyRate[currentTool] : 0.0f;
 }
@@ -241,9 +250,9 @@ bool ToolManager::ApplyTool(Tuft* t) {
     if (GameManager::InputLocked() || !t) return false;
     Folicle* folicle = t->parentFolicle;
     switch (currentTool) {
-        case ET_CLIPPERS: return folicle && folicle->ChopHair(t->index, true);
-        case ET_SCISSORS: return folicle && folicle->ChopHair(t->index, false);
-        case ET_COMB: return folicle && folicle->CombHair(t->index);
+        case ET_CLIPPERS: return folicle && Cut(*folicle, t->index, true);
+        case ET_SCISSORS: return folicle && Cut(*folicle, t->index, false);
+        case ET_COMB: return folicle && folicle->CombHair(t->index, lastDragDir);
         case ET_GROWER: return folicle && folicle->GrowHair();
         case ET_COLOUR: t->ApplyColour(dyeColour); return true;
         default:

@@ -78,6 +78,9 @@ public:
 
     // Applies the current tool to a tuft; true when something changed.
     bool ApplyTool(Tuft* t);
+    // Cuts a follicle at tuft `index` (see Folicle::ChopHair): the cut tufts fall onto the
+    // barber's floor and the cut particles take their colour, each tuft adding its share.
+    bool Cut(Folicle& folicle, int index, bool clipper);
     // The grower on a follicle with no attached tuft.
     bool ApplyTool(Folicle* f);
     void ApplyShampoo();

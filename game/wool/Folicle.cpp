@@ -10,7 +10,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "game/tools/ToolManager.h"
 #include "game/wool/HairManager.h"
 #include "game/wool/Tuft.h"
 
@@ -93,22 +92,17 @@ void Folicle::HideFrom(int first) {
     for (int i = first; i < numTufts; ++i) tuftObjs[i]->SetActive(false);
 }
 
-bool Folicle::ChopHair(int idx, bool clipper) {
+bool Folicle::ChopHair(int idx, bool clipper, engine::Transform* floor) {
     if (idx < 0 || idx >= folicleLength) return false;
     if (!clipper && (idx == 0 || idx != folicleLength - 1)) return false;
-    ToolManager* tools = ToolManager::sInst;
-    if (tools) tools->SetCutColour(tufts[idx]->hairCol);
-    for (int k = idx; k < folicleLength; ++k) {
-        tufts[k]->MarkCut(true);
-        if (tools) tools->SetCutRate(cutFXRate);  // each cut tuft adds its share of particles
-    }
-    tufts[idx]->BreakAndFall();  // the later tufts are its descendants and fall with it
+    for (int k = idx; k < folicleLength; ++k) tufts[k]->MarkCut(true);
+    tufts[idx]->BreakAndFall(floor);  // the later tufts are its descendants and fall with it
     folicleLength = idx;
     return true;
 }
 
-bool Folicle::CombHair(int index) {
-    if (Tuft* tuft = GetTuft(index)) tuft->Comb();
+bool Folicle::CombHair(int index, engine::Vector3 drag) {
+    if (Tuft* tuft = GetTuft(index)) tuft->Comb(drag);
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -45,9 +46,11 @@ public:
     // Attaches the next tuft; false when the chain is full.
     bool GrowHair();
     // Cuts the chain at tuft idx: clippers anywhere in the attached part, scissors only the
-    // outermost attached tuft and never the root. False when refused.
-    bool ChopHair(int idx, bool clipper);
-    bool CombHair(int index);
+    // outermost attached tuft and never the root; the cut tufts fall under `floor` (nullptr:
+    // the scene's top). False when refused.
+    bool ChopHair(int idx, bool clipper, engine::Transform* floor = nullptr);
+    // Bends the chain from tuft `index` toward `drag`, the finger's movement this frame.
+    bool CombHair(int index, engine::Vector3 drag);
     // Pulls the chain's two ends to at most MAX_TOTAL_CURVE_ANGLE apart and lays the inner
     // tufts between them.
     void ClampAngles();

@@ -10,7 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "game/tools/ToolManager.h"
 #include "game/wool/FlatSprite.h"
 #include "game/wool/Folicle.h"
 #include "game/wool/HairManager.h"
@@ -152,9 +151,8 @@ void Tuft::TurnOff() {
     gameObject()->SetActive(false);
 }
 
-void Tuft::BreakAndFall() {
-    engine::GameObject* floor = ToolManager::sInst ? ToolManager::sInst->barbersFloor.Get() : nullptr;
-    transform()->SetParent(floor ? floor->transform() : nullptr, true);
+void Tuft::BreakAndFall(engine::Transform* floor) {
+    transform()->SetParent(floor, true);
     const float speed = engine::Random::Range(kMinFallSpeed, kMaxFallSpeed);
     const float spread = engine::Random::Range(-kFallSpreadAngle, kFallSpreadAngle);
     vel = AboutViewAxis(spread) * (engine::Vector3::Up() * speed);
@@ -178,9 +176,7 @@ void Tuft::RestoreStartSetup(engine::Color col) {
 }
 
 // Faster drags bend the tuft further toward the drag direction, up to all the way.
-void Tuft::Comb() {
-    if (!ToolManager::sInst) return;
-    const engine::Vector3 dir = ToolManager::sInst->lastDragDir;
+void Tuft::Comb(engine::Vector3 dir) {
     const float lengthSquared = dir.x * dir.x + dir.y * dir.y + dir.z * dir.z;
     if (lengthSquared < kMinCombDragSquared) return;
     const float a = std::atan2(dir.y, dir.x) * kCombDegreesPerRadian - 90.0f;

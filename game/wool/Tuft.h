@@ -85,9 +85,11 @@ public:
     // The sprite's trigger is on exactly while the tuft is not cut.
     void MarkCut(bool cut);
     void TurnOff();
-    void BreakAndFall();
+    // Lets go of the chain and falls, moving under `floor` (nullptr: the scene's top).
+    void BreakAndFall(engine::Transform* floor);
     void RestoreStartSetup(engine::Color col);
-    void Comb();
+    // Bends toward `drag`, the finger's movement this frame (times frame time x 60).
+    void Comb(engine::Vector3 drag);
     void ApplyColour(engine::Color dyeColour);
     void CleanTuft();
 

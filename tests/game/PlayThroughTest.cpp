@@ -1,6 +1,7 @@
 // The whole game played the way a child plays it, with a finger on a 540 x 960 screen and a
 // camera picture of a magenta face: title, capture (help first), the photo, the row of heads
-// dragged to another head, grooming with every tool, undo, save, share, back, home.
+// dragged to another head, grooming with every tool, undo, save, share (a grown-up passes
+// the gate), back, home.
 // Every step looks for the buttons where the page draws them, so a button that moves or
 // shrinks out of reach fails here.
 //
@@ -31,12 +32,14 @@
 #include "game/barber/CaptureManager.h"
 #include "game/shell/base/GalleryManager.h"
 #include "game/shell/flow/GameManager.h"
+#include "game/shell/flow/GrownUpGate.h"
 #include "game/shell/flow/NavigationManager.h"
 #include "game/shell/flow/PageManager.h"
 #include "game/tools/ToolManager.h"
 #include "game/wool/Folicle.h"
 #include "game/wool/HairManager.h"
 #include "game/wool/Tuft.h"
+#include "tests/game/shell/GrownUpReader.h"
 #include "tests/support/EngineFixture.h"
 #include "ui/widgets/UIRoot.h"
 
@@ -370,10 +373,20 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     Step(20);
     Shot("12_saved_picture");
 
-    // Share it.
+    // Share it: a quick double tap brings the grown-up gate once (the second tap lands on
+    // its veil); the grown-up reads the words, taps the numbers, and the picture goes once.
     console_.Clear();
     Tap("UI Root/GallerySingle/ShareButton");
+    Tap("UI Root/GallerySingle/ShareButton");
+    ASSERT_TRUE(game::GrownUpGate::IsOpen());
+    Step(20);
+    Shot("12b_grown_up_gate");
+    for (int digit : ReadGateAsGrownUp(*game::GrownUpGate::sInst)) Tap("UI Root/GrownUpGate/Key" + std::to_string(digit));
+    EXPECT_FALSE(game::GrownUpGate::IsOpen());
     ASSERT_TRUE(RunUntil([this] { return console_.Contains("Share Sheet was closed. Result code: Done"); }));
+    int shared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(pictures_)) shared += entry.path().extension() == ".jpg";
+    EXPECT_EQ(shared, 1) << "one tap, one share";
 
     // Back to the same groomed head.
     Tap("UI Root/GallerySingle/BackButton");

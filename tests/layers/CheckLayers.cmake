@@ -30,8 +30,9 @@ set(FLOORS_engine
   "render input"
   "animation camera gui native text web")
 set(FLOORS_ui
-  "widgets+input"
-  "languagetable scroll tween")
+  "widgets"
+  "input tween languagetable"
+  "scroll")
 set(FLOORS_lib
   "diagnostics/log platform/maths platform/text"
   "platform/objects platform/device platform/colour platform/curves platform/files diagnostics/build"
@@ -43,7 +44,8 @@ set(FLOORS_lib
 set(FLOORS_game
   "shell/base"
   "audio"
-  "wool+tools+barber+shell/flow")
+  "wool"
+  "tools+barber+shell/flow")
 set(FLOORS_app
   ". examples")
 

@@ -131,6 +131,61 @@ def navbar_page():
        fade=0)
 
 
+GATE = "GrownUpGate"
+GATE_CARD = (920, 1420)
+GATE_KEY = (200, 200)
+GATE_KEY_PITCH = (240, 230)   # virtual pixels between neighbouring keys' centres
+GATE_WORD_GREEN = "#3f9e3a"   # a word already keyed in
+
+
+def gate_key(digit, position):
+    """A key of the gate's keypad: a badge with its numeral; the gate listens to its clicks.
+    Its touch area stops short of its neighbours'."""
+    numeral = ui("Numeral", [{"type": "UILabel", "font": FONT, "fontSize": 120, "width": 180, "height": 160,
+                              "depth": 6, "color": TEXT_BROWN, "text": str(digit)}], position=(0, 8))
+    return button(f"Key{digit}", "UI/key", GATE_KEY, position, [], children=[numeral],
+                  touch=(GATE_KEY_PITCH[0] - 4, GATE_KEY_PITCH[1] - 4))
+
+
+def gate_key_positions():
+    """1 2 3 / 4 5 6 / 7 8 9 / 0, as on a telephone, from the card's middle."""
+    dx, dy = GATE_KEY_PITCH
+    top = 130
+    positions = {d: ((d - 1) % 3 * dx - dx, top - (d - 1) // 3 * dy) for d in range(1, 10)}
+    positions[0] = (0, top - 3 * dy)
+    return positions
+
+
+def grown_up_gate():
+    """The grown-up gate's card over everything: digits as words in the game's language above
+    a keypad of numerals. Its veil takes every touch that misses the card's buttons."""
+    words = [ui(f"Word{i}", [{"type": "UILabel", "font": FONT, "fontSize": 56, "width": 260, "height": 100,
+                              "depth": 5, "color": TEXT_BROWN}], position=(-280 + 280 * i, 320))
+             for i in range(3)]
+    keys = [gate_key(d, at) for d, at in sorted(gate_key_positions().items())]
+    blocker = ui("Veil", [dict({"type": "UISprite", "width": 1080, "height": 1920, "color": DIM, "depth": 0},
+                               **fill_anchors(40)),
+                          {"type": "BoxCollider2D", "size": [4000, 4000]}])
+    return ui(GATE, [{"type": "UIPanel", "depth": 80},
+                     {"type": "TweenAlpha", "from": 0, "to": 1, "duration": 0.25, "enabled": False}], [
+        blocker, picture("Card", "UI/card", GATE_CARD, depth=1),
+        picture("Icon", "UI/icon_grownup", (190, 190), position=(0, 580), depth=2),
+        text("Prompt", "#Gate_Prompt", (780, 120), position=(0, 440), font_size=42),
+    ] + words + keys + [
+        button("CloseButton", "UI/button_close", (150, 150), (400, 640), []),
+    ], active=False)
+
+
+def grown_up_gate_manager():
+    """The gate's component, on an object that is always active, so the gate is there to ask
+    before its card was ever shown."""
+    return {"name": "GrownUpGateManager", "components": [{
+        "type": "GrownUpGate", "card": path(GATE),
+        "words": [path(GATE, f"Word{i}") for i in range(3)],
+        "keys": [path(GATE, f"Key{d}") for d in range(10)],
+        "closeButton": path(GATE, "CloseButton"), "enteredColor": GATE_WORD_GREEN}]}
+
+
 def flash_overlay():
     """The white screen flash of a photo and of a saved picture; off except during a flash."""
     return ui("Flash", [{"type": "UIPanel", "depth": 100, "alpha": 0}], [

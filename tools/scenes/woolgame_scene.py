@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the game's scene, woolgame.json: the cameras, the game's managers, the UI root with
-the ten pages in the navigator's order, and the flash overlay.
+the ten pages in the navigator's order, the grown-up gate and the flash overlay.
 
 The shell's pages come from shell_pages.py, the capture, barber and single-picture pages and
 the world behind them from barber_pages.py. The build runs this script; the scene is not kept
@@ -47,7 +47,7 @@ def ui_root():
         pages.append(built)
     return ui("UI Root", [{"type": "UIRoot", "manualWidth": 1080, "manualHeight": 1920,
                            "uiCamera": "UI Root/UI Camera"}],
-              [camera] + pages + [shell_pages.flash_overlay()])
+              [camera] + pages + [shell_pages.grown_up_gate(), shell_pages.flash_overlay()])
 
 
 def frame_managers():
@@ -60,6 +60,7 @@ def frame_managers():
             "pages": [f"UI Root/{name}" for name, _ in PAGES],
             "popupBoxTitle": "UI Root/PopupBox/Title", "popupBoxBody": "UI Root/PopupBox/Body"}]),
         obj("InputManager", components=[{"type": "InputManager"}]),
+        shell_pages.grown_up_gate_manager(),
         obj("CameraManager", components=[{"type": "CameraManager", "camera3D": "WorldCamera",
                                           "cameraUI": "UI Root/UI Camera"}]),
         sfx_slots(),

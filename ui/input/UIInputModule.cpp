@@ -51,11 +51,6 @@ UIInputModule* UIInputModule::Current() {
     return engine::Engine::HasCurrent() ? engine::Engine::Current().GetModule<UIInputModule>() : nullptr;
 }
 
-void UIInputModule::Add(UIRoot& root) {
-    if (std::find(roots_.begin(), roots_.end(), &root) == roots_.end()) roots_.push_back(&root);
-}
-
-void UIInputModule::Remove(UIRoot& root) { std::erase(roots_, &root); }
 
 void UIInputModule::SceneUnloading() {
     pointers_.clear();
@@ -65,7 +60,7 @@ void UIInputModule::SceneUnloading() {
 GameObject* UIInputModule::HitTest(Vector2 screen) const {
     GameObject* best = nullptr;
     int bestOrder = 0;
-    for (const UIRoot* root : roots_) {
+    for (const UIRoot* root : UIRoot::Enabled()) {
         const engine::Camera* camera = root->uiCamera;
         if (!camera || !camera->isActiveAndEnabled()) continue;
         const Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
@@ -131,7 +126,7 @@ void UIInputModule::UpdateHover(Vector2 at) {
 }
 
 void UIInputModule::BeginFrame() {
-    if (roots_.empty()) return;
+    if (UIRoot::Enabled().empty()) return;
     for (int i = 0; i < engine::Input::touchCount(); ++i) {
         const engine::Touch touch = engine::Input::GetTouch(i);
         switch (touch.phase) {

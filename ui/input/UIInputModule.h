@@ -32,9 +32,6 @@ public:
     // The running engine's module, or null.
     static UIInputModule* Current();
 
-    void Add(UIRoot& root);
-    void Remove(UIRoot& root);
-
     // The object whose collider is front-most under a screen point, or null.
     engine::GameObject* HitTest(engine::Vector2 screen) const;
 
@@ -55,7 +52,6 @@ private:
     // Screen pixels per virtual pixel of the UI an object belongs to.
     float ScaleOf(const engine::GameObject& object) const;
 
-    std::vector<UIRoot*> roots_;
     std::map<int, Pointer> pointers_;  // finger id, or MouseId
     engine::Ref<engine::GameObject> hovered_;
     engine::Vector2 lastMouse_{-1.0f, -1.0f};

@@ -5,7 +5,6 @@
 #include "engine/application/Application.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/Transform.h"
-#include "ui/input/UIInputModule.h"
 
 namespace ui {
 
@@ -32,13 +31,23 @@ UIRoot* UIRoot::Of(const engine::Component& component) { return component.GetCom
 
 void UIRoot::Awake() { FitCamera(); }
 
+namespace {
+std::vector<UIRoot*>& EnabledRoots() {
+    static std::vector<UIRoot*> roots;
+    return roots;
+}
+}  // namespace
+
+const std::vector<UIRoot*>& UIRoot::Enabled() { return EnabledRoots(); }
+
+UIRoot::~UIRoot() { std::erase(EnabledRoots(), this); }
+
 void UIRoot::OnEnable() {
-    if (UIInputModule* input = UIInputModule::Current()) input->Add(*this);
+    std::vector<UIRoot*>& roots = EnabledRoots();
+    if (std::find(roots.begin(), roots.end(), this) == roots.end()) roots.push_back(this);
 }
 
-void UIRoot::OnDisable() {
-    if (UIInputModule* input = UIInputModule::Current()) input->Remove(*this);
-}
+void UIRoot::OnDisable() { std::erase(EnabledRoots(), this); }
 
 void UIRoot::LateUpdate() { FitCamera(); }
 

@@ -6,6 +6,8 @@
 // after the world cameras) is sized here every frame to show exactly the visible area.
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -27,6 +29,10 @@ public:
 
     // The root above a component, or null.
     static UIRoot* Of(const engine::Component& component);
+    // The enabled roots, in the order they were enabled: the UI's input reads touches on them.
+    static const std::vector<UIRoot*>& Enabled();
+
+    ~UIRoot() override;
 
     void Awake() override;
     void OnEnable() override;

@@ -10,6 +10,7 @@
 #include "game/barber/AvatarSelector.h"
 #include "game/shell/base/CameraManager.h"
 #include "game/shell/flow/NavigationManager.h"
+#include "game/shell/flow/GrownUpGate.h"
 #include "game/shell/base/Singleton.h"
 #include "lib/diagnostics/panel/DevPanel.h"
 #include "lib/platform/native/Native.h"
@@ -69,7 +70,9 @@ void GameManager::SetLanguage() {
 void GameManager::Update() {
     if (!started && ReadyToStart()) StartGame();
     UpdateFlash();
-    if (NavigationManager::CurrentPage() == EP_TITLE && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    // On the title the back key leaves the game, unless it is taking the grown-up gate away.
+    if (NavigationManager::CurrentPage() == EP_TITLE && !GrownUpGate::IsOpen() &&
+        engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         engine::Application::Quit();
     }
 }

@@ -10,6 +10,7 @@
 #include "game/barber/NativeShareImage.h"
 #include "game/shell/base/GalleryManager.h"
 #include "game/shell/flow/GameManager.h"
+#include "game/shell/flow/GrownUpGate.h"
 #include "game/shell/flow/NavBarManager.h"
 #include "game/shell/flow/PageManager.h"
 #include "game/shell/base/Singleton.h"
@@ -294,7 +295,7 @@ void NavigationManager::DiscardPicture() {
 
 void NavigationManager::SharePictureNative() { StartRoutine(NativeShareImage::CaptureScreenToCache()); }
 
-void NavigationManager::sharingImage() { NativeShareImage::ShowShareSheet(); }
+void NavigationManager::sharingImage() { NativeShareImage::RequestShare(); }
 
 void NavigationManager::PopFacebookPage() {
     if (Locked()) return;
@@ -363,7 +364,10 @@ void NavigationManager::PopWithNavBar() {
     PopPage();
 }
 
-void NavigationManager::OpenLink(const char* key) { engine::UrlOpener::OpenURL(ui::Localization::Get(key)); }
+// Every link leaves the game, so a grown-up opens it.
+void NavigationManager::OpenLink(const char* key) {
+    GrownUpGate::Request([key] { engine::UrlOpener::OpenURL(ui::Localization::Get(key)); });
+}
 
 void NavigationManager::VisitPellworth() { OpenLink("#Info_PellworthURL"); }
 void NavigationManager::VisitBrightreel() { OpenLink("#Info_BrightreelURL"); }

@@ -109,14 +109,16 @@ public:
     // page either way.
     void TakePicture();
     void DiscardPicture();
-    // Picture sharing: the whole screen into the cache folder, and the share sheet.
+    // Picture sharing: the whole screen into the cache folder, and the share sheet (behind
+    // the grown-up gate).
     void SharePictureNative();
     void sharingImage();
     void PopPopupBox();
     // Passed on to the barber page's manager: no lock of their own.
     void UndoBarber();
     void SelectAvatar();
-    // The info page's outside links, read from the localisation table.
+    // The info page's outside links, read from the localisation table; each behind the
+    // grown-up gate.
     void VisitPellworth();
     void VisitBrightreel();
     void WatchTrailer();

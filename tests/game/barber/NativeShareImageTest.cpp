@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "tests/support/EngineFixture.h"
 #include "engine/application/Application.h"
@@ -14,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "game/shell/base/GalleryManager.h"
+#include "game/shell/flow/GrownUpGate.h"
+#include "tests/game/shell/GrownUpReader.h"
 
 namespace wooltest {
 namespace {
@@ -30,6 +34,7 @@ protected:
         engine::DesktopOpener::SetProgram("/bin/true");
         gallery = engine::GameObject::Create("GalleryPage")->AddComponent<game::GalleryManager>();
         share = gallery->gameObject()->AddComponent<NativeShareImage>();
+        gate = engine::GameObject::Create("GrownUpGate")->AddComponent<game::GrownUpGate>();
     }
     void TearDown() override {
         engine::UserFolders::SetPicturesOverride("");
@@ -43,19 +48,26 @@ protected:
         std::ifstream in(SharedFolder() / (std::string(engine::ShareSheet::kBaseName) + ".txt"));
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    // Runs frames until the sheet reports it closed (the opener runs as its own process).
+    // Runs frames until the sheet reports it closed (the opener runs as its own process, so
+    // the wait has a deadline in real time).
     void RunUntilClosed() {
-        for (int i = 0; i < 300 && !console_.Contains("Share Sheet was closed"); ++i) Step();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!console_.Contains("Share Sheet was closed") && std::chrono::steady_clock::now() < deadline) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     std::string pictures;
     game::GalleryManager* gallery = nullptr;
     NativeShareImage* share = nullptr;
+    game::GrownUpGate* gate = nullptr;
 };
 
 TEST_F(NativeShareImageTest, HelloTheSavedPictureIsSharedAsJpegWithTheFixedText) {
     gallery->currentImage = std::make_shared<engine::Texture>(64, 48, engine::PixelFormat::RGB24);
     share->sharingImage();
+    PassGate(*gate);
     RunUntilClosed();
     EXPECT_EQ(console_.Count("_shareSheet Show"), 1);
     EXPECT_EQ(console_.Count("Share Sheet was closed. Result code: Done"), 1) << console_.All();
@@ -64,6 +76,40 @@ TEST_F(NativeShareImageTest, HelloTheSavedPictureIsSharedAsJpegWithTheFixedText)
     ASSERT_TRUE(jpeg.has_value());
     EXPECT_EQ(jpeg->width, 64);
     EXPECT_EQ(jpeg->height, 48);
+}
+
+// Sharing leaves the game: it waits for a grown-up, and a refused gate shares nothing.
+TEST_F(NativeShareImageTest, TheShareWaitsBehindTheGrownUpGate) {
+    gallery->currentImage = std::make_shared<engine::Texture>(8, 8, engine::PixelFormat::RGB24);
+    share->sharingImage();
+    EXPECT_TRUE(gate->IsOpen());
+    Step(5);
+    gate->Close();
+    Step(5);
+    EXPECT_FALSE(fs::exists(SharedFolder())) << "nothing was written for sharing";
+    EXPECT_EQ(console_.Count("Share Sheet was closed"), 0);
+}
+
+// A second share while the first sheet is on its way (a quick double tap, a grown-up who
+// passes the gate twice) shares nothing more: one picture, one viewer.
+TEST_F(NativeShareImageTest, OneShareAtATime) {
+    gallery->currentImage = std::make_shared<engine::Texture>(8, 8, engine::PixelFormat::RGB24);
+    const std::string viewer = (fs::path(dataDir()) / "slow-viewer").string();
+    std::ofstream(viewer) << "#!/bin/sh\nsleep 0.3\n";  // the viewer stays up a while
+    fs::permissions(viewer, fs::perms::owner_all);
+    engine::DesktopOpener::SetProgram(viewer);
+    for (int tap = 0; tap < 3; ++tap) {
+        share->sharingImage();
+        PassGate(*gate);
+        Step();
+    }
+    RunUntilClosed();
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(SharedFolder())) pictures += entry.path().extension() == ".jpg";
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(console_.Count("Share Sheet was closed"), 1) << console_.All();
+    share->sharingImage();  // once the sheet is closed, the next share goes again
+    EXPECT_TRUE(gate->IsOpen());
 }
 
 TEST_F(NativeShareImageTest, BeforeAnySaveOnlyTheTextIsShared) {

@@ -65,7 +65,7 @@ class ChopTest : public FolicleTest, public ::testing::WithParamInterface<ChopCa
 TEST_P(ChopTest, ScissorsSnipOnlyTheTipClippersCutAnywhere) {
     Folicle* f = Ready();
     const ChopCase& c = GetParam();
-    EXPECT_EQ(f->ChopHair(c.index, c.clipper), c.accepted);
+    EXPECT_EQ(f->ChopHair(c.index, c.clipper, tools->barbersFloor->transform()), c.accepted);
     EXPECT_EQ(f->GetFolicleLength(), c.lengthAfter);
     if (c.accepted) {
         EXPECT_TRUE(f->GetTuft(c.index)->falling);
@@ -108,13 +108,13 @@ TEST_F(FolicleTest, EachCutTuftAddsItsShareOfParticlesUpToTheCeiling) {
     Folicle* f = Ready();
     tools->flowRate = 0.0f;
     tools->flowFXMax = 1000.0f;
-    ASSERT_TRUE(f->ChopHair(0, true));
+    ASSERT_TRUE(tools->Cut(*f, 0, true));
     EXPECT_NEAR(tools->flowRate, 4 * f->cutFXRate * kFrame, 1e-4f);
     while (f->GrowHair()) {
     }
     tools->flowRate = 0.0f;
     tools->flowFXMax = 2.0f;
-    ASSERT_TRUE(f->ChopHair(0, true));
+    ASSERT_TRUE(tools->Cut(*f, 0, true));
     EXPECT_FLOAT_EQ(tools->flowRate, 2.0f);
 }
 
@@ -122,7 +122,8 @@ TEST_F(FolicleTest, TheCutColourIsTheCutTuftsDye) {
     Folicle* f = Ready();
     tools->tuftCutFX = engine::GameObject::Create("CutFX")->AddComponent<engine::ParticleSystem>();
     f->GetTuft(2)->hairCol = {0.2f, 0.4f, 0.6f, 1};
-    ASSERT_TRUE(f->ChopHair(2, true));
+    ASSERT_TRUE(tools->Cut(*f, 2, true));
+    EXPECT_EQ(f->GetTuft(2)->transform()->parent(), tools->barbersFloor->transform());
     EXPECT_EQ(tools->tuftCutFX->startColor, (Color{0.2f, 0.4f, 0.6f, 1}));
 }
 
@@ -176,19 +177,16 @@ TEST_F(FolicleTest, CombingFollowsTheDragOnlyAboveTheThreshold) {
     Folicle* f = Ready();
     Tuft* tip = f->GetTuft(5);
     const float before = tip->targetAngle();
-    tools->lastDragDir = {0.017f, 0.0f, 0.0f};  // just under sqrt(0.0003) per frame
-    EXPECT_TRUE(f->CombHair(5));
+    EXPECT_TRUE(f->CombHair(5, {0.017f, 0.0f, 0.0f}));  // just under sqrt(0.0003) per frame
     EXPECT_FLOAT_EQ(tip->targetAngle(), before);
     // A drag of 0.1 or more turns the target fully to the drag: to the right is -90 degrees.
     f->GetTuft(0)->SetTargetAngle(-90.0f);
-    tools->lastDragDir = {0.1f, 0.0f, 0.0f};
-    EXPECT_TRUE(f->CombHair(5));
+    EXPECT_TRUE(f->CombHair(5, {0.1f, 0.0f, 0.0f}));
     EXPECT_NEAR(engine::Mathf::DeltaAngle(tip->targetAngle(), -90.0f), 0.0f, 1e-3f);
     // A slower drag bends it part of the way: 0.05 is half.
     tip->SetTargetAngle(0.0f);
     f->GetTuft(0)->SetTargetAngle(0.0f);
-    tools->lastDragDir = {0.0f, -0.05f, 0.0f};  // straight down: 180 degrees
-    f->CombHair(5);
+    f->CombHair(5, {0.0f, -0.05f, 0.0f});  // straight down: 180 degrees
     // Half of 180 is 90; the ends are then pulled to 60 apart about their middle, 45.
     EXPECT_NEAR(std::fabs(tip->targetAngle()), 75.0f, 1e-3f);
     EXPECT_NEAR(std::fabs(f->GetTuft(0)->targetAngle()), 15.0f, 1e-3f);
@@ -206,8 +204,7 @@ TEST_F(FolicleTest, AFullCombTurnsTheTargetToTheDragAngleExactly) {
         const float expected = engine::Mathf::LerpAngle(0.0f, std::atan2(c.y, c.x) * 57.29578f - 90.0f, 1.0f);
         tip->SetTargetAngle(0.0f);
         f->GetTuft(0)->SetTargetAngle(expected);  // the ends stay together, so ClampAngles leaves the tip
-        tools->lastDragDir = {c.x, c.y, 0.0f};
-        f->CombHair(5);
+        f->CombHair(5, {c.x, c.y, 0.0f});
         EXPECT_EQ(tip->targetAngle(), expected) << c.x << ", " << c.y;
     }
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "tests/game/shell/GrownUpReader.h"
 #include "tests/game/shell/ShellFixture.h"
 #include "engine/native/ChildProcesses.h"
 #include "engine/native/DesktopOpener.h"
@@ -205,11 +206,13 @@ TEST_F(NavigationManagerTest, TheInfoPageWaitsForItsFadeBeforeClosing) {
     EXPECT_EQ(nav->currentPage, EP_TITLE);
 }
 
-// A stand-in for the desktop's opener that writes each address it is given on a line.
+// A stand-in for the desktop's opener that writes each address it is given on a line, and
+// the grown-up gate (without its card) that every link waits behind.
 class InfoLinksTest : public NavigationManagerTest {
 protected:
     void SetUp() override {
         NavigationManagerTest::SetUp();
+        gate = engine::GameObject::Create("GrownUpGate")->AddComponent<GrownUpGate>();
         record_ = dir_.path() + "/opened";
         const std::string program = dir_.path() + "/opener";
         std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << record_ << "'\n";
@@ -230,9 +233,10 @@ protected:
     }
     TempDir dir_;
     std::string record_;
+    GrownUpGate* gate = nullptr;
 };
 
-TEST_F(InfoLinksTest, EachLinkOpensTheAddressTheTableGivesInTheLanguageInForce) {
+TEST_F(InfoLinksTest, EachLinkOpensTheAddressTheTableGivesInTheLanguageInForceOnceAGrownUpPasses) {
     ui::Localization::Load(
         "KEY,English,French\n"
         "#Info_PellworthURL,https://a.example/en,https://a.example/fr\n"
@@ -241,12 +245,19 @@ TEST_F(InfoLinksTest, EachLinkOpensTheAddressTheTableGivesInTheLanguageInForce) 
         "#Info_VisitTobbleSiteURL,https://d.example/,\n",
         "test");
     ui::Localization::SetLanguage("French");
-    nav->VisitPellworth();
-    nav->VisitBrightreel();
-    nav->WatchTrailer();
-    nav->VisitTobbleWebsite();
+    const std::vector<std::function<void()>> links = {[this] { nav->VisitPellworth(); }, [this] { nav->VisitBrightreel(); },
+                                                      [this] { nav->WatchTrailer(); },
+                                                      [this] { nav->VisitTobbleWebsite(); }};
+    for (const auto& visit : links) {
+        visit();
+        EXPECT_TRUE(gate->IsOpen());
+        PassGate(*gate);
+    }
     nav->ShowHomeConfirm();  // the links ignore the lock: the push holds it now
     nav->VisitPellworth();
+    PassGate(*gate);
+    nav->WatchTrailer();
+    gate->Close();  // refused: nothing opens
     EXPECT_EQ(Opened(), (std::vector<std::string>{"https://a.example/fr", "https://a.example/fr",
                                                   "https://b.example/", "https://c.example/trailer",
                                                   "https://d.example/"}));
