@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Console.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/Transform.h"
 #include "game/shell/base/Singleton.h"
@@ -14,6 +15,7 @@ REGISTER_COMPONENT(HairManager) {
     d.Field("hairpiece", &HairManager::hairpiece);
     d.Field("wool", &HairManager::wool);
     d.Field("tuftBlueprint", &HairManager::tuftBlueprint);
+    d.Field("styles", &HairManager::styles);
     d.Operation("Init", &HairManager::Init);
     d.Operation("ResetHair", &HairManager::ResetHair);
     d.Operation("CleanHair", &HairManager::CleanHair);
@@ -21,10 +23,6 @@ REGISTER_COMPONENT(HairManager) {
 
 namespace {
 const SingletonReset<HairManager> reset("HairManager");
-}
-
-std::shared_ptr<engine::Sprite> HairManager::woolVariations::GetRandomWool() const {
-    return woolVariants.empty() ? nullptr : woolVariants.front();
 }
 
 void HairManager::Awake() { RegisterSingleton(sInst, *this); }
@@ -40,6 +38,7 @@ void HairManager::Init() {
         }
         for (auto& folicle : folicles) folicle->GenerateFolicle();
         initialised = true;
+        DressFolicles();
     }
     ResetHair();
     hairpiece->SetActive(true);
@@ -60,10 +59,30 @@ void HairManager::CleanHair() {
 }
 
 std::shared_ptr<engine::Sprite> HairManager::GetWoolSprite(float size) const {
-    const int n = static_cast<int>(wool.size());
+    const std::vector<woolVariations>& sets = style_ && !style_->wool.empty() ? style_->wool : wool;
+    const int n = static_cast<int>(sets.size());
     if (n == 0) return nullptr;
     const int i = std::clamp(static_cast<int>(static_cast<float>(n) * size), 0, n - 1);
-    return wool[i].GetRandomWool();
+    return sets[i].GetRandomWool();
+}
+
+void HairManager::WearStyle(int index) {
+    if (index < 0 || index >= static_cast<int>(styles.size()) || !styles[index]) return;
+    if (styles[index].Get() == style_.Get()) return;
+    style_ = styles[index];
+    if (initialised) DressFolicles();
+}
+
+// Before the first Init there is nothing to dress: generation dresses the new follicles.
+void HairManager::DressFolicles() {
+    if (!style_) return;
+    for (auto& folicle : folicles) {
+        if (folicle) folicle->Restyle(*style_);
+    }
+}
+
+float HairManager::TuftSpin() const {
+    return style_ ? style_->PickSpin() : engine::Random::Range(0.0f, 360.0f);
 }
 
 }  // namespace game

@@ -18,7 +18,26 @@ FOLLICLES = 300
 # --- the row of heads ---
 HEAD_ROOT_SCALE = 0.0025     # world units per virtual pixel: the world camera's 4.8 units over 1920
 HEAD_PX = 2                  # virtual pixels per pixel of a 512 px head picture (2.56 units)
-HEAD_PICTURES = ["Heads/head_1", "Heads/head_2", "Heads/head_3", "Heads/head_4"]
+HEAD_PICTURES = [f"Heads/head_{i}" for i in range(1, 7)]
+# Each head's wool, in the row's order: tuft pictures, sizes along a follicle (a curve of
+# [place, size, in, out] keys), spacing, colour, and the spread of each picture's turn (0 hangs
+# a lock straight down). Every colour is light enough for the dyes to show on it.
+STRANDS = [{"woolVariants": ["Wool/strand"]}]
+FUZZ = [{"woolVariants": ["Wool/fuzz"]}]
+WOOL_STYLES = [
+    ("Curls", dict(wool=grooming_scene.CURLS, shape=grooming_scene.CURL_SHAPE, lengthScale=grooming_scene.CURL_SPACING,
+                   colour=grooming_scene.CURL_COLOUR, spin=360)),
+    ("LongStraight", dict(wool=STRANDS, shape=[[0, 0.62, 0, 0], [1, 0.6, 0, 0]], lengthScale=1.1,
+                          colour="#f6dc9a", spin=14)),
+    ("BigAfro", dict(wool=grooming_scene.CURLS, shape=[[0, 0.95, 0, 0], [1, 0.85, 0, 0]], lengthScale=0.75,
+                     colour="#d9a878", spin=360)),
+    ("ShortFuzz", dict(wool=FUZZ, shape=[[0, 0.5, 0, -0.2], [1, 0.3, 0, 0]], lengthScale=0.5,
+                       colour="#f0a060", spin=360)),
+    ("SheepFleece", dict(wool=grooming_scene.CURLS, shape=[[0, 0.85, 0, 0], [1, 0.6, 0, 0]], lengthScale=0.6,
+                         colour="#fff6e4", spin=360)),
+    ("LionMane", dict(wool=STRANDS, shape=[[0, 0.75, 0, 0], [1, 0.5, 0, 0]], lengthScale=0.85,
+                      colour="#f2b24a", spin=360)),
+]
 HEAD_SPACING = 1000          # virtual pixels between neighbouring heads: their edges peek in at the sides
 PICTURE_SIZE = 512 * HEAD_PX
 # The photo fills a square behind the face window (the head's root, its scale the square's
@@ -205,4 +224,5 @@ def world():
 
 
 def managers():
-    return [grooming_scene.hair_manager(), grooming_scene.tool_manager(path("Barber", "Controls", "Tray"))]
+    return [grooming_scene.hair_manager(styles=WOOL_STYLES),
+            grooming_scene.tool_manager(path("Barber", "Controls", "Tray"))]
