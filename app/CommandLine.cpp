@@ -174,6 +174,8 @@ Apply Switch(std::function<void(CommandLine&)> set) {
 const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
         {"--help", "", "show this list and exit", Switch([](CommandLine& c) { c.help = true; })},
+        {"--verbose", "", "print the log's debug lines too (the developer log, the game's traces)",
+         Switch([](CommandLine& c) { c.verbose = true; })},
         {"--scene", "NAME|FILE", "the scene to run: a name in the scenes folder or a scene file (default woolgame)",
          Text(&CommandLine::scene)},
         {"--headless", "", "run without a window or sound device, at a fixed step",

@@ -26,6 +26,7 @@ struct CommandLine {
     int screenWidth = 0;             // pixels, 1..kMaximumScreenSide; 0: the engine's default (or the window's)
     int screenHeight = 0;
     bool help = false;
+    bool verbose = false;            // print the debug lines of the log too
 
     // Parses the arguments after the program's name; on a bad option or value `error` holds
     // the one line to print (without the program's name) and the rest is not read.

@@ -1,6 +1,8 @@
 // woolgame: the wool-styling game, in a window or headless.
 #include <cstdio>
 
+#include "engine/core/Console.h"
+
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
 
@@ -15,5 +17,6 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::HelpText().c_str(), stdout);
         return 0;
     }
+    engine::Console::SetVerbose(options.verbose);
     return RunGame(options);
 }

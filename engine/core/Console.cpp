@@ -10,6 +10,7 @@ struct ConsoleState {
     std::map<int, Console::Sink> sinks;
     int nextId = 1;
     bool echo = true;
+    bool verbose = false;
 };
 
 ConsoleState& State() {
@@ -19,6 +20,7 @@ ConsoleState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "debug: ";
         case LogLevel::Warning: return "warning: ";
         case LogLevel::Error: return "error: ";
         case LogLevel::Info: break;
@@ -26,11 +28,15 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+bool Prints(const ConsoleState& state, LogLevel level) {
+    return state.echo && (level != LogLevel::Debug || state.verbose);
+}
+
 }  // namespace
 
 void Console::Write(LogLevel level, std::string_view text) {
     ConsoleState& state = State();
-    if (state.echo) {
+    if (Prints(state, level)) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
     // Copy first: a sink may add or remove sinks while it runs.
@@ -47,10 +53,12 @@ int Console::AddSink(Sink sink) {
 
 void Console::RemoveSink(int id) { State().sinks.erase(id); }
 void Console::SetEcho(bool echo) { State().echo = echo; }
+void Console::SetVerbose(bool verbose) { State().verbose = verbose; }
+bool Console::verbose() { return State().verbose; }
 
-ConsoleCapture::ConsoleCapture()
-    : id_(Console::AddSink([this](LogLevel level, std::string_view text) {
-          lines_.push_back({level, std::string(text)});
+ConsoleCapture::ConsoleCapture(Debug debug)
+    : id_(Console::AddSink([this, debug](LogLevel level, std::string_view text) {
+          if (level != LogLevel::Debug || debug == Debug::Kept) lines_.push_back({level, std::string(text)});
       })) {}
 
 ConsoleCapture::~ConsoleCapture() { Console::RemoveSink(id_); }

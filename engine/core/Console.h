@@ -1,4 +1,7 @@
-// The engine console: information, warnings and errors, one line each, to standard error.
+// The one log of the program: every line the engine, the library's developer log and the game
+// write comes here with its severity, one line each, to standard error. Errors, warnings and
+// information print; debug lines print only when asked (SetVerbose: the program's --verbose).
+// Only a program that must stay quiet (a fuzz target) turns the echo off altogether. Listeners (AddSink) see every line whatever prints.
 // Tests capture it with ConsoleCapture to read what was said.
 #pragma once
 
@@ -9,10 +12,11 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Console {
 public:
+    static void LogDebug(std::string_view text) { Write(LogLevel::Debug, text); }
     static void Log(std::string_view text) { Write(LogLevel::Info, text); }
     static void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void LogError(std::string_view text) { Write(LogLevel::Error, text); }
@@ -22,14 +26,19 @@ public:
     // Adds a listener that sees every line; returns its id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
-    // Whether lines also go to standard error (on by default).
+    // Whether lines go to standard error at all (on by default).
     static void SetEcho(bool echo);
+    // Whether debug lines go to standard error too (off by default).
+    static void SetVerbose(bool verbose);
+    static bool verbose();
 };
 
-// Records every console line while it lives (and still echoes them).
+// Records the console's lines while it lives (and still echoes them): those that print by
+// default, and the debug lines too when asked.
 class ConsoleCapture {
 public:
-    ConsoleCapture();
+    enum class Debug { Left, Kept };
+    explicit ConsoleCapture(Debug debug = Debug::Left);
     ~ConsoleCapture();
     ConsoleCapture(const ConsoleCapture&) = delete;
     ConsoleCapture& operator=(const ConsoleCapture&) = delete;

@@ -52,6 +52,7 @@ REGISTER_COMPONENT(BarberManager) {
     d.Operation("SelectAvatar", &BarberManager::SelectAvatar);
     d.Operation("ShowTools", &BarberManager::ShowTools);
     d.Operation("UndoBarber", &BarberManager::UndoBarber);
+    d.Operation("UndoStroke", &BarberManager::UndoStroke);
     d.Operation("SavePicturePressed", &BarberManager::SavePicturePressed);
     d.Operation("SavePicture", &BarberManager::SavePicture);
     d.Operation("SavedPicture", &BarberManager::SavedPicture);
@@ -189,6 +190,10 @@ void BarberManager::ShowTools(bool show) {
 void BarberManager::UndoBarber() {
     if (NavigationManager::sInst) NavigationManager::sInst->CancelUndoConfirm();
     if (HairManager::sInst) HairManager::sInst->ResetHair();
+}
+
+void BarberManager::UndoStroke() {
+    if (state == EBS_BARBERING && ToolManager::sInst) ToolManager::sInst->UndoStroke();
 }
 
 void BarberManager::SetButtonUsable(const engine::Ref<engine::GameObject>& button, bool usable) const {

@@ -58,6 +58,8 @@ public:
     void SelectAvatar();
     void ShowTools(bool show);
     void UndoBarber();
+    // The blue arrow: the last stroke is taken back (the wool, never a saved picture).
+    void UndoStroke();
     void SetState(eBarberState newState) { state = newState; }
 
     void SavePicturePressed();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/animation/Animator.h"
+#include "engine/math/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeDescription.h"
@@ -19,6 +20,7 @@
 #include "game/tools/ToolButton.h"
 #include "game/tools/ToolVisualiser.h"
 #include "game/wool/Folicle.h"
+#include "game/wool/HairManager.h"
 #include "game/wool/Tuft.h"
 #include "ui/input/UIButton.h"
 #include "ui/widgets/UIWidget.h"
@@ -171,6 +173,7 @@ void ToolManager::TrackFinger() {
     if (held && FindHeadSurface(hit)) {
         if (toolColliderObj) toolColliderObj->transform()->SetPosition(hit);
         ToolActive();
+        record.AddFrame(hit);
     } else {
         DisableTool();
     }
@@ -193,6 +196,10 @@ void ToolManager::ToolActive() {
         toolCollider->SetEnabled(true);
         lastDragDir = {};
         lastDragPos = toolCollider->transform()->position();
+        if (currentTool != ET_SHAMPOO) {
+            FollowWoolResets();
+            record.BeginStroke(currentTool, dyeColour, WoolPose());
+        }
         if (ToolVisualiser::sInst) ToolVisualiser::sInst->ShowTool(currentTool);
         if (puffFX) puffFX->gameObject()->SetActive(true);
         if (currentTool == ET_COLOUR) PlaySfx(SoundManager::SFX_HAIRSPRAY);
@@ -206,6 +213,7 @@ void ToolManager::ToolActive() {
 void ToolManager::DisableTool() {
     if (!ToolIsActive()) return;
     toolCollider->SetEnabled(false);
+    record.EndStroke();
     CancelTool();
     if (ToolVisualiser::sInst) ToolVisualiser::sInst->HideTool();
 }
@@ -248,15 +256,21 @@ float ToolManager::GetCurrentApplyRate() const {
 
 bool ToolManager::ApplyTool(Tuft* t) {
     if (GameManager::InputLocked() || !t) return false;
-    Folicle* folicle = t->parentFolicle;
-    switch (currentTool) {
-        case ET_CLIPPERS: return folicle && Cut(*folicle, t->index, true);
-        case ET_SCISSORS: return folicle && Cut(*folicle, t->index, false);
-        case ET_COMB: return folicle && folicle->CombHair(t->index, lastDragDir);
+    if (!ApplyToTuft(currentTool, dyeColour, *t)) return false;
+    if (const Folicle* folicle = t->parentFolicle) record.AddTouch(folicle->headIndex, t->index, lastDragDir);
+    return true;
+}
+
+bool ToolManager::ApplyToTuft(int tool, engine::Color dye, Tuft& t) {
+    Folicle* folicle = t.parentFolicle;
+    switch (tool) {
+        case ET_CLIPPERS: return folicle && Cut(*folicle, t.index, true);
+        case ET_SCISSORS: return folicle && Cut(*folicle, t.index, false);
+        case ET_COMB: return folicle && folicle->CombHair(t.index, lastDragDir);
         case ET_GROWER: return folicle && folicle->GrowHair();
-        case ET_COLOUR: t->ApplyColour(dyeColour); return true;
+        case ET_COLOUR: t.ApplyColour(dye); return true;
         default:
-            Global::DebugLogError("Unhandled tool: " + std::string(ToolName(currentTool)));
+            Global::DebugLogError("Unhandled tool: " + std::string(ToolName(static_cast<eTools>(tool))));
             return false;
     }
 }
@@ -264,7 +278,9 @@ bool ToolManager::ApplyTool(Tuft* t) {
 // A follicle cut down to nothing has only its own collider left to touch.
 bool ToolManager::ApplyTool(Folicle* f) {
     if (GameManager::InputLocked() || currentTool != ET_GROWER || !f) return false;
-    return f->GrowHair();
+    if (!f->GrowHair()) return false;
+    record.AddTouch(f->headIndex, GroomingRecord::Touch::kFollicleItself, lastDragDir);
+    return true;
 }
 
 void ToolManager::ApplyShampoo() {
@@ -280,6 +296,73 @@ void ToolManager::ShampooFinished() {
 
 void ToolManager::CleanShampoo() {
     if (shampooFX) shampooFX->Clear();
+}
+
+std::vector<float> ToolManager::WoolPose() {
+    return HairManager::sInst ? HairManager::sInst->Pose() : std::vector<float>{};
+}
+
+// A wool reset (a new head, starting again) begins a new grooming: the strokes before it
+// are not this wool's to take back.
+void ToolManager::FollowWoolResets() {
+    const int head = HairManager::sInst ? HairManager::sInst->Resets() : 0;
+    if (record.Head() != head) record.Restart(head);
+}
+
+void ToolManager::RecordWash() {
+    FollowWoolResets();
+    record.AddWash(WoolPose());
+}
+
+// The wool goes back to the way it lay as the stroke began.
+bool ToolManager::UndoStroke() {
+    if (GameManager::InputLocked()) return false;
+    DisableTool();
+    FollowWoolResets();
+    if (record.Strokes().empty()) return false;
+    const std::vector<float> pose = record.Strokes().back().poseBefore;
+    record.DropLast();
+    ReplayRecord();
+    if (HairManager::sInst) HairManager::sInst->SetPose(pose);
+    return true;
+}
+
+// The wool's reset is made again, so every tuft comes back to the rest angle it had; the
+// game's own random numbers then go on as if nothing happened. Cut tufts fall nowhere and no
+// cut fluff flies: the replay is not seen, only its end.
+void ToolManager::ReplayRecord() {
+    HairManager* hair = HairManager::sInst;
+    if (!hair) return;
+    std::mt19937& random = engine::Random::Generator();
+    const std::mt19937 gameRandom = random;
+    const engine::Vector3 drag = lastDragDir;
+    const float flow = flowRate;
+    hair->RedoLastReset();
+    for (const GroomingRecord::Stroke& stroke : record.Strokes()) ReplayStroke(stroke);
+    hair->SettleWool();
+    random = gameRandom;
+    lastDragDir = drag;
+    flowRate = flow;
+}
+
+// Each stroke starts from the way the wool lay when it was drawn, so the comb bends it as it did.
+void ToolManager::ReplayStroke(const GroomingRecord::Stroke& stroke) {
+    HairManager& hair = *HairManager::sInst;
+    hair.SetPose(stroke.poseBefore);
+    if (stroke.kind == GroomingRecord::Kind::Wash) {
+        hair.CleanHair();
+        return;
+    }
+    for (const GroomingRecord::Touch& touch : stroke.touches) {
+        Folicle* folicle = hair.FolicleAt(touch.folicle);
+        if (!folicle) continue;
+        if (touch.tuft == GroomingRecord::Touch::kFollicleItself) {
+            folicle->GrowHair();
+        } else if (Tuft* tuft = folicle->GetTuft(touch.tuft)) {
+            lastDragDir = touch.drag;
+            ApplyToTuft(stroke.tool, stroke.dye, *tuft);
+        }
+    }
 }
 
 }  // namespace game

@@ -4,7 +4,8 @@
 // and the colour tool sprays. What the contact does to the wool is ApplyTool (called by
 // HairTool, the contact handler); the shampoo instead runs a wash animation under the input
 // lock. Each frame also measures the drag vector for the comb and lets the cut-particle
-// flow die down.
+// flow die down. Every stroke is written into `record`, from which UndoStroke takes the last
+// one back by laying the wool down again from the untouched head.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "game/tools/GroomingRecord.h"
 
 namespace engine {
 class CircleCollider2D;
@@ -59,6 +61,7 @@ public:
     float dropoffFXRate = 200.0f;  // emission lost per second
     float flowFXMax = 200.0f;      // emission ceiling
     engine::Ref<engine::ParticleSystem> tuftCutFX;  // particles thrown off by cut tufts
+    GroomingRecord record;  // this head's strokes since its wool was last reset
 
     void Awake() override;
     void Start() override;
@@ -87,6 +90,14 @@ public:
     void ShampooFinished();
     void CleanShampoo();
 
+    // Takes back the last stroke (a wash counts as one): the wool is laid down again from the
+    // untouched head with every stroke before it, at once. False when there was none.
+    bool UndoStroke();
+    // The wash has cleaned the wool: a stroke of the record.
+    void RecordWash();
+    // The wool as the record's strokes leave it, settled; nothing is drawn in between.
+    void ReplayRecord();
+
     static std::string_view ToolName(eTools tool);
     bool ToolIsActive() const;
 
@@ -96,6 +107,11 @@ private:
     void TrackFinger();
     bool FindHeadSurface(engine::Vector3& hit) const;
     void HighlightButton(const std::string& name);
+    // What `tool` with `dye` does to a tuft; true when something changed.
+    bool ApplyToTuft(int tool, engine::Color dye, Tuft& t);
+    void ReplayStroke(const GroomingRecord::Stroke& stroke);
+    static std::vector<float> WoolPose();
+    void FollowWoolResets();
 };
 
 }  // namespace game

@@ -21,7 +21,9 @@ constexpr int kBubblingSounds = 3;
 
 void WashTrigger::WashTriggerAction() {
     if (HairManager::sInst) HairManager::sInst->CleanHair();
-    if (ToolManager::sInst) ToolManager::sInst->CleanShampoo();
+    if (!ToolManager::sInst) return;
+    ToolManager::sInst->CleanShampoo();
+    ToolManager::sInst->RecordWash();
 }
 
 void WashTrigger::BubbleSoundTrigger() {

@@ -66,7 +66,8 @@ void Folicle::PlaceTuft(int i) {
     tufts[i]->Init(s + (1.0f / static_cast<float>(numTufts)) * kTuftOverlap, base_Colour, this, i);
 }
 
-// The chain is first put back whole, in order, so every tuft is placed from its parent's new size.
+// The chain is first put back whole, in order, so every tuft is placed from its parent's new
+// size. The reset that follows (the hair manager's) lays it out in its new style.
 void Folicle::Restyle(const WoolStyle& style) {
     hair_Shape = style.shape;
     lengthScale = style.lengthScale;
@@ -74,7 +75,6 @@ void Folicle::Restyle(const WoolStyle& style) {
     if (tufts.empty()) return;
     ResetFolicle();
     for (int i = 0; i < numTufts; ++i) PlaceTuft(i);
-    ResetFolicle();
 }
 
 void Folicle::ResetFolicle() {
@@ -159,6 +159,11 @@ void Folicle::WobbleUpdate() {
 
 void Folicle::CleanFolicle() {
     for (auto& tuft : tufts) tuft->CleanTuft();
+}
+
+void Folicle::Settle() {
+    for (auto& tuft : tufts) tuft->Settle();
+    folicleWobble = 0.0f;
 }
 
 }  // namespace game

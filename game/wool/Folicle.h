@@ -37,6 +37,7 @@ public:
     engine::Color base_Colour = engine::Color::White();    // every tuft's base colour; set in the scene
     engine::Color currentColour = engine::Color::White();  // the colour regrown tufts take
     float cutFXRate = 50.0f;            // cut-particle flow per cut tuft, per second of frame time
+    int headIndex = -1;                 // place in HairManager::folicles; -1 until collected
 
     void Awake() override;
     void Update() override { WobbleUpdate(); }
@@ -44,7 +45,7 @@ public:
     // Builds the chain from the tuft template; once per follicle.
     void GenerateFolicle();
     void ResetFolicle();
-    // Takes the style's tuft sizes, spacing and colour and grows back whole in it.
+    // Takes the style's tuft sizes, spacing and colour; a reset then grows it back in them.
     void Restyle(const WoolStyle& style);
     // Attaches the next tuft; false when the chain is full.
     bool GrowHair();
@@ -63,6 +64,9 @@ public:
     void StopWobble() { folicleWobble = 0.0f; }
     void WobbleUpdate();
     void CleanFolicle();
+    // Every tuft at once where its movement would take it (grown, turned, cut ones gone), and
+    // the root still.
+    void Settle();
 
     int GetFolicleLength() const { return folicleLength; }
     int GetNumTufts() const { return numTufts; }

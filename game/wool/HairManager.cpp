@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/shell/base/Singleton.h"
 #include "game/wool/Folicle.h"
+#include "game/wool/Tuft.h"
 
 namespace game {
 
@@ -34,7 +35,10 @@ void HairManager::Init() {
     }
     if (!initialised) {
         for (engine::Transform* child : hairpiece->transform()->children()) {
-            if (Folicle* folicle = child->GetComponent<Folicle>()) folicles.emplace_back(folicle);
+            if (Folicle* folicle = child->GetComponent<Folicle>()) {
+                folicle->headIndex = static_cast<int>(folicles.size());
+                folicles.emplace_back(folicle);
+            }
         }
         for (auto& folicle : folicles) folicle->GenerateFolicle();
         initialised = true;
@@ -44,10 +48,52 @@ void HairManager::Init() {
     hairpiece->SetActive(true);
 }
 
+// The random state the reset draws the rest angles from is kept, so that the same reset can
+// be made again.
 void HairManager::ResetHair() {
+    resetRandom = engine::Random::Generator();
+    ++resets;
+    ResetWool();
+}
+
+void HairManager::RedoLastReset() {
+    engine::Random::Generator() = resetRandom;
+    ResetWool();
+}
+
+void HairManager::ResetWool() {
     for (auto& folicle : folicles) {
         if (folicle) folicle->ResetFolicle();
     }
+}
+
+void HairManager::SettleWool() {
+    for (auto& folicle : folicles) {
+        if (folicle) folicle->Settle();
+    }
+}
+
+std::vector<float> HairManager::Pose() const {
+    std::vector<float> pose;
+    for (const auto& folicle : folicles) {
+        for (int i = 0; folicle && i < folicle->GetNumTufts(); ++i) {
+            if (const Tuft* tuft = folicle->GetTuft(i)) pose.push_back(tuft->targetAngle());
+        }
+    }
+    return pose;
+}
+
+void HairManager::SetPose(const std::vector<float>& pose) {
+    std::size_t next = 0;
+    for (const auto& folicle : folicles) {
+        for (int i = 0; folicle && i < folicle->GetNumTufts() && next < pose.size(); ++i) {
+            if (Tuft* tuft = folicle->GetTuft(i)) tuft->TurnTo(pose[next++]);
+        }
+    }
+}
+
+Folicle* HairManager::FolicleAt(int index) const {
+    return index >= 0 && index < static_cast<int>(folicles.size()) ? folicles[index].Get() : nullptr;
 }
 
 void HairManager::CleanHair() {
@@ -70,7 +116,9 @@ void HairManager::WearStyle(int index) {
     if (index < 0 || index >= static_cast<int>(styles.size()) || !styles[index]) return;
     if (styles[index].Get() == style_.Get()) return;
     style_ = styles[index];
-    if (initialised) DressFolicles();
+    if (!initialised) return;
+    DressFolicles();
+    ResetHair();  // a new style is a fresh start of the grooming
 }
 
 // Before the first Init there is nothing to dress: generation dresses the new follicles.

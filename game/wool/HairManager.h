@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -35,7 +36,14 @@ public:
 
     // First call: collect and generate the follicles. Every call: reset and show the wool.
     void Init();
+    // A new head: the wool as it started, its rest angles freshly drawn.
     void ResetHair();
+    // The wool exactly as the last ResetHair left it, drawing the same rest angles again.
+    void RedoLastReset();
+    // How many times the wool has been reset: a grooming belongs to one reset.
+    int Resets() const { return resets; }
+    // Every follicle settled at once (Folicle::Settle).
+    void SettleWool();
     // Every tuft back to its base colour, every follicle's wobble to its maximum.
     void CleanHair();
     // Sizes 0..1 map evenly onto the sets (the style's, if it has its own); 1 and above take the last.
@@ -45,6 +53,13 @@ public:
     const WoolStyle* style() const { return style_.Get(); }
     // A new tuft picture's turn in degrees: the style's spread, any turn without a style.
     float TuftSpin() const;
+    // Every tuft's target angle, follicle by follicle, root first.
+    std::vector<float> Pose() const;
+    // Every tuft turned at once to its angle in `pose` (as Pose gave it; a shorter one turns
+    // the tufts it covers).
+    void SetPose(const std::vector<float>& pose);
+    // The follicle at that place of `folicles`, or null.
+    Folicle* FolicleAt(int index) const;
 
     bool IsInitialised() const { return initialised; }
 
@@ -52,8 +67,11 @@ private:
     static constexpr float kCleanWobble = 1000.0f;  // wobble per second of the wash: enough to reach the ceiling
 
     void DressFolicles();
+    void ResetWool();
 
     bool initialised = false;
+    int resets = 0;
+    std::mt19937 resetRandom;  // the random state the last reset drew from
     engine::Ref<WoolStyle> style_;  // the style worn; none: the scene's own
 };
 

@@ -78,6 +78,13 @@ void Tuft::SetTargetAngle(float degrees) {
     WakeUp();
 }
 
+void Tuft::TurnTo(float degrees) {
+    targetAngle_ = currentAngle_ = degrees;
+    fallAngVel = 0.0f;
+    UpdateAngle();
+    WakeUp();
+}
+
 void Tuft::ResetTuft() {
     const float rest = engine::Random::Range(-kRestAngleSpread, kRestAngleSpread);
     SetCurrentAngle(rest);
@@ -198,6 +205,18 @@ void Tuft::ApplyColour(engine::Color dyeColour) {
 void Tuft::CleanTuft() {
     hairCol = baseCol;
     UpdateHairColour();
+}
+
+void Tuft::Settle() {
+    if (falling) {
+        TurnOff();
+        return;
+    }
+    if (growing) {
+        animTime = animDuration;
+        Grow();
+    }
+    TurnTo(targetAngle_);
 }
 
 }  // namespace game

@@ -76,6 +76,8 @@ public:
     float targetAngle() const { return targetAngle_; }
     void SetCurrentAngle(float degrees);
     void SetTargetAngle(float degrees);
+    // Shown at `degrees` at once, and still.
+    void TurnTo(float degrees);
 
     void Init(float newSize, engine::Color newBaseCol, Folicle* newParent, int idx);
     void ResetTuft();
@@ -92,6 +94,8 @@ public:
     void Comb(engine::Vector3 drag);
     void ApplyColour(engine::Color dyeColour);
     void CleanTuft();
+    // Ends growing, turning and falling at once (a falling tuft is gone).
+    void Settle();
 
     void Update() override;
 

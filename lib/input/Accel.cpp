@@ -41,6 +41,10 @@ void Accel::Stop() {
     shaking = false;
     inPeak = false;
     speed = 0.0f;
+    // The smoothed figures go too: kept, a shake's filtered speed would start the next
+    // session with a shake of its own, the device lying still.
+    speedFiltered = 0.0f;
+    quick = {};
     Events::Forget(Events::EVENT_UPDATE, UpdateHandler());
 }
 

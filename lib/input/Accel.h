@@ -39,6 +39,7 @@ public:
     static engine::Vector3 curAccel() { return quick; }          // units of gravity
 
     static void Start();
+    // Ends listening without an end event; every figure reads zero until the next Start.
     static void Stop();
     // The per-frame step, run by the bus's update event while listening.
     static void AccelOnUpdate();

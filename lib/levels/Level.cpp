@@ -67,17 +67,25 @@ Level& Level::SetMeta(const std::string& key, MetaValue value) {
 
 std::string Level::Key(const char* suffix) const { return Levels::savePrefix() + id + suffix; }
 
+// Completing a level unlocks the next one at once, so saving a completed level writes that
+// unlock too: otherwise the next start would find the next level locked again.
 void Level::SaveToStorebox(bool saveNow) {
-    if (!dirty_) return;
+    Level* unlockedNext = completed_ && next && next->dirty_ ? next : nullptr;
+    if (!dirty_ && !unlockedNext) return;
+    if (dirty_) WriteKeys();
+    if (unlockedNext) unlockedNext->WriteKeys();
+    if (saveNow) {
+        PlayerPrefs::Save();
+        Events::Send(Levels::EVENT_PROGRESS_CHANGED);
+    }
+}
+
+void Level::WriteKeys() {
     PlayerPrefs::SetInt(Key(kLocked), locked_ ? 1 : 0);
     PlayerPrefs::SetInt(Key(kCompleted), completed_ ? 1 : 0);
     PlayerPrefs::SetInt(Key(kScore), score_);
     PlayerPrefs::SetFloat(Key(kTime), time_);
     PlayerPrefs::SetInt(Key(kStars), stars_);
-    if (saveNow) {
-        PlayerPrefs::Save();
-        Events::Send(Levels::EVENT_PROGRESS_CHANGED);
-    }
     dirty_ = false;
 }
 

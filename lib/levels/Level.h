@@ -58,14 +58,17 @@ public:
     }
     std::map<std::string, MetaValue> metadata;
 
-    // Writes the five keys when the record changed; with saveNow also saves the store and
-    // sends Levels::EVENT_PROGRESS_CHANGED.
+    // Writes the five keys when the record changed, and the next level's when this one is
+    // completed and the next changed (the unlock it earned); with saveNow also saves the
+    // store and sends Levels::EVENT_PROGRESS_CHANGED.
     void SaveToStorebox(bool saveNow = true);
     // Takes each key found in the store; the record stays changed unless all five were there.
     void LoadFromStorebox();
 
 private:
     std::string Key(const char* suffix) const;
+    // Writes the five keys and marks the record unchanged.
+    void WriteKeys();
 
     bool locked_ = true;
     bool completed_ = false;

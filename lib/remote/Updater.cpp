@@ -1,5 +1,8 @@
 #include "lib/remote/Updater.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/core/ServiceResets.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/web/WebRequest.h"
@@ -68,9 +71,15 @@ void Updater::Log(const std::string& text) const {
     if (!silent) DevLog::Log("Updater(" + id_ + text);
 }
 
+// The cache buster joins a query the address already has with '&', and goes before a
+// fragment, which never reaches the server.
 std::string Updater::AddressToFetch() const {
     if (!addCacheBuster) return updateURL;
-    return updateURL + "?r=" + std::to_string(Maths::RandomInt(kCacheBusterMin, kCacheBusterMax));
+    const std::size_t fragment = std::min(updateURL.find('#'), updateURL.size());
+    const std::string_view beforeFragment = std::string_view(updateURL).substr(0, fragment);
+    const char joiner = beforeFragment.find('?') == std::string_view::npos ? '?' : '&';
+    return std::string(beforeFragment) + joiner + "r=" +
+           std::to_string(Maths::RandomInt(kCacheBusterMin, kCacheBusterMax)) + updateURL.substr(fragment);
 }
 
 void Updater::StartFetch() {

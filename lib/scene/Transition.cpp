@@ -47,6 +47,9 @@ void Transition::To(const std::string& sceneID, bool saveToHistory, bool instant
     Transition* component = inst();
     if (component == nullptr || instant) {
         if (component == nullptr) DevLog::Log("Transition.To(" + sceneID + "): Misconfigured. Loading scene directly.");
+        // A load at once ends a transition under way: left hiding, it would load its own
+        // target over this one at the next tick.
+        EndTransition();
         LoadNext(sceneID);
         return;
     }
@@ -66,7 +69,10 @@ void Transition::ReadyForReveal() {
     if (Transition* component = inst(); component != nullptr && !preparing) component->OnReveal();
 }
 
+// The history is trimmed only when the step back can start: during a transition it is
+// ignored, as To would ignore it.
 void Transition::GoBack(const std::string& defaultSceneID, int steps) {
+    if (transitioning) return;
     const int n = static_cast<int>(history.size());
     std::string target = defaultSceneID;
     if (n > 0) {
@@ -103,10 +109,7 @@ void Transition::Awake() {
 void Transition::Update() {
     if (!transitioning) return;
     if (revealing && !preparing && !waitForReveal && !Playing(animationReveal)) {
-        headingTo.clear();
-        transitioning = false;
-        hiding = false;
-        revealing = false;
+        EndTransition();
         gameObject()->SetActive(false);
         Events::Send(EVENT_COMPLETE);
     }
@@ -115,6 +118,14 @@ void Transition::Update() {
         revealing = true;
         LoadNext(headingTo);
     }
+}
+
+void Transition::EndTransition() {
+    headingTo.clear();
+    transitioning = false;
+    hiding = false;
+    revealing = false;
+    waitForReveal = false;
 }
 
 void Transition::OnDestroy() {

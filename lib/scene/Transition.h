@@ -11,7 +11,8 @@
 // Each scene that uses transitions carries one Transition on its curtain object, beside an
 // Animation holding the two clips; the state here is static and outlives the scene change,
 // while the component is replaced by the new scene's. A request while a transition runs is
-// ignored unless it is instant; a scene without the component loads the target directly; a
+// ignored unless it is instant (an instant load ends the transition under way, and a GoBack
+// that is ignored leaves the history alone); a scene without the component loads the target directly; a
 // target that does not exist is refused with one log line before anything starts, so the
 // curtain never closes on nothing.
 #pragma once
@@ -63,6 +64,8 @@ private:
     engine::Animation* Curtain() const;
     bool Playing(const std::string& clip) const;
     static void LoadNext(const std::string& sceneID);
+    // Back to idle: nothing hiding, revealing or waiting, no target.
+    static void EndTransition();
 
     static inline bool transitioning = false;
     static inline bool hiding = false;

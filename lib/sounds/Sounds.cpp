@@ -204,11 +204,25 @@ void Sounds::RegisterGroup(std::string_view id, std::vector<std::string> members
         DevLog::Log("Sounds: Trying to register group '" + name + "' with no members");
         return;
     }
+    // Only registered sounds are members: a group never holds another group, nor itself, so
+    // nothing that walks a group's members can go round in a circle.
+    std::vector<std::string> skipped;
+    std::erase_if(members, [&skipped](const std::string& member) {
+        if (SoundExists(member)) return false;
+        skipped.push_back("'" + member + "'");
+        return true;
+    });
+    if (members.empty()) {
+        DevLog::Log("Sounds: Trying to register group '" + name + "' but none of its members is a registered sound");
+        return;
+    }
+    if (!skipped.empty()) {
+        DevLog::Log("Sounds: Group '" + name + "' skips members that are not registered sounds: " +
+                      Lists::Join(skipped, ", "));
+    }
     auto group = std::make_shared<SoundGroup>(SoundGroup{name, std::move(members), selfCutMode});
     groups.emplace(name, group);
-    for (const std::string& member : group->IDs) {
-        if (const auto record = Registered(member)) record->inGroups.push_back(group);
-    }
+    for (const std::string& member : group->IDs) Registered(member)->inGroups.push_back(group);
 }
 
 void Sounds::AutoRegisterGroup(std::string_view idAndStartingWith, GroupSelfCutMode selfCutMode) {

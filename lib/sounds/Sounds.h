@@ -154,6 +154,10 @@ private:
     static void StartSource(SoundInfo& instance);
     // Applies the group policies; false when an ignoreIfPlaying group drops the request.
     static bool PassesGroupPolicies(const SoundInfo& sound);
+    // Whether an instance of the sound still sounds and is not on its way out: one stopped
+    // (it stays in `playing` until the next tick) or fading out to stop does not count, so a
+    // track stopped or cross-faded away can be asked for again at once.
+    static bool IsHeard(std::string_view id);
     static void RemoveFinished();
     static void SetMute(bool& field, std::string_view key, bool mute);
     static void SetMasterVolume(float& field, std::string_view key, float volume);

@@ -22,16 +22,18 @@ namespace {
 float Now() { return engine::Time::time(); }
 }  // namespace
 
+// One level only: a group's members are sounds, and a group's name put among them later by
+// hand is not walked into, so no group can reach itself. The members are copied and the
+// instances walked by index over a copy of each pointer, as a visit may start or stop others.
 template <class Visit>
 void Sounds::ForEachInstance(std::string_view id, const Visit& visit) {
-    if (const auto group = Group(id)) {
-        for (const std::string& member : group->IDs) ForEachInstance(member, visit);
-        return;
-    }
-    // By index over a copy of each pointer: a visit may start or stop other instances.
-    for (std::size_t i = 0; i < playing_.size(); ++i) {
-        const Instance instance = playing_[i];
-        if (instance->id == id) visit(instance);
+    const auto group = Group(id);
+    const std::vector<std::string> ids = group ? group->IDs : std::vector<std::string>{std::string(id)};
+    for (const std::string& member : ids) {
+        for (std::size_t i = 0; i < playing_.size(); ++i) {
+            const Instance instance = playing_[i];
+            if (instance->id == member) visit(instance);
+        }
     }
 }
 
@@ -65,7 +67,7 @@ Sounds::Instance Sounds::Play(std::string_view id, float volume, bool forceLoop,
     volume = SaneVolume(volume, 1.0f, name);
     float startVolume = volume;
     if (record->isMusic) {
-        if (IsPlaying(name)) return nullptr;
+        if (IsHeard(name)) return nullptr;
         StopAllMusic();
         if (_musicCrossFadeIn > 0.0f && IsMusicPlaying()) startVolume = 0.0f;
     }
@@ -149,6 +151,16 @@ bool Sounds::IsPlaying(std::string_view id) {
     }
     for (const Instance& instance : playing_) {
         if (instance->id == id) return true;
+    }
+    return false;
+}
+
+bool Sounds::IsHeard(std::string_view id) {
+    for (const Instance& instance : playing_) {
+        if (instance->id != id) continue;
+        const engine::AudioSource* source = instance->audioSource.Get();
+        const bool stopping = instance->fading && instance->fadeThenStop;
+        if (source != nullptr && source->isPlaying() && !stopping) return true;
     }
     return false;
 }

@@ -1,7 +1,7 @@
 // The whole game played the way a child plays it, with a finger on a 540 x 960 screen and a
 // camera picture of a magenta face: title, capture (help first), the photo, the row of heads
-// dragged to another head, grooming with every tool, undo, save, share (a grown-up passes
-// the gate), back, home.
+// dragged to another head, grooming with every tool, undo stroke by stroke, start again,
+// save, share (a grown-up passes the gate), back, home.
 // Every step looks for the buttons where the page draws them, so a button that moves or
 // shrinks out of reach fails here.
 //
@@ -337,13 +337,30 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
               << ", dyes " << dyed << "; the clippers shave to a fifth in " << shaveStrokes
               << ", the grower regrows four fifths in " << growStrokes << "\n";
 
-    // Undo, with its confirmation: the wool is whole again.
+    // The blue arrow takes back one stroke at a time.
+    const int washed = AttachedTufts();
+    ChooseTool("Scissors");
+    Stroke();
+    const int snippedAgain = AttachedTufts();
+    ASSERT_LT(snippedAgain, washed);
+    ChooseTool("Clippers");
+    Stroke();
+    ASSERT_LT(AttachedTufts(), snippedAgain);
+    Tap("UI Root/Barber/Controls/Tray/UndoButton");
+    Step(2);
+    EXPECT_EQ(AttachedTufts(), snippedAgain) << "the clippers' stroke is taken back";
+    Shot("11_undone_one_stroke");
+    Tap("UI Root/Barber/Controls/Tray/UndoButton");
+    Step(2);
+    EXPECT_EQ(AttachedTufts(), washed) << "and then the scissors'";
+
+    // Starting again, with its confirmation: the wool is whole again.
     ChooseTool("Clippers");
     Stroke();
     ASSERT_LT(AttachedTufts(), full);
-    Tap("UI Root/Barber/Controls/Tray/UndoButton");
+    Tap("UI Root/Barber/Controls/Tray/StartAgainButton");
     ASSERT_TRUE(RunUntilPage(game::EP_UNDO_CONFIRM));
-    Shot("11_undo_confirm");
+    Shot("12_undo_confirm");
     Tap("UI Root/UndoConfirm/YesButton");
     ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
     EXPECT_EQ(AttachedTufts(), full);
@@ -373,7 +390,7 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     for (const auto& entry : fs::recursive_directory_iterator(pictures_)) copies += entry.path().extension() == ".png";
     EXPECT_EQ(copies, 1) << "a copy in the player's Pictures folder";
     Step(20);
-    Shot("12_saved_picture");
+    Shot("13_saved_picture");
 
     // Share it: a quick double tap brings the grown-up gate once (the second tap lands on
     // its veil); the grown-up reads the words, taps the numbers, and the picture goes once.
@@ -382,7 +399,7 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     Tap("UI Root/GallerySingle/ShareButton");
     ASSERT_TRUE(game::GrownUpGate::IsOpen());
     Step(20);
-    Shot("12b_grown_up_gate");
+    Shot("13b_grown_up_gate");
     for (int digit : ReadGateAsGrownUp(*game::GrownUpGate::sInst)) Tap("UI Root/GrownUpGate/Key" + std::to_string(digit));
     EXPECT_FALSE(game::GrownUpGate::IsOpen());
     ASSERT_TRUE(RunUntil([this] { return console_.Contains("Share Sheet was closed. Result code: Done"); }));
@@ -400,12 +417,12 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     // Home, with its confirmation: the title again.
     Tap("UI Root/NavBar/HomeButton");
     ASSERT_TRUE(RunUntilPage(game::EP_HOME_CONFIRM));
-    Shot("13_home_confirm");
+    Shot("14_home_confirm");
     Tap("UI Root/HomeConfirm/YesButton");
     ASSERT_TRUE(RunUntilPage(game::EP_TITLE));
     EXPECT_FALSE(Nav().Page(game::EP_BARBER)->gameObject()->activeSelf());
     Step(20);
-    Shot("14_title_again");
+    Shot("15_title_again");
 }
 
 // Each head, with its own kind of wool, chosen as a child would (sliding the row until it is

@@ -175,7 +175,9 @@ def barber_page():
     # Save and undo come and go with the tray: there is nothing to save or undo while choosing.
     tray["children"] += [
         button("SaveButton", "Barber/button_save", (220, 220), (400, 820), [(here, "SavePicturePressed")]),
-        nav_button("UndoButton", "Barber/button_undo", SMALL_BUTTON, (410, 600), "ShowUndoConfirm",
+        # The blue arrow takes back one stroke at a time; the round arrow asks, then starts again.
+        button("UndoButton", "Barber/button_undo", SMALL_BUTTON, (410, 600), [(here, "UndoStroke")]),
+        nav_button("StartAgainButton", "Barber/button_start_again", SMALL_BUTTON, (410, 380), "ShowUndoConfirm",
                    extra=[fade_in("UndoConfirm")])]
     controls = ui("Controls", children=[tray])
     frame_y, frame_size = picture_rect()

@@ -10,16 +10,12 @@ const engine::ServiceResetRegistrar reset("Global", &Global::Reset);
 }
 
 void Global::DebugLog(std::string_view text) {
-    if (debugLogging) engine::Console::Log(text);
+    engine::Console::Write(debugLogging ? engine::LogLevel::Info : engine::LogLevel::Debug, text);
 }
 
-void Global::DebugLogWarning(std::string_view text) {
-    if (debugLogging) engine::Console::LogWarning(text);
-}
+void Global::DebugLogWarning(std::string_view text) { engine::Console::LogWarning(text); }
 
-void Global::DebugLogError(std::string_view text) {
-    if (debugLogging) engine::Console::LogError(text);
-}
+void Global::DebugLogError(std::string_view text) { engine::Console::LogError(text); }
 
 void Global::Assert(bool cond, std::string_view text) {
     if (!cond) DebugLogError(text);
@@ -36,10 +32,6 @@ int Global::FullMod(int x, int mod) {
 
 void Global::Reset() {
     debugLogging = false;
-    debugDrawing = false;
-    debugMode = false;
-    mainCamera = nullptr;
-    HUDCamera = nullptr;
 }
 
 }  // namespace game

@@ -1,14 +1,12 @@
 // The game's global switches and its logging wrappers. Game code logs through DebugLog,
-// DebugLogWarning and DebugLogError, which say nothing unless debugLogging is on (it is off
-// in every build; a developer flips it from a debugger or a test). Assert never stops the
-// program: a failed check is one error line, and the caller carries on.
+// DebugLogWarning and DebugLogError into the program's one log (engine::Console): warnings
+// and errors always print; DebugLog's traces are debug lines, printed when the program runs
+// with --verbose, or as information while debugLogging is on (a developer flips it from a
+// debugger or a test). Assert never stops the program: a failed check is one error line,
+// and the caller carries on.
 #pragma once
 
 #include <string_view>
-
-namespace engine {
-class Camera;
-}
 
 namespace game {
 
@@ -16,11 +14,7 @@ class Global {
 public:
     Global() = delete;
 
-    static inline bool debugLogging = false;  // the only switch the game consults
-    static inline bool debugDrawing = false;  // kept for developer builds; nothing reads it
-    static inline bool debugMode = false;     // kept for developer builds; nothing reads it
-    static inline engine::Camera* mainCamera = nullptr;  // never assigned by the game
-    static inline engine::Camera* HUDCamera = nullptr;   // never assigned by the game
+    static inline bool debugLogging = false;  // DebugLog's traces print as information
     static constexpr int MAX_LEVELS = 100;
 
     static void DebugLog(std::string_view text);

@@ -27,6 +27,7 @@ void DevLog::Write(std::string_view message) {
         return;
     }
     receiver(message);
+    engine::Console::LogDebug(message);
 }
 
 void DevLog::SetReceiver(Receiver r) { receiver = r; }

@@ -1,8 +1,9 @@
 // The developer log's entry point, at the bottom of the library so that every service can
 // write to it: DevLog::Log joins its values into one line (see LogText) and hands it on.
 // While the game plays, the line goes to the developer panel, which numbers and keeps it
-// ("0000 message"); outside play mode (tool code), or before the panel is linked in, it goes
-// to the engine console, unnumbered. DevPanel::Log is the same call under the panel's name.
+// ("0000 message"), and to the program's one log as a debug line (printed with --verbose);
+// outside play mode (tool code), or with no panel linked in, it goes to the log as
+// information, unnumbered. DevPanel::Log is the same call under the panel's name.
 //
 // The log does not know the panel: the panel registers itself as the receiver when the
 // program starts, so the log can sit below everything that writes to it.

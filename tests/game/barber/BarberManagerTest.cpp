@@ -330,5 +330,25 @@ TEST_F(BarberSaveTest, AnUnwritablePicturesFolderOnlyLosesTheGalleryCopy) {
     EXPECT_TRUE(barber->nonPhotoOverlays->activeSelf());
 }
 
+// The blue arrow changes the wool only: the picture saved before it, on disk and on the
+// picture page, stays as it was.
+TEST_F(BarberSaveTest, TakingBackAStrokeKeepsTheSavedPicture) {
+    tools->currentTool = game::ToolManager::ET_CLIPPERS;
+    tools->record.Restart(hair->Resets());  // a stroke of this head's grooming
+    tools->record.BeginStroke(tools->currentTool, engine::Color::White(), hair->Pose());
+    ASSERT_TRUE(tools->ApplyTool(FolicleAt(1)->GetTuft(0)));
+    tools->record.EndStroke();
+    SaveAndSettle();
+    const auto saved = Bytes(Dated()[0]);
+    const auto fixed = Bytes(BarberManager::defaultScreenshotLocation);
+    const std::shared_ptr<engine::Texture> shown = gallery->currentImage;
+    barber->UndoStroke();
+    Step(3);
+    EXPECT_EQ(FolicleAt(1)->GetFolicleLength(), 4) << "the cut is taken back";
+    EXPECT_EQ(Bytes(Dated()[0]), saved);
+    EXPECT_EQ(Bytes(BarberManager::defaultScreenshotLocation), fixed);
+    EXPECT_EQ(gallery->currentImage, shown);
+}
+
 }  // namespace
 }  // namespace wooltest

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/GroomingFixture.h"
+#include "game/tools/WashTrigger.h"
 #include "ui/input/UIButton.h"
 #include "ui/widgets/UISprite.h"
 
@@ -236,6 +237,133 @@ TEST_F(ToolManagerTest, TheToolSpriteShowsOnlyWhileTheAreaIsOn) {
     Step();
     EXPECT_EQ(visualiser->currentTool, ToolManager::NUM_TOOLS);
     EXPECT_FALSE(visualiser->toolSprites[ToolManager::ET_SCISSORS]->activeSelf());
+}
+
+// Grooming strokes drawn with the finger on a patch of wool, and taken back one by one.
+class UndoStrokeTest : public GroomingFixture {
+protected:
+    static constexpr int kStrokeFrames = 10;
+    static constexpr int kStillFrames = 100;  // long enough for every sway to die down
+
+    // What the child sees of the wool: lengths, colours and the way each tuft leans.
+    struct WoolState {
+        std::vector<int> lengths;
+        std::vector<engine::Color> colours;
+        std::vector<float> angles;
+    };
+    struct StrokeCase {
+        const char* tool;
+        engine::Vector3 from, to;
+    };
+
+    void SetUp() override {
+        GroomingFixture::SetUp();
+        MakeTools();
+        MakeSounds(0.3f);
+        tools->toolApplyRate.assign(ToolManager::NUM_TOOLS, 0.0f);
+        std::vector<engine::Vector2> places;
+        for (int row = 0; row < 3; ++row) {
+            for (int col = -3; col <= 3; ++col) places.push_back({0.1f * col, 0.2f + 0.1f * row});
+        }
+        MakeHair(places);
+        tools->shampooFrame = engine::GameObject::Create("ShampooFrame");
+        wash = tools->shampooFrame->AddComponent<game::WashTrigger>();
+        hair->Init();
+        Step(kStillFrames);
+    }
+
+    WoolState State() const {
+        WoolState state;
+        for (const auto& f : hair->folicles) {
+            state.lengths.push_back(f->GetFolicleLength());
+            for (int i = 0; i < f->GetFolicleLength(); ++i) {
+                state.colours.push_back(f->GetTuft(i)->hairCol);
+                state.angles.push_back(f->GetTuft(i)->targetAngle());
+            }
+        }
+        return state;
+    }
+    static void ExpectSame(const WoolState& got, const WoolState& want, const std::string& when) {
+        EXPECT_EQ(got.lengths, want.lengths) << when;
+        EXPECT_EQ(got.colours, want.colours) << when;
+        ASSERT_EQ(got.angles.size(), want.angles.size()) << when;
+        for (std::size_t i = 0; i < got.angles.size(); ++i) EXPECT_FLOAT_EQ(got.angles[i], want.angles[i]) << when;
+    }
+
+    // A stroke from `from` to `to`, or the whole wash for the shampoo; then the wool comes to rest.
+    void Draw(const StrokeCase& stroke) {
+        tools->ToolSelect(stroke.tool);
+        if (tools->currentTool == ToolManager::ET_SHAMPOO) {
+            wash->WashTriggerAction();
+            wash->ShampooFinished();
+        } else {
+            PressAt(stroke.from);
+            Step();
+            for (int i = 1; i <= kStrokeFrames; ++i) {
+                MoveTo(stroke.from + (stroke.to - stroke.from) * (static_cast<float>(i) / kStrokeFrames));
+                Step();
+            }
+            Lift();
+        }
+        Step(kStillFrames);
+    }
+
+    game::WashTrigger* wash = nullptr;
+};
+
+TEST_F(UndoStrokeTest, HelloEachUndoTakesBackOneStrokeOfAnyToolBackToTheUntouchedHead) {
+    const std::vector<StrokeCase> kinds = {
+        {"Clippers", {-0.3f, 0.3f, 0}, {0.0f, 0.3f, 0}},
+        {"Colour0", {-0.2f, 0.2f, 0}, {0.2f, 0.4f, 0}},
+        {"Comb", {0.3f, 0.2f, 0}, {-0.1f, 0.3f, 0}},
+        {"Grower", {-0.3f, 0.3f, 0}, {-0.1f, 0.3f, 0}},
+        {"Scissors", {-0.4f, 1.3f, 0}, {0.3f, 0.3f, 0}},  // across the chains' ends
+        {"Colour2", {0.0f, 0.2f, 0}, {0.3f, 0.2f, 0}},
+        {"Shampoo", {}, {}},
+        {"Colour3", {-0.3f, 0.4f, 0}, {-0.3f, 0.2f, 0}},
+    };
+    // More strokes than a child would take back in one go: every one comes back.
+    std::vector<StrokeCase> strokes;
+    for (int round = 0; round < 4; ++round) strokes.insert(strokes.end(), kinds.begin(), kinds.end());
+    std::vector<WoolState> before;
+    for (const StrokeCase& stroke : strokes) {
+        before.push_back(State());
+        Draw(stroke);
+        ASSERT_EQ(tools->record.Strokes().size(), before.size()) << "each stroke changes the wool: " << stroke.tool;
+    }
+    for (std::size_t n = strokes.size(); n-- > 0;) {
+        ASSERT_TRUE(tools->UndoStroke()) << n;
+        ExpectSame(State(), before[n], "after taking back stroke " + std::to_string(n) + " (" + strokes[n].tool + ")");
+        Step(3);  // nothing falls back in, nothing sways away
+        ExpectSame(State(), before[n], "a few frames after taking back stroke " + std::to_string(n));
+    }
+    EXPECT_FALSE(tools->UndoStroke()) << "nothing left to take back";
+    for (const auto& f : hair->folicles) {
+        for (int i = 0; i < f->GetFolicleLength(); ++i) EXPECT_TRUE(f->GetTuft(i)->gameObject()->activeInHierarchy());
+    }
+}
+
+TEST_F(UndoStrokeTest, AStrokeThatMissedTheWoolIsNoStep) {
+    Draw({"Clippers", {-0.3f, 0.3f, 0}, {0.0f, 0.3f, 0}});
+    const WoolState cut = State();
+    Draw({"Colour1", {0.0f, -1.0f, 0}, {0.2f, -1.1f, 0}});  // the chin, no wool there
+    EXPECT_EQ(tools->record.Strokes().size(), 1u);
+    ASSERT_TRUE(tools->UndoStroke());
+    EXPECT_NE(State().lengths, cut.lengths) << "the undo took back the cut, not the miss";
+}
+
+TEST_F(UndoStrokeTest, NoUndoDuringTheWashAndNoneLeftAfterStartingAgain) {
+    Draw({"Clippers", {-0.3f, 0.3f, 0}, {0.0f, 0.3f, 0}});
+    const WoolState cut = State();
+    tools->ToolSelect("Shampoo");  // the wash holds the input
+    EXPECT_FALSE(tools->UndoStroke());
+    ExpectSame(State(), cut, "during the wash");
+    wash->ShampooFinished();
+    EXPECT_EQ(tools->record.Strokes().size(), 1u);
+    hair->ResetHair();  // "start again"
+    EXPECT_FALSE(tools->UndoStroke()) << "the cut belonged to the wool before";
+    EXPECT_EQ(FolicleAt(0)->GetFolicleLength(), 4);
+    EXPECT_TRUE(tools->record.Strokes().empty());
 }
 
 }  // namespace

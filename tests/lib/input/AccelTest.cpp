@@ -106,6 +106,21 @@ TEST_F(AccelTest, StopWhileShakingSendsNoEndAndStopsListening) {
     EXPECT_EQ(Count(Accel::EVENT_SHAKE_END), 0);
 }
 
+TEST_F(AccelTest, StartingAgainAfterAStopDuringAShakeBeginsAtRest) {
+    Accel::Start();
+    Shake(120);
+    ASSERT_TRUE(Accel::isShaking());
+    Accel::Stop();
+    EXPECT_EQ(Accel::shakeSpeedFiltered(), 0.0f);
+    EXPECT_EQ(Accel::curAccel().Magnitude(), 0.0f);
+    events.clear();
+    Read(kLyingStill);
+    Accel::Start();
+    Rest(120);  // two seconds lying still
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(Accel::isShaking());
+}
+
 TEST_F(AccelTest, ReadingsThatAreNotNumbersAreSkippedWithOneLine) {
     Accel::Start();
     Rest(10);

@@ -91,6 +91,23 @@ TEST_F(LevelsTest, ProgressOnlyImprovesAndSurvivesARestart) {
     EXPECT_FALSE(Levels::Find("b")->locked());
 }
 
+TEST_F(LevelsTest, SavingACompletedLevelAloneKeepsTheUnlockItEarnedAcrossARestart) {
+    RegisterABC();
+    Level& a = *Levels::Find("a");
+    a.SetCompleted(true);
+    a.SaveToStorebox();
+    EXPECT_EQ(progressEvents, 4);  // three registrations and the one save
+    EXPECT_FALSE(Levels::Find("b")->dirty());
+    a.SaveToStorebox();  // nothing changed since: nothing written, nothing sent
+    EXPECT_EQ(progressEvents, 4);
+
+    Restart();
+    RegisterABC();
+    EXPECT_TRUE(Levels::Find("a")->completed());
+    EXPECT_FALSE(Levels::Find("b")->locked());
+    EXPECT_TRUE(Levels::Find("c")->locked());  // only a full save unlocks further ahead
+}
+
 TEST_F(LevelsTest, RegisteringAgainOnAFullStoreWritesNothing) {
     RegisterABC();
     Restart();

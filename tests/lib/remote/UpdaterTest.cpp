@@ -150,6 +150,38 @@ TEST_F(UpdaterTest, EveryFetchHasAFreshCacheBusterAndRepeatsPostTheSameBody) {
     }
 }
 
+TEST_F(UpdaterTest, TheCacheBusterJoinsAQueryTheAddressAlreadyHas) {
+    // A strict server: a query with a second '?' in it is a bad request.
+    server_.routes().Get("/strict.json", [this](const httplib::Request& req, httplib::Response& res) {
+        Note(req);
+        if (req.target.find('?') != req.target.rfind('?')) {
+            res.status = 400;
+            return;
+        }
+        res.set_content(R"({"colour":"strict"})", "application/json");
+    });
+    struct Case {
+        std::string address;  // after the server's root
+        std::string target;   // what the server is asked for
+    };
+    const Case cases[] = {
+        {"/strict.json?v=2", R"(/strict\.json\?v=2&r=\d{6})"},
+        {"/strict.json?v=2#top", R"(/strict\.json\?v=2&r=\d{6})"},
+        {"/strict.json#top", R"(/strict\.json\?r=\d{6})"},
+    };
+    for (const Case& c : cases) {
+        targets_.clear();
+        handed.clear();
+        failures = 0;
+        auto updater = Make(server_.Url(c.address));
+        StepUntilHandedOver(2);
+        EXPECT_EQ(handed.back(), R"({"colour":"strict"})") << c.address;
+        EXPECT_EQ(failures, 0) << c.address;
+        ASSERT_EQ(Targets().size(), 1u) << c.address;
+        EXPECT_TRUE(std::regex_match(Targets()[0], std::regex(c.target))) << c.address << " asked for " << Targets()[0];
+    }
+}
+
 TEST_F(UpdaterTest, CheckNowDuringAFetchStartsNothingAndStopsTheRepetition) {
     server_.routes().Get("/slow.json", [this](const httplib::Request& req, httplib::Response& res) {
         Note(req);

@@ -130,6 +130,37 @@ TEST_F(TransitionTest, ASecondRequestWhileOneRunsIsIgnoredUnlessInstant) {
     EXPECT_FALSE(Transition::IsTransitioning()) << "the new scene's reveal still ends the transition";
 }
 
+TEST_F(TransitionTest, AnInstantChangeDuringTheHideEndsThatTransitionForGood) {
+    // Into a scene with its own curtain and into one without: either way the abandoned
+    // target never loads, and the next request is taken.
+    for (const char* target : {"c", "bare"}) {
+        Open("a");
+        Transition::To("b");
+        Step(5);  // the hide clip is still playing
+        Transition::To(target, true, true);
+        Settle();
+        Step(30);
+        EXPECT_EQ(scene(), target) << "the hidden-away target came back";
+        EXPECT_FALSE(Transition::IsTransitioning()) << target;
+        Transition::history.clear();
+        Transition::To("a");
+        Settle();
+        EXPECT_EQ(scene(), "a") << "after the instant change into " << target;
+    }
+}
+
+TEST_F(TransitionTest, AGoBackIgnoredDuringATransitionLeavesTheHistoryAlone) {
+    Open("a");
+    Transition::history = {"x", "y"};
+    Transition::To("b");
+    Step();
+    Transition::GoBack("bare");
+    EXPECT_EQ(Transition::history, (Names{"x", "y", "a"}));
+    Settle();
+    EXPECT_EQ(scene(), "b");
+    EXPECT_EQ(Transition::history, (Names{"x", "y", "a"}));
+}
+
 TEST_F(TransitionTest, AMissingSceneIsRefusedWithOneLineAndLeavesNothingLocked) {
     Open("a");
     Transition::To("nowhere");

@@ -165,6 +165,67 @@ TEST_F(SoundsTest, PlayingAGroupPicksAMemberAndStopStopsThemAll) {
     EXPECT_FALSE(Sounds::IsPlaying("g"));
 }
 
+TEST_F(SoundsTest, GroupMembersThatAreNotSoundsAreSkippedWithOneLine) {
+    RegisterXYZ();
+    struct Case {
+        std::string id;
+        std::vector<std::string> members;
+        std::vector<std::string> kept;  // empty: no group
+        std::string line;
+    };
+    const Case cases[] = {
+        {"loop", {"loop"}, {}, "Sounds: Trying to register group 'loop' but none of its members is a registered sound"},
+        {"a", {"b"}, {}, "Sounds: Trying to register group 'a' but none of its members is a registered sound"},
+        {"b", {"a", "x"}, {"x"}, "Sounds: Group 'b' skips members that are not registered sounds: 'a'"},
+        {"c", {"b", "ghost", "y"}, {"y"}, "Sounds: Group 'c' skips members that are not registered sounds: 'b', 'ghost'"},
+    };
+    for (const Case& c : cases) {
+        wooltest::TakeDevLogLines();
+        Sounds::RegisterGroup(c.id, c.members);
+        EXPECT_EQ(wooltest::TakeDevLogLines(), std::vector<std::string>{c.line}) << c.id;
+        EXPECT_EQ(Sounds::GroupExists(c.id), !c.kept.empty()) << c.id;
+        if (!c.kept.empty()) {
+            EXPECT_EQ(Sounds::Group(c.id)->IDs, c.kept) << c.id;
+        }
+    }
+    EXPECT_EQ(Sounds::Registered("x")->inGroups.size(), 1u);
+}
+
+// Groups made to name themselves and each other afterwards, through their shared member
+// lists: every operation on either ends, acting on its own sounds alone.
+TEST_F(SoundsTest, GroupsThatReachThemselvesNeverGoRoundInACircle) {
+    RegisterXYZ();
+    Sounds::RegisterGroup("a", {"x"});
+    Sounds::RegisterGroup("b", {"y"});
+    Sounds::Group("a")->IDs.push_back("b");
+    Sounds::Group("b")->IDs.push_back("a");
+    Sounds::Group("b")->IDs.push_back("b");
+    struct Case {
+        const char* group;
+        const char* own;    // its sound
+        const char* other;  // the other group's sound, left alone
+    };
+    for (const Case& c : {Case{"a", "x", "y"}, Case{"b", "y", "x"}}) {
+        const Sounds::Instance own = Sounds::Play(c.own);
+        const Sounds::Instance other = Sounds::Play(c.other);
+        EXPECT_TRUE(Sounds::IsPlaying(c.group)) << c.group;
+        Sounds::Volume(c.group, 0.5f);
+        Sounds::Fade(c.group, 0.2f, 1.0f);
+        EXPECT_TRUE(own->fading) << c.group;
+        Sounds::CancelFade(c.group);
+        EXPECT_FLOAT_EQ(own->playingVolume, 0.5f) << c.group;
+        EXPECT_FLOAT_EQ(other->playingVolume, 1.0f) << c.group;
+        EXPECT_FALSE(other->fading) << c.group;
+        Sounds::Stop(c.group);
+        EXPECT_FALSE(own->audioSource->isPlaying()) << c.group;
+        EXPECT_TRUE(other->audioSource->isPlaying()) << c.group;
+        Sounds::Unload(c.group);
+        Sounds::Stop(c.other);
+        Step();
+        EXPECT_FALSE(Sounds::IsPlaying(c.group)) << c.group;
+    }
+}
+
 TEST_F(SoundsTest, UnknownNamesAreOneLineAndNothingElse) {
     EXPECT_EQ(Sounds::Play("nope"), nullptr);
     EXPECT_FALSE(Sounds::IsPlaying("nope"));
@@ -193,6 +254,36 @@ TEST_F(SoundsTest, MusicReplacesMusicAndIsNotRestarted) {
     Step();
     ASSERT_EQ(Sounds::playing().size(), 1u);
     EXPECT_EQ(Sounds::playing()[0], b);
+}
+
+TEST_F(SoundsTest, AStoppedOrDepartingTrackCanBeAskedForAgain) {
+    Sounds::RegisterMusic("music_a", 1.0f, true);
+    Sounds::RegisterMusic("music_b", 1.0f, true);
+    // Stopped, before the tick that clears it away.
+    const Sounds::Instance first = Sounds::Play("music_a");
+    Step();
+    Sounds::Stop("music_a");
+    const Sounds::Instance again = Sounds::Play("music_a");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->audioSource->isPlaying());
+    Step();
+    EXPECT_EQ(Sounds::playing(), std::vector<Sounds::Instance>{again});
+
+    // Cross-fading out for another track.
+    Sounds::SetMusicCrossFadeOut(2.0f);
+    Sounds::SetMusicCrossFadeIn(1.0f);
+    const Sounds::Instance b = Sounds::Play("music_b");
+    ASSERT_NE(b, nullptr);
+    Step(30);
+    ASSERT_TRUE(again->fading && again->fadeThenStop);
+    const Sounds::Instance back = Sounds::Play("music_a");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->audioSource->isPlaying());
+    EXPECT_TRUE(b->fading && b->fadeThenStop) << "the track it replaces goes out in its turn";
+    StepTo(engine::Time::time() + 2.5f);
+    EXPECT_EQ(Sounds::playing(), std::vector<Sounds::Instance>{back});
+    EXPECT_FLOAT_EQ(back->playingVolume, 1.0f);
+    EXPECT_EQ(Sounds::Play("music_a"), nullptr) << "a track that plays is still not restarted";
 }
 
 TEST_F(SoundsTest, ACrossFadeTakesTheOldTrackDownAndTheNewOneUp) {

@@ -11,27 +11,31 @@ using game::Global;
 
 class GlobalTest : public EngineFixture {};
 
-TEST_F(GlobalTest, HelloLoggingIsSilentUntilSwitchedOn) {
-    Global::DebugLog("baa");
-    EXPECT_FALSE(console_.Contains("baa"));
-    Global::debugLogging = true;
+TEST_F(GlobalTest, HelloWarningsAndErrorsAlwaysPrintTracesAreDebugLines) {
+    engine::ConsoleCapture withDebug(engine::ConsoleCapture::Debug::Kept);
     Global::DebugLog("baa");
     Global::DebugLogWarning("woolly");
     Global::DebugLogError("shorn");
+    // What prints by default: the warning and the error, whatever debugLogging says.
+    ASSERT_EQ(console_.Lines().size(), 2u) << console_.All();
+    EXPECT_EQ(console_.Lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_EQ(console_.Lines()[1].level, engine::LogLevel::Error);
+    // The trace is in the log all the same, as a debug line.
+    ASSERT_EQ(withDebug.Lines().size(), 3u);
+    EXPECT_EQ(withDebug.Lines()[0].level, engine::LogLevel::Debug);
+    EXPECT_EQ(withDebug.Lines()[0].text, "baa");
+    // Switched on, the game's traces print as information.
+    Global::debugLogging = true;
+    Global::DebugLog("baa");
     ASSERT_EQ(console_.Lines().size(), 3u);
-    EXPECT_EQ(console_.Lines()[0].level, engine::LogLevel::Info);
-    EXPECT_EQ(console_.Lines()[1].level, engine::LogLevel::Warning);
-    EXPECT_EQ(console_.Lines()[2].level, engine::LogLevel::Error);
+    EXPECT_EQ(console_.Lines()[2].level, engine::LogLevel::Info);
 }
 
-TEST_F(GlobalTest, AFailedAssertReportsOnlyWhenLoggingAndTheCallerCarriesOn) {
+TEST_F(GlobalTest, AFailedAssertIsAnErrorLineAndTheCallerCarriesOn) {
     Global::Assert(false, "tuft missing");
     Global::Assert(true, "all fine");
-    EXPECT_FALSE(console_.Contains("tuft missing"));
-    Global::debugLogging = true;
-    Global::Assert(false, "tuft missing");
-    Global::Assert(true, "all fine");
-    EXPECT_EQ(console_.Count("tuft missing"), 1);
+    ASSERT_EQ(console_.Count("tuft missing"), 1);
+    EXPECT_EQ(console_.Lines()[0].level, engine::LogLevel::Error);
     EXPECT_FALSE(console_.Contains("all fine"));
 }
 

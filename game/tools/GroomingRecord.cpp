@@ -1,0 +1,57 @@
+#include "game/tools/GroomingRecord.h"
+
+namespace game {
+
+void GroomingRecord::Restart(int newHead) {
+    strokes.clear();
+    open = false;
+    head = newHead;
+}
+
+void GroomingRecord::BeginStroke(int tool, engine::Color dye, std::vector<float> pose) {
+    EndStroke();
+    Stroke& stroke = strokes.emplace_back();
+    stroke.tool = tool;
+    stroke.dye = dye;
+    stroke.poseBefore = std::move(pose);
+    open = true;
+}
+
+void GroomingRecord::AddFrame(engine::Vector3 place) {
+    if (open) strokes.back().path.push_back(place);
+}
+
+void GroomingRecord::AddTouch(int folicle, int tuft, engine::Vector3 drag) {
+    if (!open) return;
+    Stroke& stroke = strokes.back();
+    const auto frame = static_cast<std::uint32_t>(stroke.path.empty() ? 0 : stroke.path.size() - 1);
+    stroke.touches.push_back({frame, static_cast<std::uint16_t>(folicle), static_cast<std::int16_t>(tuft), drag});
+}
+
+void GroomingRecord::EndStroke() {
+    if (!open) return;
+    open = false;
+    if (strokes.back().touches.empty()) strokes.pop_back();
+}
+
+void GroomingRecord::AddWash(std::vector<float> pose) {
+    EndStroke();
+    Stroke& wash = strokes.emplace_back();
+    wash.kind = Kind::Wash;
+    wash.poseBefore = std::move(pose);
+}
+
+bool GroomingRecord::DropLast() {
+    EndStroke();
+    if (strokes.empty()) return false;
+    strokes.pop_back();
+    return true;
+}
+
+std::size_t GroomingRecord::Frames() const {
+    std::size_t frames = 0;
+    for (const Stroke& stroke : strokes) frames += stroke.path.size();
+    return frames;
+}
+
+}  // namespace game
