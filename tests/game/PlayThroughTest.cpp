@@ -461,7 +461,10 @@ TEST_P(PlayThroughHeadTest, EveryToolUndoAndSaveWorkOnTheHead) {
 
     const int full = AttachedTufts();
     ChooseTool("Scissors");  // they take a lock's outermost tuft: long wool may need a second stroke
-    EXPECT_LE(StrokesUntil([full] { return full - AttachedTufts() > 5; }), 3) << "the scissors trim";
+    const int trimStrokes = StrokesUntil([full] { return full - AttachedTufts() > 5; });
+    EXPECT_LE(trimStrokes, 3) << "the scissors trim";
+    std::cout << "[ head " << head + 1 << " ] " << full << " tufts; the scissors trim in " << trimStrokes
+              << " stroke(s), " << full - AttachedTufts() << " tufts\n";
     ChooseTool("Comb");
     auto looks = Looks();
     Stroke();
@@ -476,13 +479,19 @@ TEST_P(PlayThroughHeadTest, EveryToolUndoAndSaveWorkOnTheHead) {
     EXPECT_LE(StrokesUntil([full] { return AttachedTufts() > full * 2 / 3; }), 8) << "the grower regrows";
     ChooseTool("Shampoo");
     ASSERT_TRUE(RunUntil([] { return !game::GameManager::sInst->lockInput; }, 6));
+    const int washed = AttachedTufts();
     ChooseTool("Clippers");
     Stroke();
+    ASSERT_LT(AttachedTufts(), washed);
     Tap("UI Root/Barber/Controls/Tray/UndoButton");
+    Step(2);
+    EXPECT_EQ(AttachedTufts(), washed) << "the undo takes the stroke back";
+    Stroke();
+    Tap("UI Root/Barber/Controls/Tray/StartAgainButton");
     ASSERT_TRUE(RunUntilPage(game::EP_UNDO_CONFIRM));
     Tap("UI Root/UndoConfirm/YesButton");
     ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
-    EXPECT_EQ(AttachedTufts(), full) << "undo grows the head's own wool back";
+    EXPECT_EQ(AttachedTufts(), full) << "starting again grows the head's own wool back";
     EXPECT_EQ(hair.style(), hair.styles[head].Get());
     Tap("UI Root/Barber/Controls/Tray/SaveButton");
     ASSERT_TRUE(RunUntilPage(game::EP_GALLERY_SINGLE));

@@ -27,10 +27,10 @@ FUZZ = [{"woolVariants": ["Wool/fuzz"]}]
 WOOL_STYLES = [
     ("Curls", dict(wool=grooming_scene.CURLS, shape=grooming_scene.CURL_SHAPE, lengthScale=grooming_scene.CURL_SPACING,
                    colour=grooming_scene.CURL_COLOUR, spin=360)),
-    ("LongStraight", dict(wool=STRANDS, shape=[[0, 0.62, 0, 0], [1, 0.6, 0, 0]], lengthScale=1.1,
-                          colour="#f6dc9a", spin=14)),
     ("BigAfro", dict(wool=grooming_scene.CURLS, shape=[[0, 0.95, 0, 0], [1, 0.85, 0, 0]], lengthScale=0.75,
                      colour="#d9a878", spin=360)),
+    ("LongStraight", dict(wool=STRANDS, shape=[[0, 0.62, 0, 0], [1, 0.6, 0, 0]], lengthScale=1.1,
+                          colour="#f6dc9a", spin=14)),
     ("ShortFuzz", dict(wool=FUZZ, shape=[[0, 0.5, 0, -0.2], [1, 0.3, 0, 0]], lengthScale=0.5,
                        colour="#f0a060", spin=360)),
     ("SheepFleece", dict(wool=grooming_scene.CURLS, shape=[[0, 0.85, 0, 0], [1, 0.6, 0, 0]], lengthScale=0.6,
