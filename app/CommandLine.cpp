@@ -241,14 +241,19 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
 }
 
 std::string CommandLine::HelpText() {
-    std::string text = std::string("usage: woolgame [options]\n\n") + WOOL_PRODUCT_NAME + " " + WOOL_PRODUCT_VERSION +
+    // Built by appending: gcc 12 misreads inlined chains of + on strings at -O2 as copies out
+    // of bounds (-Warray-bounds).
+    std::string text = "usage: woolgame [options]\n\n" WOOL_PRODUCT_NAME " " WOOL_PRODUCT_VERSION
                        ": a children's wool-styling game. Photograph your face, pick a woolly head and\n"
                        "groom its wool with clippers, scissors, comb, grower, shampoo and dye. It opens a\n"
                        "window; with --headless it runs a number of frames without one (for tests and demos).\n\n";
     for (const Option& o : Options()) {
-        std::string left = "  " + o.name + (o.argument.empty() ? "" : " " + o.argument);
-        left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
-        text += left + o.help + "\n";
+        const std::size_t start = text.size();
+        text += "  ";
+        text += o.name;
+        if (!o.argument.empty()) text.append(" ").append(o.argument);
+        text.resize(std::max<std::size_t>(text.size() + 2, start + 26), ' ');
+        text.append(o.help).append("\n");
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "app/MainLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -10,6 +11,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebRequest.h"
+#include "lib/diagnostics/panel/DevPanel.h"
+#include "lib/diagnostics/panel/DevPanelComponent.h"
 
 namespace {
 
@@ -18,7 +21,7 @@ namespace {
 template <class Module>
 Module* Require(const engine::Engine& engine, const char* name) {
     Module* module = engine.GetModule<Module>();
-    if (module == nullptr) engine::Console::LogError(std::string("woolgame: built without the ") + name + " module");
+    if (module == nullptr) engine::Console::LogError(std::string("woolgame: built without the ").append(name).append(" module"));
     return module;
 }
 
@@ -31,6 +34,10 @@ float RealFrameSeconds() {
     last = now;
     return seconds;
 }
+
+// The longest sleep of a page at rest (seconds): what the engine cannot foresee (a sound's
+// end, a web answer, the library's delayed calls) is noticed within this time.
+constexpr double kRestWaitSeconds = 0.1;
 
 void WaitForFrameTarget(float frameSeconds) {
     const int fps = engine::Application::targetFrameRate();
@@ -56,21 +63,32 @@ int RunGame(const CommandLine& options) {
     if (options.engine.headless) {
         const int frames = options.frames >= 0 ? options.frames : 600;
         engine.RunFrames(frames, options.dt);
+        // The run ends once its last frame is drawn, not merely handed to the rasteriser.
+        render->WaitUntilDrawn();
     } else {
         auto started = std::chrono::steady_clock::now();
         while (!engine::Application::quitRequested()) {
             engine.Frame(RealFrameSeconds());
             const float spent =
                 std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
-            WaitForFrameTarget(spent);
+            if (render->frameShown()) {
+                WaitForFrameTarget(spent);
+            } else {
+                // Nothing on the page changed: sleep until input or the next timer.
+                window->WaitForEvent(std::min(engine.SecondsToNextTimer(), kRestWaitSeconds));
+            }
             started = std::chrono::steady_clock::now();
             if (options.frames >= 0 && engine::Time::frameCount() >= options.frames) break;
         }
     }
     // The screen still holds the last frame, its GUI pass included.
     const bool shotWritten = options.screenshot.empty() || render->SaveScreenshot(options.screenshot);
+    const lib::DevPanelComponent* panel = lib::DevPanel::initialised ? lib::DevPanel::component() : nullptr;
+    const bool panelShown = panel && panel->visible;
     engine.Shutdown();
-    // The game itself never uses the network; this line lets a run show it.
+    // The game itself never uses the network, and in the player's build no gesture opens the
+    // developer panel; these lines let a run show both.
     engine::Console::Log("woolgame: web requests made: " + std::to_string(engine::WebRequest::requestsMade()));
+    engine::Console::Log(std::string("woolgame: developer panel shown at the end: ") + (panelShown ? "yes" : "no"));
     return shotWritten ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -171,6 +172,12 @@ void Engine::Frame(float realDeltaSeconds) {
     ForEachModule(&EngineModule::EndFrame);
     world_->FlushDestroyed(time_.time);
     scenes_->ProcessPending();
+}
+
+double Engine::SecondsToNextTimer() const {
+    const double scale = time_.timeScale;
+    const double invoke = scale > 0.0 ? (invokes_->NextDue() - time_.time) / scale : INFINITY;
+    return std::max(0.0, std::min(invoke, routines_->SecondsToNextWake(scale)));
 }
 
 void Engine::RunFrames(int count, float deltaSeconds) {

@@ -48,6 +48,10 @@ public:
     void Frame(float realDeltaSeconds);
     // Runs `count` frames of `deltaSeconds` each (tests and headless runs).
     void RunFrames(int count, float deltaSeconds);
+    // Real seconds until the first scheduled invocation or waiting routine is due (0: a
+    // routine waits for the next frame or a condition; infinity: nothing is scheduled). A
+    // program whose picture is at rest can sleep that long unless input comes.
+    double SecondsToNextTimer() const;
 
     // Application events from the platform.
     void SendFocus(bool hasFocus);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "bench/common/Clocks.h"
 #include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -47,6 +48,7 @@ void TriggerChainsStep(benchmark::State& state) {
     tool->AddComponent<Rigidbody2D>()->isKinematic = true;
 
     int step = 0;
+    bench::LoopClocks clocks(state);
     for (auto _ : state) {
         ++step;
         tool->transform()->SetPosition({std::sin(step * 0.05f) * 3.0f, 1.0f, 0});
@@ -55,6 +57,7 @@ void TriggerChainsStep(benchmark::State& state) {
         }
         engine.Frame(kStep);
     }
+    clocks.Stop();
     state.counters["colliders"] = static_cast<double>(tufts.size() + 1);
 }
 

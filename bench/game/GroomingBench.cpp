@@ -1,32 +1,40 @@
 // The grooming scene (300 follicles) with a finger dragging over the wool, first with the
-// clippers and then with the comb, headless at 540 x 960 and at 1080 x 1920. Figures a frame:
-//   sim_ms     the frame with every camera switched off: the wool's simulation, the tool's
+// clippers and then with the comb, headless at 540 x 960 and at 1080 x 1920, every frame
+// drawn (the device's skipping of unchanged frames is off). Figures a frame, each as wall
+// time (NAME_ms), processor time of the whole process (NAME_cpu_ms: the rasteriser's
+// threads too) and of the main thread (NAME_main_ms):
+//   sim        the frame with every camera switched off: the wool's simulation, the tool's
 //              tracking and the 2D contacts it meets, input, particles and the UI's logic;
-//   frame_ms   the whole frame, drawing included, as the game runs them: frames follow each
+//   frame      the whole frame, drawing included, as the game runs them: frames follow each
 //              other with one frame drawn while the next is prepared (the device's fence),
-//              timed in runs of 20 frames waited for at the end by reading one pixel back
-//              (it holds a copy of each frame's device commands, kept for the replay);
-//   bare_ms    the same frames' drawing replayed through SDL alone, right after each run:
-//              the same targets, viewports, clears and triangles in the same order, with every
-//              camera, one frame in flight the same way (it leaves out the engine's own work:
-//              scripts, physics, culling, sorting and batching);
+//              timed in runs of 20 frames waited for at the end by reading one pixel back;
+//              each frame's commands are taken from the device for the replay by a swap,
+//              without a copy;
+//   bare       the same frames' drawing replayed through SDL alone, right after each run:
+//              the same targets, viewports, clears and triangles in the same order, each
+//              frame presented and one frame in flight as the game does (it leaves out the
+//              engine's own work: scripts, physics, culling, sorting and batching);
+//   limit      a plain loop blending the run's blended pixels and writing its opaque ones
+//              (bench/common/PlainBlend.h), right after the replay: the floor for those
+//              pixels on this machine; frame_over_limit and bare_over_limit are the ratios;
 //   pixels_blended  the blended triangles' area on screen, a figure that does not depend on
 //              the machine, worked out from the kept commands outside the timing;
 //              pixels_opaque the area written without blending (fully opaque drawings);
 //              draw_calls and triangles beside them.
-// The same scripted drag plays for sim_ms and frame_ms (the scene is loaded afresh, same seed).
+// The same scripted drag plays for sim and frame (the scene is loaded afresh, same seed).
 // Set WOOL_BENCH_QUICK=1 for a short run (CI checks that the benchmark still runs).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/common/Clocks.h"
+#include "bench/common/PlainBlend.h"
 #include "engine/Engine.h"
 #include "engine/application/Application.h"
 #include "engine/input/InputModule.h"
@@ -65,6 +73,7 @@ public:
         engine::SceneManager::LoadSceneNow("grooming");
         engine_->RunFrames(2, FrameSeconds);
         bareFence_ = std::make_unique<engine::FrameFence>();
+        engine::RenderDevice::Current()->SkipUnchangedFrames(false);
         if (!drawing) {
             for (engine::Camera* camera : engine::Camera::allCameras()) camera->SetEnabled(false);
         }
@@ -115,17 +124,14 @@ public:
                 }
             }
         }
-        SDL_RenderFlush(sdl);
+        SDL_RenderPresent(sdl);
         bareFence_->FrameSubmitted();
     }
 
     const std::vector<engine::DeviceCommand>& kept(int index) const { return kept_[index]; }
 
-    // Keeps the device's commands of the frames that follow as the run's frame `index`.
-    void KeepNextFrame(int index) {
-        kept_[index].clear();
-        engine::RenderDevice::Current()->KeepCommands(&kept_[index]);
-    }
+    // Takes the commands of the frame just shown as the run's frame `index`.
+    void TakeShownFrame(int index) { engine::RenderDevice::Current()->TakeShownCommands(kept_[index]); }
 
     static void WaitForDrawing() {
         engine::Texture pixel(1, 1);
@@ -141,25 +147,21 @@ private:
     std::unique_ptr<engine::FrameFence> bareFence_;  // made once the engine has opened the display
 };
 
-template <class Fn> double Milliseconds(Fn&& fn) {
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 void GroomingDrag(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const int dragFrames = DragFrames();
-    double simMs = 0.0, frameMs = 0.0, bareMs = 0.0;
+    bench::Spent sim, frame, bare, limit;
+    bench::PlainBlend plain(width, height);
     int frames = 0, follicles = 0;
     engine::DrawCounts drawn;  // the engine's frames only: the replay bypasses the device
+    bench::LoopClocks clocks(state);
     for (auto _ : state) {
         {
-            Grooming sim(/*drawing=*/false, width, height);
-            follicles = sim.follicles();
+            Grooming simulation(/*drawing=*/false, width, height);
+            follicles = simulation.follicles();
             for (int f = 0; f < dragFrames; ++f) {
-                simMs += Milliseconds([&] {
-                    sim.Frame(f);
+                sim.Time([&] {
+                    simulation.Frame(f);
                     Grooming::WaitForDrawing();
                 });
             }
@@ -169,29 +171,38 @@ void GroomingDrag(benchmark::State& state) {
         device->ResetCounts();
         for (int first = 0; first < dragFrames; first += RunFrames) {
             const int count = std::min(RunFrames, dragFrames - first);
-            frameMs += Milliseconds([&] {
+            frame.Time([&] {
                 for (int i = 0; i < count; ++i) {
-                    scene.KeepNextFrame(i);
                     scene.Frame(first + i);
+                    scene.TakeShownFrame(i);
                 }
-                device->KeepCommands(nullptr);
                 Grooming::WaitForDrawing();
             });
-            bareMs += Milliseconds([&] {
+            bare.Time([&] {
                 for (int i = 0; i < count; ++i) scene.BareFrame(i);
                 Grooming::WaitForDrawing();
             });
-            for (int i = 0; i < count; ++i) engine::RenderDevice::AddPixelsOf(scene.kept(i), drawn);
+            engine::DrawCounts run;
+            for (int i = 0; i < count; ++i) engine::RenderDevice::AddPixelsOf(scene.kept(i), run);
+            limit.Time([&] { plain.Run(run.pixelsBlended, run.pixelsOpaque); });
+            drawn.pixelsBlended += run.pixelsBlended;
+            drawn.pixelsOpaque += run.pixelsOpaque;
         }
         drawn.drawCalls += device->counts().drawCalls;
         drawn.triangles += device->counts().triangles;
         frames += dragFrames;
     }
+    clocks.Stop();
+    benchmark::DoNotOptimize(plain.checksum());
     state.counters["follicles"] = follicles;
-    state.counters["sim_ms"] = simMs / frames;
-    state.counters["frame_ms"] = frameMs / frames;
-    state.counters["bare_ms"] = bareMs / frames;
-    state.counters["frame_over_bare"] = frameMs / bareMs;
+    sim.Report(state, "sim", frames);
+    frame.Report(state, "frame", frames);
+    bare.Report(state, "bare", frames);
+    limit.Report(state, "limit", frames);
+    state.counters["frame_over_bare"] = frame.wallMs / bare.wallMs;
+    state.counters["frame_over_limit"] = frame.wallMs / limit.wallMs;
+    state.counters["bare_over_limit"] = bare.wallMs / limit.wallMs;
+    state.counters["limit_threads"] = bench::PlainBlend::Threads();
     state.counters["pixels_blended"] = drawn.pixelsBlended / frames;
     state.counters["pixels_opaque"] = drawn.pixelsOpaque / frames;
     state.counters["draw_calls"] = static_cast<double>(drawn.drawCalls) / frames;

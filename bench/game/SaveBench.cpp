@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/common/Clocks.h"
 #include "engine/Engine.h"
 #include "engine/application/Application.h"
 #include "engine/render/Texture.h"
@@ -69,6 +70,7 @@ void SaveAPicture(benchmark::State& state) {
                                "KLP_2026-01-01_12-00-00.png").string();
     double saveMs = 0.0, saveCpuMs = 0.0, captureMs = 0.0;
     int iterations = 0;
+    bench::LoopClocks clocks(state);
     for (auto _ : state) {
         DrawnFrame(engine);
         auto start = Clock::now();
@@ -86,6 +88,7 @@ void SaveAPicture(benchmark::State& state) {
         captureMs += Since(start);
         ++iterations;
     }
+    clocks.Stop();
     state.counters["save_ms"] = saveMs / iterations;
     state.counters["save_cpu_ms"] = saveCpuMs / iterations;
     state.counters["capture_ms"] = captureMs / iterations;

@@ -1,93 +1,117 @@
-// Start-up to the first drawn title page, headless at 540 x 960: a new engine (display,
-// renderer, audio clock, modules), the game's scene loaded (every page's set-up in its first
-// frame, then the game start), frames run until the title page is in front, and that frame's
-// drawing waited for by reading one pixel back. Three figures an iteration, interleaved:
-//   title_ms   the whole start-up to the drawn title page;
-//   scene_ms   of which: loading the scene file and building its objects (sounds decoded);
-//   first_ms   of which: the first frame, every page up for its set-up, drawn;
-//   engine_ms  the reference: a new engine and two drawn frames of an empty scene, i.e. the
-//              same run without the game's scene, its pictures, fonts and sounds.
+// Start-up as a user meets it: a whole fresh process, from exec to its end right after the
+// first drawn title page (`woolgame --headless --frames 2`: the title page is in front and
+// drawn on the second frame, and a headless run ends once its last frame is drawn). The
+// reference, interleaved in the same run, is a bare SDL program (bench_bare_startup) that
+// opens the same offscreen OpenGL renderer, draws one frame and ends. Each start-up is a new
+// process, so nothing is warm but the system's file cache (both alike). Figures, each the
+// median of the iterations:
+//   title_ms      exec to exit of the game, wall time;
+//   title_cpu_ms  its processor time, every thread (the rasteriser's included);
+//   title_main_ms of which its main thread's;
+//   bare_ms, bare_cpu_ms, bare_main_ms   the same for the bare program;
+//   title_over_bare  title_ms / bare_ms (aim: under 2).
+// Both include the loader, the libraries' start-up and the process's exit; the game's run
+// also holds its two frames, the scene's loading and its shutdown (preferences saved).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
-#include "engine/Engine.h"
-#include "engine/application/Application.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/SceneManager.h"
-#include "game/shell/flow/NavigationManager.h"
+#include "bench/common/Clocks.h"
+
+extern char** environ;
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
-constexpr int Width = 540, Height = 960;
-constexpr int MaxFrames = 10;  // the title page comes up on the second frame
+struct ProcessTimes {
+    double wallMs = 0.0, cpuMs = 0.0, mainMs = 0.0;
+    bool ok = false;
+};
 
-using Clock = std::chrono::steady_clock;
-double Since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+// Nanoseconds the thread has run, from the scheduler's own count (finer than clock ticks).
+double ThreadRunMs(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat");
+    double ns = 0.0;
+    stat >> ns;
+    return ns / 1e6;
 }
 
-std::unique_ptr<engine::Engine> NewEngine() {
-    engine::EngineOptions options;
-    options.headless = true;
-    options.dataDir = (std::filesystem::temp_directory_path() / "woolgame-bench-startup").string();
-    auto engine = std::make_unique<engine::Engine>(options);
-    engine::Screen::SetSize(Width, Height);
-    return engine;
+// Runs `argv` as a new process with its output thrown away and returns its times.
+ProcessTimes Run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    ProcessTimes times;
+    const bench::ClockReading start = bench::ClockReading::Now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return times;
+    // Waits for its end without reaping it, so that its main thread's count can still be read.
+    siginfo_t info{};
+    waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+    times.wallMs = bench::ClockReading::Now().wallMs - start.wallMs;
+    times.mainMs = ThreadRunMs(pid);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    times.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    times.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return times;
 }
 
-void WaitForDrawing() {
-    engine::Texture pixel(1, 1);
-    pixel.ReadPixels({0, 0, 1, 1}, 0, 0);
-    benchmark::DoNotOptimize(pixel.GetPixel32(0, 0));
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0);
 }
+
+struct Samples {
+    std::vector<double> wall, cpu, main;
+    void Add(const ProcessTimes& t) { wall.push_back(t.wallMs), cpu.push_back(t.cpuMs), main.push_back(t.mainMs); }
+    void Report(benchmark::State& state, const std::string& name) const {
+        state.counters[name + "_ms"] = Median(wall);
+        state.counters[name + "_cpu_ms"] = Median(cpu);
+        state.counters[name + "_main_ms"] = Median(main);
+    }
+};
 
 void StartupToTitle(benchmark::State& state) {
-    double titleMs = 0.0, sceneMs = 0.0, firstMs = 0.0, engineMs = 0.0;
-    int frames = 0, iterations = 0;
+    const std::string data = (std::filesystem::temp_directory_path() / "woolgame-bench-startup").string();
+    const std::vector<std::string> game = {WOOL_GAME_PROGRAM, "--headless", "--frames", "2", "--data-dir", data};
+    const std::vector<std::string> bare = {WOOL_BARE_STARTUP_PROGRAM};
+    Samples title, reference;
+    bench::LoopClocks clocks(state);
     for (auto _ : state) {
-        {
-            const auto start = Clock::now();
-            auto engine = NewEngine();
-            const auto sceneStart = Clock::now();
-            if (!engine::SceneManager::LoadSceneNow("woolgame")) state.SkipWithError("the game's scene did not load");
-            sceneMs += Since(sceneStart);
-            int frame = 0;
-            while (game::NavigationManager::CurrentPage() != game::EP_TITLE && frame < MaxFrames) {
-                const auto frameStart = Clock::now();
-                engine->RunFrames(1, FrameSeconds);
-                if (frame == 0) {
-                    WaitForDrawing();
-                    firstMs += Since(frameStart);
-                }
-                ++frame;
-            }
-            WaitForDrawing();
-            titleMs += Since(start);
-            frames += frame;
-            if (game::NavigationManager::CurrentPage() != game::EP_TITLE) state.SkipWithError("no title page");
-            engine->Shutdown();
-        }
-        {
-            const auto start = Clock::now();
-            auto engine = NewEngine();
-            engine->RunFrames(2, FrameSeconds);
-            WaitForDrawing();
-            engineMs += Since(start);
-            engine->Shutdown();
-        }
-        ++iterations;
+        const ProcessTimes t = Run(game);
+        const ProcessTimes b = Run(bare);
+        if (!t.ok) state.SkipWithError("the game did not start");
+        if (!b.ok) state.SkipWithError("the bare SDL program did not start");
+        title.Add(t);
+        reference.Add(b);
     }
-    state.counters["title_ms"] = titleMs / iterations;
-    state.counters["scene_ms"] = sceneMs / iterations;
-    state.counters["first_ms"] = firstMs / iterations;
-    state.counters["engine_ms"] = engineMs / iterations;
-    state.counters["frames"] = static_cast<double>(frames) / iterations;
+    clocks.Stop();
+    title.Report(state, "title");
+    reference.Report(state, "bare");
+    state.counters["title_over_bare"] = Median(title.wall) / Median(reference.wall);
+    state.SetLabel("whole processes, exec to exit; process_cpu_ms is the benchmark's own");
 }
 
 }  // namespace
 
-BENCHMARK(StartupToTitle)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StartupToTitle)->Unit(benchmark::kMillisecond)->Iterations(7);

@@ -15,6 +15,7 @@
 // work of a drawn frame empties them; in between, the frames find the wool where the frame
 // before left it, which a small wool's state fits in whole:
 //   frame_ms_N            time a frame with N follicles (N = 0: the reference), caches warm;
+//   frame_cpu_ms_N, frame_main_ms_N   its processor time: the process's, the main thread's;
 //   wool_ms_N             of which the wool's: frame_ms_N - frame_ms_0;
 //   evicted_wool_ms_N     the same after the caches were emptied;
 //   wool_2500_over_300, evicted_2500_over_300   the ratios; in proportion to the wool, 8.3.
@@ -25,7 +26,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/Clocks.h"
 #include "engine/Engine.h"
 #include "engine/application/Application.h"
 #include "engine/input/InputModule.h"
@@ -152,17 +153,12 @@ void EmptyCaches() {
     benchmark::DoNotOptimize(buffer.data());
 }
 
-template <class Fn> double Milliseconds(Fn&& fn) {
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 void WoolDrag(benchmark::State& state) {
     const int asked = AskedFrames();
     const int frames = asked > 0 ? asked : Quick() ? QuickDragFrames : FullDragFrames;
     const int rounds = asked > 0 ? 1 : Quick() ? QuickRounds : FullRounds;
-    std::array<double, Follicles.size()> warm{}, evicted{};
+    std::array<bench::Spent, Follicles.size()> warm{}, evicted{};
+    bench::LoopClocks clocks(state);
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             for (std::size_t k = 0; k < Follicles.size(); ++k) {
@@ -173,23 +169,29 @@ void WoolDrag(benchmark::State& state) {
                 for (int f = 0; f < frames; ++f) {
                     const bool emptied = f % 2 == 1;
                     if (emptied) EmptyCaches();
-                    (emptied ? evicted : warm)[size] += Milliseconds([&] { wool.Frame(f, frames); });
+                    (emptied ? evicted : warm)[size].Time([&] { wool.Frame(f, frames); });
                 }
             }
         }
     }
+    clocks.Stop();
     const double perSize = static_cast<double>(state.iterations()) * rounds * (frames / 2);
     for (std::size_t size = 0; size < Follicles.size(); ++size) {
         if (Skipped(Follicles[size])) continue;
         const std::string n = std::to_string(Follicles[size]);
-        state.counters["frame_ms_" + n] = warm[size] / perSize;
+        state.counters["frame_ms_" + n] = warm[size].wallMs / perSize;
+        state.counters["frame_cpu_ms_" + n] = warm[size].processMs / perSize;
+        state.counters["frame_main_ms_" + n] = warm[size].mainMs / perSize;
         if (size == 0 || Skipped(0)) continue;
-        state.counters["wool_ms_" + n] = (warm[size] - warm[0]) / perSize;
-        state.counters["evicted_wool_ms_" + n] = (evicted[size] - evicted[0]) / perSize;
+        state.counters["wool_ms_" + n] = (warm[size].wallMs - warm[0].wallMs) / perSize;
+        state.counters["evicted_wool_ms_" + n] = (evicted[size].wallMs - evicted[0].wallMs) / perSize;
     }
     if (!Skipped(0) && !Skipped(300) && !Skipped(2500)) {
-        state.counters["wool_2500_over_300"] = (warm[3] - warm[0]) / (warm[1] - warm[0]);
-        state.counters["evicted_2500_over_300"] = (evicted[3] - evicted[0]) / (evicted[1] - evicted[0]);
+        auto over = [](const auto& spent) {
+            return (spent[3].wallMs - spent[0].wallMs) / (spent[1].wallMs - spent[0].wallMs);
+        };
+        state.counters["wool_2500_over_300"] = over(warm);
+        state.counters["evicted_2500_over_300"] = over(evicted);
     }
     state.SetLabel("headless, cameras off, renderer never opened: nothing drawn");
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/common/Clocks.h"
 #include "engine/Engine.h"
 #include "engine/core/ServiceResets.h"
 #include "lib/events/Events.h"
@@ -30,7 +31,9 @@ void BM_PlainLoopOf20Functions(benchmark::State& state) {
     std::vector<Listener> listeners(kListeners);
     std::vector<std::function<void()>> functions;
     for (Listener& l : listeners) functions.emplace_back([&l] { l.OnUpdate(); });
+    bench::LoopClocks clocks(state);
     for (auto _ : state) CallAll(functions);
+    clocks.Stop();
 }
 BENCHMARK(BM_PlainLoopOf20Functions);
 
@@ -54,7 +57,9 @@ void BM_EventsSendUpdateTo20Listeners(benchmark::State& state) {
         lib::Events::Listen(lib::Events::EVENT_UPDATE, lib::Action::Of<&Listener::OnUpdate>(&l, "OnUpdate"), false);
         functions.emplace_back([&l] { l.OnUpdate(); });
     }
+    bench::LoopClocks clocks(state);
     for (auto _ : state) lib::Events::Send(lib::Events::EVENT_UPDATE);
+    clocks.Stop();
     // The reference and the send take turns in short stretches, so that neither gets a warmer
     // cache or a quieter machine than the other, whatever ran before.
     constexpr int kStretches = 20;

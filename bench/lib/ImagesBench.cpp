@@ -20,6 +20,7 @@
 #include <memory>
 #include <thread>
 
+#include "bench/common/Clocks.h"
 #include "engine/Engine.h"
 #include "engine/core/ServiceResets.h"
 #include "engine/image/PngCodec.h"
@@ -136,6 +137,7 @@ double DownloadWithCurl(const Server& server) {
 void ImagesDownload(benchmark::State& state, bool paced) {
     Server server;
     double imagesMs = 0, curlMs = 0, longest = 0, first = 0, frames = 0, slow = 0;
+    bench::LoopClocks clocks(state);
     for (auto _ : state) {
         const ImagesRun run = DownloadWithImages(server, paced);
         imagesMs += run.totalMs;
@@ -145,6 +147,7 @@ void ImagesDownload(benchmark::State& state, bool paced) {
         slow += run.slowFrames;
         curlMs += DownloadWithCurl(server);
     }
+    clocks.Stop();
     const double n = static_cast<double>(state.iterations());
     state.counters["images_ms"] = imagesMs / n;
     state.counters["curl_ms"] = curlMs / n;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/Clocks.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -101,6 +102,7 @@ void BM_Sounds32InstancesWithFades(benchmark::State& state) {
     std::vector<float> block(2 * kFramesPerBlock);
     double serviceSeconds = 0.0, plainSeconds = 0.0;
     long seconds = 0;
+    bench::LoopClocks clocks(state);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         for (int frame = 0; frame < kFramesPerSecond; ++frame) {
@@ -119,6 +121,7 @@ void BM_Sounds32InstancesWithFades(benchmark::State& state) {
         benchmark::DoNotOptimize(block.data());
         ++seconds;
     }
+    clocks.Stop();
     if (lib::Sounds::playing().size() != static_cast<std::size_t>(kInstances)) state.SkipWithError("an instance ended");
     state.counters["fraction"] = serviceSeconds / static_cast<double>(seconds);
     state.counters["plain_fraction"] = plainSeconds / static_cast<double>(seconds);

@@ -8,6 +8,7 @@
 
 #include <chrono>
 
+#include "bench/common/Clocks.h"
 #include "engine/Engine.h"
 #include "engine/core/ServiceResets.h"
 #include "engine/input/InputModule.h"
@@ -47,10 +48,12 @@ void BM_TouchesWithTenFingersMoving(benchmark::State& state) {
     engine.RunFrames(2, 1.0f / 60.0f);
     lib::TouchesComponent* tracker = lib::Touches::component();
     int round = 0;
+    bench::LoopClocks clocks(state);
     for (auto _ : state) {
         MoveFingers(input, round++);
         tracker->Update();
     }
+    clocks.Stop();
     double withTracker = 0.0;
     double reference = 0.0;
     for (int pass = 0; pass < 3; ++pass) {  // interleaved, so both see the same machine

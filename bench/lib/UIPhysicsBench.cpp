@@ -11,6 +11,7 @@
 
 #include <chrono>
 
+#include "bench/common/Clocks.h"
 #include "engine/Engine.h"
 #include "engine/core/ServiceResets.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -62,7 +63,9 @@ void BM_UIPhysicsMirrorWith200Items(benchmark::State& state) {
     }
     lib::UIPhysics::TrackItems(panel);
     engine.RunFrames(2, kFrame);
+    bench::LoopClocks clocks(state);
     for (auto _ : state) engine.Frame(kFrame);
+    clocks.Stop();
     double frame = 0.0;
     double reference = 0.0;
     for (int pass = 0; pass < 3; ++pass) {

@@ -3,21 +3,21 @@
 // sprites drawn by bare SDL_RenderGeometry calls, one per sprite; and a capture of a
 // 1080 x 1440 rectangle encoded as PNG. Each drawing waits until it is finished by reading
 // one pixel back. The two ways alternate within one loop, so that both meet the same load
-// on the machine; the counters give each one's milliseconds a frame and their ratio, and
-// the main thread's CPU time a frame for each (engine_cpu_ms, bare_cpu_ms): the wall time of
-// these fill-bound frames is mostly the rasteriser threads', which would hide the engine's
-// own work. The bare loop leaves out the engine's frame (scripts, transforms, sorting, the
+// on the machine; the counters give each one's milliseconds a frame and their ratio, the
+// whole process's CPU time a frame (engine_cpu_ms, bare_cpu_ms) and the main thread's
+// (engine_main_ms, bare_main_ms): the wall time of these fill-bound frames is mostly the
+// rasteriser threads', which would hide the engine's own work. The bare loop leaves out the engine's frame (scripts, transforms, sorting, the
 // batch's copies); both include the driver's work on the main thread.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "bench/common/Clocks.h"
 #include "engine/Engine.h"
 #include "engine/application/Application.h"
 #include "engine/math/Mathf.h"
@@ -140,48 +140,31 @@ private:
     engine::Texture capture_{1080, 1440, engine::PixelFormat::RGB24};
 };
 
-template <class Fn> double Milliseconds(Fn&& fn) {
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double ThreadCpuMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
-
-// Adds the wall time and the calling thread's CPU time of `fn`, in milliseconds.
-template <class Fn> void Measure(Fn&& fn, double& wallMs, double& cpuMs) {
-    const double cpuStart = ThreadCpuMilliseconds();
-    wallMs += Milliseconds(fn);
-    cpuMs += ThreadCpuMilliseconds() - cpuStart;
-}
-
 void EngineVersusBareGeometry(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), static_cast<int>(state.range(0)));
-    double engineMs = 0.0, bareMs = 0.0, engineCpuMs = 0.0, bareCpuMs = 0.0;
+    bench::Spent engine, bare;
+    bench::LoopClocks clocks(state);
     for (auto _ : state) {
-        Measure([&] { scene.EngineFrame(); }, engineMs, engineCpuMs);
-        Measure([&] { scene.BareFrame(); }, bareMs, bareCpuMs);
+        engine.Time([&] { scene.EngineFrame(); });
+        bare.Time([&] { scene.BareFrame(); });
     }
+    clocks.Stop();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["engine_ms"] = engineMs / frames;
-    state.counters["bare_ms"] = bareMs / frames;
-    state.counters["ratio"] = engineMs / bareMs;
-    state.counters["engine_cpu_ms"] = engineCpuMs / frames;
-    state.counters["bare_cpu_ms"] = bareCpuMs / frames;
+    engine.Report(state, "engine", frames);
+    bare.Report(state, "bare", frames);
+    state.counters["ratio"] = engine.wallMs / bare.wallMs;
 }
 
 void CaptureAndEncodePng(benchmark::State& state) {
     Scene scene(1080, 1920, 1000);
     std::size_t bytes = 0;
+    bench::LoopClocks clocks(state);
     for (auto _ : state) {
         scene.capture().ReadPixels({0, 240, 1080, 1440}, 0, 0);
         bytes = scene.capture().EncodeToPNG().size();
         benchmark::DoNotOptimize(bytes);
     }
+    clocks.Stop();
     state.counters["png_bytes"] = static_cast<double>(bytes);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
 #include "engine/gui/ImGuiRenderer.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
 #include "engine/platform/Display.h"
 #include "engine/render/RenderDevice.h"
 
@@ -91,18 +91,22 @@ void GuiModule::StartFrame() {
 
 // The pointer ImGui sees: the first touch if there is one, else the mouse. A press that
 // came and went between two frames still reads as held for this one, so a quick tap clicks.
+// It reads the input state itself: the pointer an overlay keeps from the game is the GUI's.
 void GuiModule::FeedPointer() {
     ImGuiIO& io = ImGui::GetIO();
-    Vector2 at = Input::mousePosition();
-    bool held = Input::GetMouseButton(0) || Input::GetMouseButtonDown(0);
-    if (Input::touchCount() > 0) {
-        const Touch touch = Input::GetTouch(0);
+    InputModule* input = InputModule::Current();
+    if (!input) return;
+    const InputState& state = input->state();
+    Vector2 at = state.mousePosition();
+    bool held = state.GetMouseButton(0) || state.GetMouseButtonDown(0);
+    if (state.touchCount() > 0) {
+        const Touch touch = state.GetTouch(0);
         at = touch.position;
         held = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
     }
     io.MousePos = ImVec2(at.x, static_cast<float>(Screen::height()) - at.y);  // ImGui counts from the top
     io.MouseDown[0] = held;
-    io.MouseWheel = Input::mouseScrollDelta().y;
+    io.MouseWheel = state.mouseScrollDelta().y;
 }
 
 void GuiModule::ApplyFont() {
@@ -137,7 +141,12 @@ void GuiModule::EndGUI() {
     ImGui::Render();
     activeControl_ = ImGui::IsAnyItemActive();
     RenderDevice* device = RenderDevice::Current();
-    if (device && device->BindTarget(nullptr)) renderer_->Draw(Display::Current()->renderer(), ImGui::GetDrawData());
+    ImDrawData* drawn = ImGui::GetDrawData();
+    // The GUI draws through SDL itself: the frame's drawing recorded so far goes first.
+    if (device && drawn->TotalVtxCount > 0 && device->BindTarget(nullptr)) {
+        device->Flush();
+        renderer_->Draw(Display::Current()->renderer(), drawn);
+    }
     frameStarted_ = false;
 }
 

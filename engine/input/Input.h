@@ -8,7 +8,9 @@
 //
 // The mouse does not pretend to be a touch: touches come only from SDL's touch events (and
 // scripted input). Keys: Escape is also the back key; KeyCode::Menu is the menu key.
-// Everything "Down" or "Up" is true for the one frame in which it happened.
+// Everything "Down" or "Up" is true for the one frame in which it happened. While an overlay
+// of the immediate-mode GUI keeps the pointer (InputModule::KeepPointerForGUI), the mouse's
+// buttons, its wheel and the touches read as nothing here.
 #pragma once
 
 #include "engine/input/KeyCode.h"

@@ -2,6 +2,9 @@
 // window module, which pumps the queue) and the lines of a scripted input file
 // (the device option inputScript) into the frame's InputState at BeginFrame.
 // Events pumped after our BeginFrame count in the next frame.
+// An overlay drawn by the immediate-mode GUI (a tester's panel) can keep the pointer for
+// itself: the state still holds every press, but the Input facade reads the mouse's buttons,
+// its wheel and the touches as nothing while the pointer is kept.
 #pragma once
 
 #include <map>
@@ -26,6 +29,10 @@ public:
     InputState& state() { return state_; }
     bool hasScript() const { return script_.has_value(); }
 
+    // While kept, the pointer reaches only the immediate-mode GUI (which reads state()).
+    void KeepPointerForGUI(bool keep) { pointerKeptForGUI_ = keep; }
+    bool pointerKeptForGUI() const { return pointerKeptForGUI_; }
+
     void BeginFrame() override;
 
 private:
@@ -38,6 +45,7 @@ private:
     std::optional<InputScript> script_;
     int listener_ = 0;
     std::map<long long, int> fingers_;  // SDL's finger ids -> our small ids (lowest free first)
+    bool pointerKeptForGUI_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
@@ -35,6 +36,11 @@ void Window::BeginFrame() {
         PlatformEvents::Dispatch(event);
         Handle(event);
     }
+}
+
+void Window::WaitForEvent(double seconds) const {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0 || seconds <= 0.0) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -19,6 +19,9 @@ public:
     // False when a window was wanted and could not be opened (the reason is on the console);
     // the program then stops with a failing status.
     bool started() const { return started_; }
+    // Sleeps until input or another window event comes, or `seconds` have passed; the
+    // event stays queued for the next frame.
+    void WaitForEvent(double seconds) const;
 
 private:
     void Handle(const SDL_Event& event);

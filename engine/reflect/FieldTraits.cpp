@@ -10,8 +10,8 @@ namespace engine::fields {
 
 void WrongKind(LoadContext& ctx, const char* expected, const nlohmann::json& j) {
     std::string shown = j.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
-    ctx.Error(std::string("expected ") + expected + ", got " + shown);
+    if (shown.size() > 40) shown.replace(40, std::string::npos, "...");
+    ctx.Error(std::string("expected ").append(expected).append(", got ").append(shown));
 }
 
 bool ReadBool(const nlohmann::json& j, bool& out, LoadContext& ctx) {

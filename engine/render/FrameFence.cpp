@@ -50,4 +50,8 @@ void FrameFence::FrameSubmitted() {
     previous_ = gl_->fenceSync(kSyncGpuCommandsComplete, 0);
 }
 
+void FrameFence::Finish() {
+    if (gl_->finish) gl_->finish();
+}
+
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
 
     // Call with the display's context current, after the frame's commands are handed to OpenGL.
     void FrameSubmitted();
+    // Waits until everything handed to OpenGL so far is drawn.
+    void Finish();
 
 private:
     struct Functions;

@@ -3,10 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include "engine/platform/Display.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 
 namespace {
+std::uint64_t lastContent = 0;
+
 Uint32 SdlFormat(PixelFormat format) {
     return format == PixelFormat::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
 }
@@ -22,21 +25,32 @@ GpuTexture* GpuTexture::Create(int width, int height, PixelFormat format, bool r
                                              width, height);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return new GpuTexture(texture, width, height, stored);
+    auto* made = new GpuTexture(texture, width, height, stored);
+    made->content_ = ++lastContent;
+    return made;
 }
 
 GpuTexture::~GpuTexture() {
-    if (Display::Current()) SDL_DestroyTexture(texture_);
+    if (!Display::Current()) return;
+    if (RenderDevice* device = RenderDevice::Current()) device->Flush();
+    SDL_DestroyTexture(texture_);
+}
+
+void GpuTexture::Changing() {
+    if (RenderDevice* device = RenderDevice::Current()) device->Flush();
+    content_ = ++lastContent;
 }
 
 void GpuTexture::Upload(const Image& image) {
     if (image.width != width_ || image.height != height_ || image.format != format_) return;
     // Row 0 of the image (its bottom) becomes the texture's first row, so texture coordinate
     // v = 0 is the bottom of the picture, as the engine's coordinates have it.
+    Changing();
     SDL_UpdateTexture(texture_, nullptr, image.pixels.data(), image.rowBytes());
 }
 
 void GpuTexture::SetFilter(FilterMode filter) {
+    Changing();
     SDL_SetTextureScaleMode(texture_, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 

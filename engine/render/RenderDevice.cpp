@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/PlatformEvents.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -114,6 +116,15 @@ RenderDevice* RenderDevice::Acquire() {
     }
     device = new RenderDevice();
     SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_BLEND);
+    // A window uncovered, resized or shown again may have lost what it showed.
+    PlatformEvents::AddListener([](const SDL_Event& event) {
+        if (event.type != SDL_WINDOWEVENT) return;
+        const Uint8 kind = event.window.event;
+        if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED || kind == SDL_WINDOWEVENT_SHOWN ||
+            kind == SDL_WINDOWEVENT_RESTORED) {
+            device->Invalidate();
+        }
+    });
     return device;
 }
 
@@ -151,37 +162,24 @@ bool RenderDevice::BindTarget(RenderTexture* target) {
     const bool window = !target && ScreenIsWindow();
     GpuTexture* texture = target ? target->Target() : (window ? nullptr : Screen());
     if (!texture && !window) return false;
-    if (window) FitScreenToWindow();
-    SDL_SetRenderTarget(Sdl(), texture ? texture->handle() : nullptr);
     targetWidth_ = texture ? texture->width() : engine::Screen::width();
     targetHeight_ = texture ? texture->height() : engine::Screen::height();
     viewportRight_ = static_cast<float>(targetWidth_);
     viewportBottom_ = static_cast<float>(targetHeight_);
-    if (DeviceCommand* kept = Keep(DeviceCommand::Kind::Target)) {
-        kept->texture = texture;
-        kept->width = targetWidth_, kept->height = targetHeight_;
-    }
+    DeviceCommand& command = Record(DeviceCommand::Kind::Target);
+    command.texture = texture;
+    command.width = targetWidth_, command.height = targetHeight_;
     return true;
 }
 
 void RenderDevice::SetViewport(int x, int y, int width, int height) {
-    const SDL_Rect viewport{x, targetHeight_ - y - height, width, height};
-    SDL_RenderSetViewport(Sdl(), &viewport);
     viewportRight_ = static_cast<float>(width);
     viewportBottom_ = static_cast<float>(height);
-    if (DeviceCommand* kept = Keep(DeviceCommand::Kind::Viewport)) {
-        kept->x = viewport.x, kept->y = viewport.y, kept->width = width, kept->height = height;
-    }
+    DeviceCommand& command = Record(DeviceCommand::Kind::Viewport);
+    command.x = x, command.y = targetHeight_ - y - height, command.width = width, command.height = height;
 }
 
-void RenderDevice::Clear(Color color) {
-    const Color32 c = Color32::From(color);
-    SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(Sdl(), c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(Sdl(), nullptr);
-    SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_BLEND);
-    if (DeviceCommand* kept = Keep(DeviceCommand::Kind::Clear)) kept->color = color;
-}
+void RenderDevice::Clear(Color color) { Record(DeviceCommand::Kind::Clear).color = color; }
 
 void RenderDevice::ClearTarget(GpuTexture& target) {
     SDL_Texture* previous = SDL_GetRenderTarget(Sdl());
@@ -194,22 +192,47 @@ void RenderDevice::ClearTarget(GpuTexture& target) {
 void RenderDevice::Draw(GpuTexture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                         BlendMode blend) {
     if (indices.empty()) return;
-    // SDL takes the blend mode when the call is queued; textures and the renderer are left
-    // blending, as everything else that draws expects.
-    const bool opaque = blend == BlendMode::Opaque;
-    SDL_Texture* handle = texture ? texture->handle() : nullptr;
-    if (opaque) SetBlendMode(handle, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(Sdl(), handle, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
-    if (opaque) SetBlendMode(handle, SDL_BLENDMODE_BLEND);
     ++counts_.drawCalls;
     counts_.triangles += static_cast<long long>(indices.size() / 3);
     if (countPixels_) AddPixels(vertices, indices, blend, viewportRight_, viewportBottom_, counts_);
-    if (DeviceCommand* kept = Keep(DeviceCommand::Kind::Draw)) {
-        kept->texture = texture;
-        kept->vertices.assign(vertices.begin(), vertices.end());
-        kept->indices.assign(indices.begin(), indices.end());
-        kept->blend = blend;
+    DeviceCommand& command = Record(DeviceCommand::Kind::Draw);
+    command.texture = texture;
+    command.content = texture ? texture->content() : 0;
+    command.vertices.assign(vertices.begin(), vertices.end());
+    command.indices.assign(indices.begin(), indices.end());
+    command.blend = blend;
+}
+
+void RenderDevice::Execute(const DeviceCommand& c) {
+    switch (c.kind) {
+        case DeviceCommand::Kind::Target:
+            if (!c.texture) FitScreenToWindow();
+            SDL_SetRenderTarget(Sdl(), c.texture ? c.texture->handle() : nullptr);
+            break;
+        case DeviceCommand::Kind::Viewport: {
+            const SDL_Rect viewport{c.x, c.y, c.width, c.height};
+            SDL_RenderSetViewport(Sdl(), &viewport);
+            break;
+        }
+        case DeviceCommand::Kind::Clear: {
+            const Color32 color = Color32::From(c.color);
+            SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(Sdl(), color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(Sdl(), nullptr);
+            SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_BLEND);
+            break;
+        }
+        case DeviceCommand::Kind::Draw: {
+            // SDL takes the blend mode when the call is queued; textures and the renderer are
+            // left blending, as everything else that draws expects.
+            const bool opaque = c.blend == BlendMode::Opaque;
+            SDL_Texture* handle = c.texture ? c.texture->handle() : nullptr;
+            if (opaque) SetBlendMode(handle, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(Sdl(), handle, reinterpret_cast<const SDL_Vertex*>(c.vertices.data()),
+                               static_cast<int>(c.vertices.size()), c.indices.data(), static_cast<int>(c.indices.size()));
+            if (opaque) SetBlendMode(handle, SDL_BLENDMODE_BLEND);
+            break;
+        }
     }
 }
 
@@ -224,13 +247,73 @@ void RenderDevice::AddPixelsOf(std::span<const DeviceCommand> commands, DrawCoun
     }
 }
 
-DeviceCommand* RenderDevice::Keep(DeviceCommand::Kind kind) {
-    if (!kept_) return nullptr;
-    kept_->emplace_back().kind = kind;
-    return &kept_->back();
+DeviceCommand& RenderDevice::Record(DeviceCommand::Kind kind) {
+    if (recorded_ == frame_.size()) frame_.emplace_back();
+    DeviceCommand& command = frame_[recorded_++];
+    command.kind = kind;
+    command.texture = nullptr;
+    command.content = 0;
+    command.x = command.y = command.width = command.height = 0;
+    command.color = {};
+    command.vertices.clear();
+    command.indices.clear();
+    command.blend = BlendMode::Blend;
+    return command;
+}
+
+namespace {
+
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+bool SameCommand(const DeviceCommand& a, const DeviceCommand& b) {
+    return a.kind == b.kind && a.texture == b.texture && a.content == b.content && a.x == b.x && a.y == b.y &&
+           a.width == b.width && a.height == b.height && a.color == b.color && a.blend == b.blend &&
+           SameBytes(a.vertices, b.vertices) && SameBytes(a.indices, b.indices);
+}
+
+}  // namespace
+
+bool RenderDevice::LikeShown() const {
+    if (!shownKnown_ || mustShow_ || carriedOut_ > 0 || recorded_ != shownCount_) return false;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(Display::Current()->window(), &width, &height);
+    if (width != shownWidth_ || height != shownHeight_) return false;
+    for (std::size_t i = 0; i < recorded_; ++i) {
+        if (!SameCommand(frame_[i], shown_[i])) return false;
+    }
+    return true;
+}
+
+void RenderDevice::KeepCommands(std::vector<DeviceCommand>* into) {
+    KeepRecorded();
+    kept_ = into;
+}
+
+void RenderDevice::KeepRecorded() {
+    if (kept_) kept_->insert(kept_->end(), frame_.begin() + keptUpTo_, frame_.begin() + recorded_);
+    keptUpTo_ = recorded_;
+}
+
+void RenderDevice::CarryOut() {
+    for (; carriedOut_ < recorded_; ++carriedOut_) Execute(frame_[carriedOut_]);
+}
+
+void RenderDevice::Flush() {
+    if (Display::Current()) CarryOut();
+}
+
+void RenderDevice::TakeShownCommands(std::vector<DeviceCommand>& into) {
+    into.resize(std::max(into.size(), shownCount_));
+    for (std::size_t i = 0; i < shownCount_; ++i) std::swap(into[i], shown_[i]);
+    into.resize(shownCount_);
+    shownKnown_ = false;
 }
 
 bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {
+    CarryOut();
     RenderTexture* active = RenderTexture::active();
     const bool window = !active && screenIsWindow_;
     GpuTexture* from = active ? active->Target() : (window ? nullptr : Screen());
@@ -273,9 +356,28 @@ bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {
     return true;
 }
 
-void RenderDevice::Present() {
-    if (!Display::Current() || !screenChosen_) return;
+bool RenderDevice::Present() {
+    if (!Display::Current() || !screenChosen_) return false;
     screenChosen_ = false;
+    KeepRecorded();
+    const bool skip = skipUnchanged_ && LikeShown();
+    if (!skip) {
+        CarryOut();
+        ShowScreen();
+        SDL_GL_GetDrawableSize(Display::Current()->window(), &shownWidth_, &shownHeight_);
+        std::swap(frame_, shown_);
+        shownCount_ = recorded_;
+        shownKnown_ = true;
+        mustShow_ = false;
+        ++framesShown_;
+    }
+    recorded_ = 0;
+    carriedOut_ = 0;
+    keptUpTo_ = 0;
+    return !skip;
+}
+
+void RenderDevice::ShowScreen() {
     if (screenIsWindow_) {
         SDL_RenderPresent(Sdl());
         fence_.FrameSubmitted();

@@ -10,6 +10,13 @@
 // the last frame (a screenshot at exit) asks for the offscreen screen with KeepShownScreen.
 // Geometry is triangles of textured, coloured vertices in target pixels (origin top left, as
 // SDL counts), submitted with SDL_RenderGeometry.
+// A frame's commands are recorded as they come and carried out when it is shown. A frame
+// whose commands are the same as those of the frame shown last (the same targets, viewports,
+// clears and triangles, with textures whose pixels have not changed since), on a window of
+// the same size that has not been uncovered since, would show the same picture: it is not
+// carried out and nothing is presented. Anything that must see the frame's drawing before it
+// is shown (a read of pixels, drawing that goes to SDL directly, a texture changed or freed)
+// carries out what is recorded first, and that frame is then shown whatever it holds.
 // Reads of pixels take rectangles with the origin at the bottom left, as the engine counts.
 // Triangles are alpha-blended, or written as they are when the caller knows all they draw is
 // fully opaque (the same pixels, without reading the target).
@@ -60,6 +67,7 @@ struct DeviceCommand {
     enum class Kind { Target, Viewport, Clear, Draw };
     Kind kind = Kind::Draw;
     GpuTexture* texture = nullptr;       // Target: the target, null for the window; Draw: the texture or null
+    std::uint64_t content = 0;           // Draw: the texture's content serial when the command was given
     int x = 0, y = 0, width = 0, height = 0;  // Viewport: SDL's rectangle, origin top left; Target: its size
     Color color;                         // Clear
     std::vector<Vertex2D> vertices;      // Draw
@@ -93,8 +101,25 @@ public:
     // into `dest` with its corner at (destX, destY). False when nothing could be read.
     bool ReadPixels(Rect source, Image& dest, int destX, int destY);
 
-    // Shows the screen in the window (headless: in the offscreen window nobody sees).
-    void Present();
+    // Shows the screen in the window (headless: in the offscreen window nobody sees), unless
+    // the frame would look as the last one shown; false then (nothing was drawn).
+    bool Present();
+    // Hands the commands recorded so far to SDL now, for drawing that goes to SDL directly
+    // (the GUI pass); the frame is then shown whatever it holds.
+    void Flush();
+    // The next frame is shown even if it is like the last (the window lost or resized its
+    // pixels).
+    void Invalidate() { mustShow_ = true; }
+    // With false every frame is drawn and shown, changed or not (for measuring the drawing).
+    void SkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+    // Frames shown since the device opened.
+    long long framesShown() const { return framesShown_; }
+    // Swaps the commands of the frame shown last into `into`, whose old commands the device
+    // reuses (for a benchmark's replay, without a copy); the next frame is then shown, as the
+    // device no longer knows what the last one held.
+    void TakeShownCommands(std::vector<DeviceCommand>& into);
+    // Waits until every frame handed over is drawn.
+    void Finish() { fence_.Finish(); }
     // With true, draw the screen offscreen from the next frame on even when the window has
     // its size, so that it can still be read after it is shown.
     void KeepShownScreen(bool keep) { keepShownScreen_ = keep; }
@@ -107,7 +132,7 @@ public:
     // are drawn: for a benchmark that times the frames without the counting.
     static void AddPixelsOf(std::span<const DeviceCommand> commands, DrawCounts& counts);
     // Appends every later command to `into` (null: stop keeping them).
-    void KeepCommands(std::vector<DeviceCommand>* into) { kept_ = into; }
+    void KeepCommands(std::vector<DeviceCommand>* into);
 
 private:
     RenderDevice() = default;
@@ -118,8 +143,16 @@ private:
     // Draws the screen at the window's size, keeping its proportions.
     void FitScreenToWindow();
 
-    // A new kept command of that kind to fill in, or null when commands are not kept.
-    DeviceCommand* Keep(DeviceCommand::Kind kind);
+    // A new recorded command of that kind to fill in (its slot reused from an earlier frame).
+    DeviceCommand& Record(DeviceCommand::Kind kind);
+    // Whether this frame's commands are those of the frame shown last, on the same window.
+    bool LikeShown() const;
+    // Appends the recorded commands not yet kept to the kept list, if any.
+    void KeepRecorded();
+    // Carries out the recorded commands not yet handed to SDL.
+    void CarryOut();
+    void Execute(const DeviceCommand& command);
+    void ShowScreen();
 
     std::unique_ptr<GpuTexture> screen_;
     bool screenIsWindow_ = false;   // of this frame, or of the last one shown
@@ -132,6 +165,19 @@ private:
     DrawCounts counts_;
     bool countPixels_ = false;
     std::vector<DeviceCommand>* kept_ = nullptr;
+    // This frame's commands: the first `recorded_` slots, of which the first `carriedOut_`
+    // are handed to SDL. Slots keep their vectors' memory from frame to frame.
+    std::vector<DeviceCommand> frame_;
+    std::size_t recorded_ = 0;
+    std::size_t carriedOut_ = 0;
+    std::size_t keptUpTo_ = 0;
+    std::vector<DeviceCommand> shown_;  // the frame shown last: its first `shownCount_` slots
+    std::size_t shownCount_ = 0;
+    bool shownKnown_ = false;  // false until a frame is shown, and after its commands are taken
+    int shownWidth_ = 0, shownHeight_ = 0;  // the window's drawable size when it was shown
+    bool mustShow_ = false;
+    bool skipUnchanged_ = true;
+    long long framesShown_ = 0;
 };
 
 }  // namespace engine

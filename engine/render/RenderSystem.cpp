@@ -84,7 +84,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
 }
 
 void RenderSystem::EndFrame() {
-    if (RenderDevice* device = RenderDevice::Current()) device->Present();
+    RenderDevice* device = RenderDevice::Current();
+    frameShown_ = device && device->Present();
+}
+
+void RenderSystem::WaitUntilDrawn() {
+    if (RenderDevice* device = RenderDevice::Current()) device->Finish();
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {

@@ -1,7 +1,8 @@
 // The rendering module. After LateUpdate it draws every enabled camera, in depth order, into
 // its target: the renderers of the camera's layers, sorted and batched (SpriteBatch). The
 // screen is left as the target for the GUI pass. At the end of the frame it shows the frame
-// in the window; the screen keeps it, GUI included, until the next frame draws.
+// in the window; the screen keeps it, GUI included, until the next frame draws. A frame that
+// would look as the one shown before is neither drawn nor shown (RenderDevice).
 // It opens the renderer only when a camera first has something to draw, so engine runs that
 // never render never start OpenGL.
 #pragma once
@@ -36,6 +37,8 @@ public:
     // Keep the screen readable after each frame is shown, for a screenshot after the last
     // frame: a window may lose what it showed (headless, the offscreen window keeps it).
     void KeepShownScreen() { keepShownScreen_ = true; }
+    // Waits until the frames shown so far are drawn (a run that ends reports its end then).
+    void WaitUntilDrawn();
 
     void Add(Camera& camera);
     void Remove(Camera& camera);
@@ -46,6 +49,8 @@ public:
     // Geometry calls and quads of the last frame (all cameras).
     int drawCalls() const { return drawCalls_; }
     int quadsDrawn() const { return quads_; }
+    // Whether the last frame was drawn and shown (false: it looked as the one before).
+    bool frameShown() const { return frameShown_; }
 
 private:
     bool Holds(const Renderer& renderer) const;
@@ -62,6 +67,7 @@ private:
     int drawCalls_ = 0;
     int quads_ = 0;
     bool keepShownScreen_ = false;
+    bool frameShown_ = false;
 };
 
 }  // namespace engine

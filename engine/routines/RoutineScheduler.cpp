@@ -5,6 +5,7 @@
 #include "engine/routines/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Console.h"
 #include "engine/scene/Component.h"
@@ -95,6 +96,24 @@ void RoutineScheduler::ResumeAfterUpdate() {
         if (IsDue(task, false)) Resume(task);
     }
     Sweep();
+}
+
+double RoutineScheduler::SecondsToNextWake(double timeScale) const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& t : tasks_) {
+        if (t->stopped || t->finished || !t->ownerLife->alive) continue;
+        switch (t->wait) {
+            case RoutineWait::GameSeconds:
+                if (timeScale > 0.0) next = std::min(next, (t->until - time_.time) / timeScale);
+                break;
+            case RoutineWait::RealSeconds: next = std::min(next, t->until - time_.unscaledTime); break;
+            case RoutineWait::NextFrame:
+            case RoutineWait::EndOfFrame:
+            case RoutineWait::Condition: return 0.0;
+            case RoutineWait::None: break;
+        }
+    }
+    return std::max(next, 0.0);
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {

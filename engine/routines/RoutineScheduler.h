@@ -39,6 +39,10 @@ public:
     void ResumeAfterUpdate();
     // Resumes routines waiting for the end of the frame.
     void ResumeEndOfFrame();
+    // Seconds of real time until the first routine waiting for seconds (of game time at
+    // `timeScale`, or of real time) is due; 0 when one waits for the next frame or a
+    // condition, infinity when none waits.
+    double SecondsToNextWake(double timeScale) const;
     bool IsRunning(int id) const;
     int Count() const;
     void Clear();

@@ -1,6 +1,7 @@
 #include "engine/scene/InvokeScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -24,6 +25,14 @@ bool InvokeScheduler::IsPending(const Component& target, std::string_view operat
 
 void InvokeScheduler::Cancel(const Component& target, std::string_view operation) {
     std::erase_if(entries_, [&](const Entry& e) { return Matches(e, target, operation); });
+}
+
+double InvokeScheduler::NextDue() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (e.life->alive) next = std::min(next, e.due);
+    }
+    return next;
 }
 
 void InvokeScheduler::RunDue() {

@@ -23,6 +23,8 @@ public:
     void Cancel(const Component& target, std::string_view operation);
     // Calls everything due, in the order it falls due.
     void RunDue();
+    // The game time at which the next call falls due; infinity when none is waiting.
+    double NextDue() const;
     void Clear() { entries_.clear(); }
 
 private:

@@ -297,8 +297,8 @@ bool BarberManager::CaptureAndWrite(engine::Rect clipper, const std::string& pat
     std::string error = png.empty() ? "the picture could not be captured" : "";
     bool written = !png.empty() && PictureFile::Write(path, png, error);
     if (written && !backupLocation.empty()) written = PictureFile::Write(backupLocation, png, error);
-    Global::DebugLog("Saving to SD success: " + std::string(std::filesystem::exists(path) ? "True" : "False") +
-                     "  Path: " + path);
+    // Success is what the writes said: a folder standing where the picture should go exists too.
+    Global::DebugLog("Saving to SD success: " + std::string(written ? "True" : "False") + "  Path: " + path);
     if (!written) engine::Console::LogError("BarberManager: the picture was not saved: " + error);
     return written;
 }

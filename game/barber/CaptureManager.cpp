@@ -53,6 +53,7 @@ void CaptureManager::InitPage() {
     if (shownHelp_) {
         if (dCam_) dCam_->turnOnFrontCamera();
     } else {
+        helpDue_ = true;
         StartRoutine(ShowHelpScreen());
     }
 }
@@ -65,6 +66,7 @@ engine::Routine CaptureManager::InitCamera() {
 engine::Routine CaptureManager::ShowHelpScreen() {
     co_await engine::WaitForSeconds{kHelpDelay};
     shownHelp_ = true;
+    helpDue_ = false;
     if (NavigationManager* nav = NavigationManager::sInst) {
         nav->PushPage(EP_HELP);
         nav->TweenPage(EP_HELP, true);
@@ -161,12 +163,14 @@ bool CaptureManager::WritePNG(const engine::Texture& srcTex, const std::string& 
     return true;
 }
 
+// The pop-up waits until the page is settled in front: until the first visit's help has come
+// and gone, and the transition that holds the input lock (which would drop the push) ends.
 void CaptureManager::Update() {
     if (shownCameraErrorPopup_ || NavigationManager::CurrentPage() != EP_CAPTURE) return;
     if (engine::Application::platform() != engine::Platform::IPhonePlayer || !dCam_ || !dCam_->camFailed) return;
-    if (NavigationManager* nav = NavigationManager::sInst) {
-        nav->PushPopupBox(ui::Localization::Get("#Camera_RefusalTitle"), ui::Localization::Get("#Camera_RefusalBody"));
-    }
+    NavigationManager* nav = NavigationManager::sInst;
+    if (!nav || helpDue_ || GameManager::InputLocked()) return;
+    nav->PushPopupBox(ui::Localization::Get("#Camera_RefusalTitle"), ui::Localization::Get("#Camera_RefusalBody"));
     shownCameraErrorPopup_ = true;
 }
 

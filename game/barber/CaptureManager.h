@@ -63,6 +63,11 @@ public:
     static bool WritePNG(const engine::Texture& srcTex, const std::string& filename);
 
     bool shownHelp() const { return shownHelp_; }
+    // The help has been seen another way (straight from the title): it is not pushed again.
+    void MarkHelpShown() {
+        shownHelp_ = true;
+        helpDue_ = false;
+    }
     DeviceCamera* camera() const { return dCam_; }
 
 private:
@@ -72,6 +77,7 @@ private:
     DeviceCamera* dCam_ = nullptr;
     bool shownHelp_ = false;
     bool shownCameraErrorPopup_ = false;
+    bool helpDue_ = false;  // the first visit's help is on its way
 };
 
 }  // namespace game

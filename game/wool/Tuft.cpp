@@ -21,7 +21,6 @@ REGISTER_COMPONENT(Tuft) {
     d.Field("hairCol", &Tuft::hairCol);
     d.Field("growAnim", &Tuft::growAnim);
     d.Field("animDuration", &Tuft::animDuration);
-    d.Field("combLerp", &Tuft::combLerp);
 }
 
 namespace {

@@ -63,14 +63,10 @@ public:
     float size = 0.0f;
     engine::Ref<Folicle> parentFolicle;
     int index = 0;   // place in the chain, 0 = root
-    bool cut = false;  // never set: the collider's state says whether a tuft is cut
     engine::Vector3 baseLocalPosition;
     engine::Quaternion baseLocalRotation;
     engine::AnimationCurve growAnim;  // growth scale factor over normalised time 0..1; from the template
     float animDuration = 0.5f;        // seconds of the growth animation; from the template
-    float combLerp = 0.1f;            // a scene field (0..1) that nothing reads
-    float angVel = 0.0f;        // not in the scene and never read
-    float angleLerp = 0.0f;     // not in the scene and never read
 
     float currentAngle() const { return currentAngle_; }
     float targetAngle() const { return targetAngle_; }

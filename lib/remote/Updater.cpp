@@ -76,10 +76,12 @@ void Updater::Log(const std::string& text) const {
 std::string Updater::AddressToFetch() const {
     if (!addCacheBuster) return updateURL;
     const std::size_t fragment = std::min(updateURL.find('#'), updateURL.size());
-    const std::string_view beforeFragment = std::string_view(updateURL).substr(0, fragment);
-    const char joiner = beforeFragment.find('?') == std::string_view::npos ? '?' : '&';
-    return std::string(beforeFragment) + joiner + "r=" +
-           std::to_string(Maths::RandomInt(kCacheBusterMin, kCacheBusterMax)) + updateURL.substr(fragment);
+    std::string address = updateURL.substr(0, fragment);
+    address += address.find('?') == std::string::npos ? '?' : '&';
+    address += "r=";
+    address += std::to_string(Maths::RandomInt(kCacheBusterMin, kCacheBusterMax));
+    address.append(updateURL, fragment);
+    return address;
 }
 
 void Updater::StartFetch() {

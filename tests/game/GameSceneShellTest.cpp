@@ -5,6 +5,8 @@
 // land off the drawings' centres, inside the larger touch areas.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/application/Application.h"
 #include "engine/input/InputModule.h"
 #include "engine/scene/GameObject.h"
@@ -89,6 +91,36 @@ TEST_F(GameSceneShellTest, TheDeveloperPanelOpensInTheGameWithControlSlash) {
     input().KeyUp(engine::KeyCode::LeftControl);
     Step();
     EXPECT_TRUE(lib::DevPanel::component()->visible);
+}
+
+// The panel covers the game and keeps every tap for itself: taps on it where the title's
+// buttons lie underneath change nothing in the game, one on its own button works, and once
+// it is closed the same tap reaches the game again.
+TEST_F(GameSceneShellTest, ATapOnTheOpenDeveloperPanelNeverReachesTheGame) {
+    Step(2 + kSettle);
+    input().KeyDown(engine::KeyCode::LeftControl);
+    input().KeyDown(engine::KeyCode::Slash);
+    Step();
+    input().KeyUp(engine::KeyCode::Slash);
+    input().KeyUp(engine::KeyCode::LeftControl);
+    Step();
+    ASSERT_TRUE(lib::DevPanel::component()->visible);
+    for (const auto& [x, y] : {std::pair{440.0f, -800.0f}, std::pair{0.0f, -640.0f}}) {  // info, play
+        Tap(x, y);
+        Step(kSettle);
+        EXPECT_EQ(nav->currentPage, EP_TITLE) << "a tap on the panel at " << x << ", " << y;
+    }
+    // The panel's own "Reports..." button, in the bottom row, as a finger presses it.
+    const float reportsX = static_cast<float>(lib::DevPanel::component()->PanelWidth() - 350 + 50);
+    Tap((reportsX - kWidth / 2) / kScale, (45.0f - kHeight / 2) / kScale);
+    EXPECT_EQ(lib::DevPanel::component()->guiState, lib::DevPanelComponent::GUIState::report);
+    EXPECT_EQ(nav->currentPage, EP_TITLE);
+    const float closeX = static_cast<float>(lib::DevPanel::component()->PanelWidth() - 110 + 50);
+    Tap((closeX - kWidth / 2) / kScale, (45.0f - kHeight / 2) / kScale);  // "Back"
+    Tap((closeX - kWidth / 2) / kScale, (45.0f - kHeight / 2) / kScale);  // "Close"
+    ASSERT_FALSE(lib::DevPanel::component()->visible);
+    Tap(440, -800);
+    EXPECT_EQ(nav->currentPage, EP_INFO);
 }
 
 TEST_F(GameSceneShellTest, InfoOpensOverTheTitleAndItsCloseButtonBringsTheTitleBack) {

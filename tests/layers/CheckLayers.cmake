@@ -52,6 +52,8 @@ set(FLOORS_app
 # Helper folders that are not named after a layer, with the layer they stand on.
 set(FOLDER_LAYER_support engine)
 set(FOLDER_LAYER_render engine)
+set(FOLDER_LAYER_common engine)  # bench/common: the benchmarks' clocks and plain references
+set(FOLDER_LAYER_bare engine)    # bench/bare: a bare SDL program, no layer at all
 
 # The rank of a layer name (0 = engine), or -1 for a name that is no layer.
 function(layer_rank name out)

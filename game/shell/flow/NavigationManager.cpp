@@ -91,31 +91,54 @@ bool NavigationManager::Locked() { return GameManager::InputLocked(); }
 // --- core operations ---
 
 void NavigationManager::ShowPage(ePages page, bool hideOld) {
-    pageToHide = hideOld ? currentPage : EP_UNSET;
+    const ePages old = currentPage;
     currentPage = page;
+    HideWhenDone(hideOld ? old : EP_UNSET);
     SetState(ES_TRANSITION);
 }
 
 void NavigationManager::PushPage(ePages page) {
     if (PageManager* current = Page(currentPage)) current->EnableButtons(false);
-    pageToHide = EP_UNSET;
     lastPage = currentPage;
     currentPage = page;
+    HideWhenDone(EP_UNSET);
     SetState(ES_TRANSITION);
 }
 
+// With nothing beneath to return to (nothing was pushed, the page beneath has been hidden
+// since, or a later push and pop over this page left it in the one slot), a pop would leave
+// no page in front: it goes to the title page instead.
 void NavigationManager::PopPage() {
-    pageToHide = currentPage;
+    if (!HasPageBeneath()) {
+        GoToTitle();
+        return;
+    }
+    const ePages top = currentPage;
     currentPage = lastPage;
+    HideWhenDone(top);
     SetState(ES_TRANSITION_POP);
 }
 
 void NavigationManager::PopPageInstant() {
     const ePages top = currentPage;
-    pageToHide = currentPage;
     currentPage = lastPage;
+    if (pageToHide == top) pageToHide = EP_UNSET;
     HidePage(top);
-    pageToHide = EP_UNSET;
+}
+
+// One slot holds the page to hide. A transition cut short by another must not leave its page
+// up for good, nor hide the page now in front: a page still waiting is hidden at once when a
+// different one takes its place, and kept waiting when the new transition hides nothing.
+void NavigationManager::HideWhenDone(ePages page) {
+    if (pageToHide == currentPage) pageToHide = EP_UNSET;  // back in front
+    if (page == EP_UNSET || page == currentPage) return;
+    if (pageToHide != EP_UNSET && pageToHide != page) HidePage(pageToHide);
+    pageToHide = page;
+}
+
+bool NavigationManager::HasPageBeneath() const {
+    const PageManager* beneath = lastPage == currentPage ? nullptr : Page(lastPage);
+    return beneath != nullptr && beneath->gameObject()->activeSelf();
 }
 
 void NavigationManager::HidePage(ePages page) {
@@ -208,6 +231,10 @@ void NavigationManager::InitPage(ePages page) {
 
 void NavigationManager::ShowTitlePage() {
     if (Locked()) return;
+    GoToTitle();
+}
+
+void NavigationManager::GoToTitle() {
     ShowNavBar(true);
     ShowPage(EP_TITLE);
     if (SoundManager::sInst) SoundManager::sInst->PlayMusic(SoundManager::MUSIC_MAIN_MENU);
@@ -264,9 +291,17 @@ void NavigationManager::PopInfoPage() {
 void NavigationManager::PopHelpPage() {
     if (Locked()) return;
     engine::Console::Log("PopHelpPage");
+    CaptureManager* capture = Capture();
+    // The help shown straight from the title (StartGame) lies over no page: closing it goes
+    // on to the capture page it explains, which then starts its camera at once.
+    if (!HasPageBeneath()) {
+        if (capture) capture->MarkHelpShown();
+        ShowPage(EP_CAPTURE);
+        return;
+    }
     PopPage();
     // Closing help starts the capture page's camera a moment later.
-    if (CaptureManager* capture = Capture()) StartRoutine(capture->InitCamera());
+    if (capture) StartRoutine(capture->InitCamera());
 }
 
 void NavigationManager::TakePicture() {

@@ -9,7 +9,10 @@
 // On top sit the operations the pages' buttons call (title, help, capture, barber, gallery,
 // info with its outside links, the home and undo confirmations, the pop-up box). Each one
 // that a player's button starts does nothing while the input lock is held.
-// There is no stack: `lastPage` is a single slot, so pops are expected to pair with pushes.
+// There is no stack: `lastPage` is a single slot, so pops are expected to pair with pushes; a
+// pop with no page up beneath goes to the title page, so the screen is never left empty.
+// Showing the page already in front hides nothing, and a transition started during another
+// still hides the page the first was to hide.
 #pragma once
 
 #include <string>
@@ -41,8 +44,6 @@ inline constexpr int kPageCount = 10;
 
 enum eState {
     ES_IDLE = 0,            // no transition; input unlocked
-    ES_TRANSITION_OUT = 1,  // kept for its number; never entered
-    ES_TRANSITION_IN = 2,   // kept for its number; never entered
     ES_TRANSITION = 3,      // a page was shown or pushed
     ES_TRANSITION_POP = 4,  // a page was popped
 };
@@ -62,7 +63,6 @@ public:
     ePages pageToHide = EP_UNSET;  // hidden when the running transition ends
     ePages currentPage = EP_UNSET;  // the page in front
     ePages lastPage = EP_UNSET;     // where a pop returns to (one slot)
-    ePages nextPage = EP_UNSET;     // kept for its place; always EP_UNSET
 
     // The page in front as any caller reads it: EP_UNSET without a navigator in the scene.
     static ePages CurrentPage() { return sInst ? sInst->currentPage : EP_UNSET; }
@@ -74,6 +74,7 @@ public:
     void ShowPage(ePages page) { ShowPage(page, true); }
     void ShowPage(ePages page, bool hideOld);
     void PushPage(ePages page);
+    // Back to `lastPage`; with no page up beneath, to the title page.
     void PopPage();
     // Back to `lastPage` at once: the top page is hidden now, the state is left as it is and
     // no buttons come on.
@@ -128,6 +129,12 @@ private:
     static bool Locked();
     // The capture page's manager, or null.
     CaptureManager* Capture() const;
+    // Sets the page the running transition hides when it ends (EP_UNSET: none).
+    void HideWhenDone(ePages page);
+    // Whether `lastPage` is a page up beneath the one in front, for a pop to return to.
+    bool HasPageBeneath() const;
+    // The title page with the navigation bar and the main-menu music, without the lock check.
+    void GoToTitle();
     // The bar goes, then the push: every pushed page covers the navigation bar.
     void PushWithoutNavBar(ePages page);
     // The bar comes back, then the pop: the closing operation of every pushed page.

@@ -1,7 +1,5 @@
 #include "game/shell/flow/TextureManager.h"
 
-#include <cmath>
-
 #include "engine/reflect/TypeDescription.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
@@ -87,7 +85,8 @@ void TextureManager::FixAspectRatio() {
     Global::Assert(picture != nullptr, "Failed to find a texture on: " + gameObject()->name());
     if (!picture) return;
     engine::Vector3 scale = transform()->localScale();
-    scale.x = std::trunc(scale.y * static_cast<float>(picture->width()) / static_cast<float>(picture->height()));
+    // Not cut to a whole number: a picture scaled below one would get no width at all.
+    scale.x = scale.y * static_cast<float>(picture->width()) / static_cast<float>(picture->height());
     transform()->SetLocalScale(scale);
 }
 

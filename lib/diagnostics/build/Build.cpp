@@ -109,7 +109,7 @@ void Build::RateApp() {
 }
 
 std::string Build::PlayStoreURL() {
-    return std::string(kPlayStoreSite) + "/store/apps/details?id=" + bundleID();
+    return std::string(kPlayStoreSite).append("/store/apps/details?id=").append(bundleID());
 }
 
 int Build::OSMajorVersion() {

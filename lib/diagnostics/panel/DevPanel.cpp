@@ -90,9 +90,9 @@ DevPanelComponent* DevPanel::component() {
 void DevPanel::Reset() {
     initialised = false;
     allowCheats = false;
-    showOnHoldingFourFingers = true;
-    showOnHoldingSettingsButton = true;
-    showOnControlSlash = true;
+    showOnHoldingFourFingers = kGesturesInThisBuild;
+    showOnHoldingSettingsButton = kGesturesInThisBuild;
+    showOnControlSlash = kGesturesInThisBuild;
     runtime_.Reset();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/time/Time.h"
@@ -30,14 +31,12 @@ REGISTER_COMPONENT(DevPanelComponent) {}
 namespace {
 using engine::KeyCode;
 
-// Button row: distances of each column's left edge from the panel's right edge, in pixels.
+// Button row: distances of the left edges from the panel's right edge, in pixels: Close,
+// then the first column, and each further column this much farther left.
 constexpr int kCloseColumn = 110;
-constexpr int kColumn1 = 240;
-constexpr int kColumn2 = 350;
-constexpr int kColumn3 = 460;
-constexpr int kColumn4 = 570;
-constexpr int kColumn5 = 680;
-constexpr int kColumn6 = 790;
+constexpr int kFirstColumn = 240;
+constexpr int kColumnPitch = 110;
+constexpr float kRowPitch = 60.0f;  // pixels between a row of buttons and the one above
 constexpr int kBytesPerMegabyte = 1048576;
 
 // The panel's layout, in screen pixels from the top left.
@@ -52,6 +51,7 @@ constexpr const char* kBackgroundTexture = "Textures/GreenSkinBackground";
 constexpr const char* kFont = "Fonts/Courier Prime";
 constexpr float kFontSize = 12.0f;  // pixels
 constexpr int kBorder = 5;          // pixels
+constexpr const char* kConfirmWipe = "Yes, wipe";
 constexpr int kPadding = 8;         // pixels
 const engine::Color kTextColour{82 / 255.0f, 236 / 255.0f, 155 / 255.0f, 1.0f};
 
@@ -88,6 +88,16 @@ void DevPanelComponent::AppendLine(std::string_view message) {
 void DevPanelComponent::Update() {
     ReadShortcuts();
     ReadGestures();
+    KeepPointerWhileVisible();
+}
+
+void DevPanelComponent::OnDisable() {
+    if (engine::InputModule* input = engine::InputModule::Current()) input->KeepPointerForGUI(false);
+}
+
+// A tap on the panel is the panel's: the game underneath hears nothing while it shows.
+void DevPanelComponent::KeepPointerWhileVisible() {
+    if (engine::InputModule* input = engine::InputModule::Current()) input->KeepPointerForGUI(visible);
 }
 
 // Testers' shortcuts, whatever the panel shows, while a Control key is held: keypad minus
@@ -173,13 +183,17 @@ void DevPanelComponent::OnGUI() {
     if (!visible) return;
     const float width = static_cast<float>(PanelWidth());
     const float height = static_cast<float>(engine::Screen::height());
-    engine::GUI::TextArea({kMargin, kMargin, width - 2 * kMargin, height - kLogBottomSpace}, messages, *style);
+    const float rowsAbove = static_cast<float>(ButtonRows() - 1) * kRowPitch;
+    engine::GUI::TextArea({kMargin, kMargin, width - 2 * kMargin, height - kLogBottomSpace - rowsAbove}, messages,
+                          *style);
     Draw(CloseOrBackButton());
     for (const Button& button : PageButtons()) Draw(button);
+    KeepPointerWhileVisible();
 }
 
 void DevPanelComponent::Draw(const Button& button) {
-    const float y = static_cast<float>(engine::Screen::height()) - kButtonRowFromBottom;
+    const float y = static_cast<float>(engine::Screen::height()) - kButtonRowFromBottom -
+                    static_cast<float>(button.row) * kRowPitch;
     if (engine::GUI::Button({static_cast<float>(button.x), y, kButtonWidth, kButtonHeight}, button.label)) button.press();
 }
 
@@ -196,43 +210,79 @@ DevPanelComponent::Button DevPanelComponent::CloseOrBackButton() {
                     guiState = GUIState::root;
                     pressedAt = kNoHold;
                     cheatCount = 0;
+                    pendingWipe.reset();
                 }};
     }
     return {"Back", x, [this] {
                 cheatCount = 0;
                 guiState = GUIState::root;
+                pendingWipe.reset();
             }};
 }
 
+DevPanelComponent::Button DevPanelComponent::AtColumn(int column, std::string label, std::function<void()> press) const {
+    const int width = PanelWidth();
+    const int fitting = std::max(1, (width - kFirstColumn - static_cast<int>(kMargin)) / kColumnPitch + 1);
+    const int index = column - 1;
+    return {std::move(label), width - kFirstColumn - kColumnPitch * (index % fitting), std::move(press),
+            index / fitting};
+}
+
+int DevPanelComponent::ButtonRows() {
+    int rows = 1;
+    for (const Button& button : PageButtons()) rows = std::max(rows, button.row + 1);
+    return rows;
+}
+
 std::vector<DevPanelComponent::Button> DevPanelComponent::PageButtons() {
-    const int w = PanelWidth();
     std::vector<Button> buttons;
     switch (guiState) {
         case GUIState::root:
-            if (DevPanel::allowCheats) buttons.push_back({"Cheats...", w - kColumn3, [this] { guiState = GUIState::cheats; }});
-            buttons.push_back({"Reports...", w - kColumn2, [this] { guiState = GUIState::report; }});
-            buttons.push_back({"Reset...", w - kColumn1, [this] { guiState = GUIState::wipe; }});
+            if (DevPanel::allowCheats) buttons.push_back(AtColumn(3, "Cheats...", [this] { guiState = GUIState::cheats; }));
+            buttons.push_back(AtColumn(2, "Reports...", [this] { guiState = GUIState::report; }));
+            buttons.push_back(AtColumn(1, "Reset...", [this] { guiState = GUIState::wipe; }));
             break;
         case GUIState::report:
-            if (Levels::TotalLevels() > 0) buttons.push_back({"Levels", w - kColumn6, [] { Levels::Report(); }});
-            buttons.push_back({"Translator", w - kColumn5, [] { Translator::Report(); }});
-            buttons.push_back({"Performance", w - kColumn4, [] { Performance::Report(); }});
-            buttons.push_back({"Device info", w - kColumn3, [this] { WriteDeviceReport(); }});
-            buttons.push_back({"Sounds", w - kColumn2, [] { Sounds::ReportUsage(); }});
-            buttons.push_back({"Events", w - kColumn1, [] { Events::Report(true); }});
+            if (Levels::TotalLevels() > 0) buttons.push_back(AtColumn(6, "Levels", [] { Levels::Report(); }));
+            buttons.push_back(AtColumn(5, "Translator", [] { Translator::Report(); }));
+            buttons.push_back(AtColumn(4, "Performance", [] { Performance::Report(); }));
+            buttons.push_back(AtColumn(3, "Device info", [this] { WriteDeviceReport(); }));
+            buttons.push_back(AtColumn(2, "Sounds", [] { Sounds::ReportUsage(); }));
+            buttons.push_back(AtColumn(1, "Events", [] { Events::Report(true); }));
             break;
         case GUIState::wipe:
-            buttons.push_back({"Clear", w - kColumn3, [this] { PressClear(); }});
-            buttons.push_back({"Wipe save files", w - kColumn2, [this] { WipeSaveFiles(); }});
-            buttons.push_back({"Wipe prefs", w - kColumn1, [this] { WipePrefs(); }});
+            // The answer to a wipe's question stands where neither wipe button was, so a
+            // second tap on the same spot says no.
+            if (pendingWipe) {
+                buttons.push_back(AtColumn(3, pendingWipe->label, pendingWipe->press));
+                buttons.push_back(AtColumn(1, "No", [this] {
+                    DevPanel::Log("Nothing wiped");
+                    pendingWipe.reset();
+                }));
+                break;
+            }
+            buttons.push_back(AtColumn(3, "Clear", [this] { PressClear(); }));
+            buttons.push_back(AtColumn(2, "Wipe save files", [this] {
+                AskBeforeWiping("Wipe save files", [this] { WipeSaveFiles(); });
+            }));
+            buttons.push_back(AtColumn(1, "Wipe prefs", [this] { AskBeforeWiping("Wipe prefs", [this] { WipePrefs(); }); }));
             break;
         case GUIState::cheats:
             if (Levels::TotalLevels() >= 1) {
-                buttons.push_back({"Unlock all\nlevels", w - kColumn1, [] { Levels::UnlockAll(); }});
+                buttons.push_back(AtColumn(1, "Unlock all\nlevels", [] { Levels::UnlockAll(); }));
             }
             break;
     }
     return buttons;
+}
+
+void DevPanelComponent::AskBeforeWiping(std::string label, std::function<void()> wipe) {
+    cheatCount = 0;
+    DevPanel::Log(label + "? \"" + kConfirmWipe + "\" deletes for good, \"No\" keeps everything");
+    pendingWipe = Button{kConfirmWipe, 0, [this, wipe = std::move(wipe)] {
+                             pendingWipe.reset();
+                             wipe();
+                         }};
 }
 
 void DevPanelComponent::PressClear() {
@@ -245,14 +295,12 @@ void DevPanelComponent::PressClear() {
 }
 
 void DevPanelComponent::WipeSaveFiles() {
-    cheatCount = 0;
     DevPanel::DeleteAllSaveFiles();
     Events::Send(DevPanel::EVENT_WIPE_PERSISTENT_DATA);
 }
 
 void DevPanelComponent::WipePrefs() {
     DevPanel::Log("Wiping player prefs");
-    cheatCount = 0;
     engine::PlayerPrefs::DeleteAll();
     engine::PlayerPrefs::Save();
     Events::Send(DevPanel::EVENT_WIPE_PREFS);

@@ -7,9 +7,13 @@
 //   opens straight onto the cheats page.
 // Whatever the panel shows, Control + keypad minus / plus steps the quality level down / up.
 // Opening vibrates the device once. The menu key or the back key closes the panel again.
+// While the panel shows, it keeps the pointer: no tap or click on it reaches the game.
 //
 // The panel: the log as a text area at the left of the screen (widthPercent of its width),
-// and a row of 100 x 50 pixel buttons under it, right-aligned, for the page shown.
+// and a row of 100 x 50 pixel buttons under it, right-aligned, for the page shown. The
+// row's columns stand 110 pixels apart leftwards from the Close button; the columns that
+// do not fit the panel's width go on rows above, so every button stays on the screen.
+// A wipe asks first: its button turns the row into "Yes, wipe" and "No".
 #pragma once
 
 #include <functional>
@@ -40,11 +44,13 @@ public:
     static constexpr float kDefaultWidthPercent = 0.6f;
     static constexpr float kNoHold = std::numeric_limits<float>::infinity();
 
-    // A button of the panel: its label, its x position in pixels and what it does.
+    // A button of the panel: its label, its place (x in pixels from the left, and its row,
+    // 0 the bottom one) and what it does.
     struct Button {
         std::string label;
         int x;
         std::function<void()> press;
+        int row = 0;
     };
 
     float widthPercent = kDefaultWidthPercent;  // panel width / screen width, 0.1 .. 1
@@ -55,6 +61,8 @@ public:
     GUIState guiState = GUIState::root;
     float pressedAt = kNoHold;  // game time the current hold began
     int cheatCount = 0;         // "Clear" presses since the last other page button
+    // The wipe waiting for "Yes, wipe" (its button's label and what it does); empty when none.
+    std::optional<Button> pendingWipe;
     std::optional<engine::GUIStyle> style;       // the log's text style, made at the first GUI pass
     std::shared_ptr<engine::Texture> bgTexture;  // background of the panel's areas and buttons
 
@@ -63,6 +71,7 @@ public:
 
     void Update() override;
     void OnGUI() override;
+    void OnDisable() override;
 
     // The panel's width in pixels: widthPercent of the screen's, rounded half to even.
     int PanelWidth() const;
@@ -70,6 +79,8 @@ public:
     Button CloseOrBackButton();
     // The buttons of the page shown, left to right as they are laid out.
     std::vector<Button> PageButtons();
+    // How many rows the page's buttons take.
+    int ButtonRows();
 
     void WriteDeviceReport();
 
@@ -78,7 +89,11 @@ private:
     void ReadGestures();
     void MakeStyle();
     void Draw(const Button& button);
+    void KeepPointerWhileVisible();
     void Open();
+    // Where the n-th column (1 = the one left of Close) stands on a panel this wide.
+    Button AtColumn(int column, std::string label, std::function<void()> press) const;
+    void AskBeforeWiping(std::string label, std::function<void()> wipe);
     void PressClear();
     void WipeSaveFiles();
     void WipePrefs();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <unistd.h>
 
@@ -56,11 +57,14 @@ TEST_F(RenderDeviceTest, HeadlessFramesKeepMemoryFlat) {
     }
     constexpr int kWarmUpFrames = 200;
     constexpr int kMeasuredFrames = 1800;
+    Step();
+    engine::RenderDevice::Current()->SkipUnchangedFrames(false);  // the same picture, drawn every frame
     constexpr long kAllowedGrowth = 20L << 20;  // bytes: room for allocator and driver caches (about 10 MB)
     Step(kWarmUpFrames);
     const long before = SettledMemoryInUse();
     Step(kMeasuredFrames);
     const long after = SettledMemoryInUse();
+    engine::RenderDevice::Current()->SkipUnchangedFrames(true);
     std::cout << "memory in use " << (before >> 20) << " MB after " << kWarmUpFrames << " frames, "
               << (after >> 20) << " MB after " << kWarmUpFrames + kMeasuredFrames << "\n";
     EXPECT_LT(after - before, kAllowedGrowth) << "memory in use went from " << (before >> 20) << " MB to "
@@ -103,6 +107,57 @@ TEST_F(RenderDeviceTest, TheScreenIsTheWindowWhenItFitsAndOffscreenOtherwise) {
         EXPECT_EQ(screen.GetPixel32(1, 1), kBlue);
         EXPECT_EQ(screen.GetPixel32(c.width - 2, c.height - 2), kBlue);
     }
+}
+
+// A frame that would look as the one shown last is neither drawn nor shown, and the screen
+// still holds its picture; each kind of change shows the next frame, and the frame after it
+// rests again. With skipping off every frame is shown.
+TEST_F(RenderDeviceTest, AFrameLikeTheLastShownIsNeitherDrawnNorShown) {
+    MakeCamera("Camera", engine::Color(0, 0, 1, 1));
+    engine::SpriteRenderer* sprite = MakeSprite("Sprite", {0, 0, 0}, 2.0f, engine::Color(1, 0, 0, 1));
+    Step(2);
+    engine::RenderDevice* device = engine::RenderDevice::Current();
+    auto* render = engine::RenderSystem::Current();
+    const long long shown = device->framesShown();
+    Step();
+    EXPECT_FALSE(render->frameShown());
+    EXPECT_EQ(device->framesShown(), shown);
+    EXPECT_EQ(At(Capture(), 0, 0), kRed) << "the screen keeps the picture of a frame at rest";
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        engine::Color32 centre;  // afterwards
+    };
+    const Case cases[] = {
+        {"a sprite moved", [&] { sprite->transform()->SetPosition({3, 0, 0}); }, kBlue},
+        {"a sprite came back", [&] { sprite->transform()->SetPosition({0, 0, 0}); }, kRed},
+        {"a texture's pixels changed",
+         [&] {
+             auto texture = sprite->sprite->texture;
+             texture->SetPixels(std::vector<engine::Color>(64, engine::Color(0, 1, 0, 1)));
+             texture->Apply();
+         },
+         kGreen},
+        {"the window may have lost its pixels", [&] { device->Invalidate(); }, kGreen},
+        {"the screen's size changed", [&] { engine::Screen::SetSize(kWidth, kHeight + 2); }, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long long before = device->framesShown();
+        c.change();
+        Step();
+        EXPECT_TRUE(render->frameShown());
+        EXPECT_EQ(device->framesShown(), before + 1);
+        EXPECT_EQ(At(Capture(), 0, 0), c.centre);
+        Step();
+        EXPECT_FALSE(render->frameShown()) << "at rest again";
+    }
+    device->SkipUnchangedFrames(false);
+    const long long before = device->framesShown();
+    Step(3);
+    device->SkipUnchangedFrames(true);
+    EXPECT_EQ(device->framesShown(), before + 3);
 }
 
 // Draws one textured triangle pair (or untextured, without a texture) over a coloured

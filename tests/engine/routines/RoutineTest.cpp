@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "tests/support/EngineFixture.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/reflect/TypeDescription.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -35,6 +37,7 @@ public:
         co_await engine::WaitForEndOfFrame{};
         log.push_back("end of frame " + std::to_string(engine::Time::frameCount()));
     }
+    void Ring() { log.push_back("ring"); }
     Routine Forever() {
         while (true) {
             co_await engine::WaitForNextFrame{};
@@ -42,6 +45,8 @@ public:
         }
     }
 };
+
+REGISTER_COMPONENT(Host) { d.Operation("Ring", &Host::Ring); }
 
 class RoutineTest : public wooltest::EngineFixture {
 protected:
@@ -105,6 +110,39 @@ TEST_F(RoutineTest, RoutineOnInactiveObjectIsRefused) {
     host->gameObject()->SetActive(false);
     EXPECT_FALSE(host->StartRoutine(host->Forever()));
     EXPECT_TRUE(console_.Contains("inactive"));
+}
+
+}  // namespace
+
+namespace {
+
+// A program at rest sleeps until the first timer: routines waiting for game seconds (at the
+// time scale in force, none at scale 0), for real seconds, or for the next frame (at once),
+// and invocations by name.
+TEST_F(RoutineTest, TheEngineKnowsWhenTheNextTimerFallsDue) {
+    EXPECT_TRUE(std::isinf(engine().SecondsToNextTimer())) << "nothing is scheduled";
+    host->StartRoutine(host->Waits(0.5f, 0.25f));
+    struct Case {
+        const char* name;
+        float timeScale;
+        double seconds;
+    };
+    for (const Case& c : {Case{"game seconds", 1.0f, 0.5}, Case{"game seconds at half speed", 0.5f, 1.0},
+                          Case{"game seconds at time scale 0", 0.0f, INFINITY}}) {
+        SCOPED_TRACE(c.name);
+        engine::Time::SetTimeScale(c.timeScale);
+        EXPECT_DOUBLE_EQ(engine().SecondsToNextTimer(), c.seconds);
+    }
+    engine::Time::SetTimeScale(1.0f);
+    host->Invoke("Ring", 0.2f);  // cancelled before it falls due
+    EXPECT_NEAR(engine().SecondsToNextTimer(), 0.2, 1e-6) << "the invocation comes first";
+    host->CancelInvoke();
+    Step(31);  // past the game seconds: the routine now waits 0.25 s of real time from then
+    ASSERT_EQ(host->log.back(), "game");
+    EXPECT_GT(engine().SecondsToNextTimer(), 0.2);
+    EXPECT_LE(engine().SecondsToNextTimer(), 0.25);
+    host->StartRoutine(host->Forever());
+    EXPECT_EQ(engine().SecondsToNextTimer(), 0.0) << "a routine waiting for the next frame";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/game/barber/HeadRowFixture.h"
 #include "engine/application/Application.h"
@@ -11,6 +13,7 @@
 #include "engine/native/UserFolders.h"
 #include "game/barber/CaptureManager.h"
 #include "game/shell/base/GalleryManager.h"
+#include "game/shell/base/Global.h"
 #include "ui/input/UIButton.h"
 #include "ui/tween/TweenPosition.h"
 
@@ -317,6 +320,44 @@ TEST_F(BarberSaveTest, AFailedSaveSaysSoGivesTheControlsBackAndKeepsTheEarlierPi
     EXPECT_FALSE(game::GameManager::sInst->lockInput);
     EXPECT_EQ(Bytes(kept), earlier);
     EXPECT_EQ(GalleryCopies().size(), copies) << "nothing goes to the gallery after a failed save";
+}
+
+// Where the save fails, the log says it failed, beside the error: a folder standing where the
+// dated picture goes exists, and so does the dated picture when only the fixed file fails.
+TEST_F(BarberSaveTest, AFailedSaveIsLoggedAsAFailure) {
+    game::Global::debugLogging = true;
+    const std::string kept = BarberManager::defaultScreenshotLocation;
+    struct Case {
+        const char* fault;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a fixed file that cannot be written",
+         [kept] { BarberManager::defaultScreenshotLocation = kept + "/not-a-folder/woolcapscreenshot.png"; }},
+        {"a folder at the dated picture's name",
+         [] {
+             // This second's name and the next few, so that the clock's tick cannot slip past.
+             const std::time_t now = std::time(nullptr);
+             for (std::time_t t = now; t < now + 5; ++t) {
+                 std::tm local{};
+                 localtime_r(&t, &local);
+                 const fs::path dated = fs::path(engine::Application::persistentDataPath()) / BarberManager::DatedFileName(local);
+                 std::error_code error;
+                 fs::remove(dated, error);
+                 fs::create_directories(dated);
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SaveAndSettle();  // a good save first, so the fixed file exists
+        c.make();
+        console_.Clear();
+        SaveAndSettle();
+        EXPECT_EQ(console_.Count("BarberManager: the picture was not saved"), 1) << c.fault << "\n" << console_.All();
+        EXPECT_EQ(console_.Count("Saving to SD success: False"), 1) << c.fault << "\n" << console_.All();
+        EXPECT_EQ(console_.Count("Saving to SD success: True"), 0) << c.fault;
+        BarberManager::defaultScreenshotLocation = kept;
+    }
 }
 
 // The Pictures folder cannot be written: the files in the data folder are saved, one line

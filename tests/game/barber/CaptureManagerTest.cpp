@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/game/shell/ShellFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "engine/application/Application.h"
 #include "engine/image/ImageFile.h"
@@ -12,6 +13,8 @@
 #include "game/barber/DeviceCamera.h"
 #include "game/shell/base/Global.h"
 #include "game/shell/flow/NavigationManager.h"
+#include "game/shell/flow/PageManager.h"
+#include "ui/languagetable/Localization.h"
 #include "ui/widgets/UITexture.h"
 
 namespace wooltest {
@@ -218,6 +221,9 @@ protected:
         nav = engine::GameObject::Create("NavigationManager")->AddComponent<game::NavigationManager>();
         nav->transitionTime = 0.1f;
         nav->currentPage = game::EP_CAPTURE;
+        // The page a pop comes back to is one the navigator holds, up in front.
+        nav->pages.resize(game::kPageCount);
+        nav->pages[game::EP_CAPTURE] = capture->gameObject()->AddComponent<game::PageManager>();
     }
     game::NavigationManager* nav = nullptr;
 };
@@ -255,6 +261,68 @@ TEST_F(CaptureVisitTest, TheRefusalPopUpComesOnceOnIOS) {
     Step(20);
     EXPECT_EQ(nav->currentPage, game::EP_CAPTURE) << "once per run";
     engine::Application::SetPlatform(engine::Platform::Desktop);
+}
+
+// The whole shell, with transitions longer than the help's delay: the first visit's help
+// comes over the settled page, and the refusal pop-up after it, once the page is idle.
+class CaptureInShellTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        MakeShell();
+        engine::GameObject* page = pages[game::EP_CAPTURE]->gameObject();
+        camera = page->AddComponent<DeviceCamera>();
+        camera->camFailed = true;
+        capture = page->AddComponent<CaptureManager>();
+        nav->transitionTime = 1.0f;
+        StartAtTitle();
+        StepShell(kTransitionFrames);
+        engine::Application::SetPlatform(engine::Platform::IPhonePlayer);
+    }
+    void TearDown() override {
+        engine::Application::SetPlatform(engine::Platform::Desktop);
+        ShellFixture::TearDown();
+    }
+    void StepSeconds(float seconds) { StepShell(static_cast<int>(seconds / kDt)); }
+    DeviceCamera* camera = nullptr;
+    CaptureManager* capture = nullptr;
+};
+
+TEST_F(CaptureInShellTest, OnTheFirstVisitTheHelpAndThenTheRefusalPopUpEachComeOverThePage) {
+    nav->ShowCapturePage();
+    StepSeconds(2.0f);  // the help is pushed 0.6 s in, during the show
+    EXPECT_EQ(nav->currentPage, game::EP_HELP);
+    EXPECT_FALSE(Active(game::EP_TITLE)) << "the page the show replaced stays up";
+    EXPECT_TRUE(Active(game::EP_CAPTURE));
+    ASSERT_FALSE(Locked());
+    nav->PopHelpPage();
+    StepSeconds(0.5f);
+    EXPECT_EQ(nav->currentPage, game::EP_CAPTURE) << "no pop-up while the pop holds the lock";
+    StepSeconds(1.0f);
+    EXPECT_EQ(nav->currentPage, game::EP_POPUPBOX);
+    EXPECT_EQ(nav->popupBoxTitle->text, ui::Localization::Get("#Camera_RefusalTitle"));
+    EXPECT_TRUE(Active(game::EP_CAPTURE));
+    StepSeconds(1.5f);
+    nav->PopPopupBox();
+    StepSeconds(1.5f);
+    EXPECT_EQ(nav->currentPage, game::EP_CAPTURE);
+    EXPECT_TRUE(Touchable(game::EP_CAPTURE));
+    StepSeconds(2.0f);
+    EXPECT_EQ(nav->currentPage, game::EP_CAPTURE) << "once per run";
+}
+
+// The help shown straight from the title counts: closing it goes to the page and its camera
+// without the help coming a second time.
+TEST_F(CaptureInShellTest, HelpSeenFromTheTitleIsNotPushedAgain) {
+    engine::Application::SetPlatform(engine::Platform::Desktop);
+    nav->StartGame();
+    StepSeconds(1.5f);
+    nav->PopHelpPage();
+    StepSeconds(3.0f);
+    EXPECT_EQ(nav->currentPage, game::EP_CAPTURE);
+    EXPECT_FALSE(Active(game::EP_HELP));
+    EXPECT_TRUE(capture->shownHelp());
+    EXPECT_NE(camera->frontCam(), nullptr) << "the camera starts on the page's first showing";
 }
 
 class CaptureFaultTest : public EngineFixture {};

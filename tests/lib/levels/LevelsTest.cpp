@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/application/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefStore.h"
 #include "lib/diagnostics/panel/DevPanel.h"
@@ -272,6 +273,8 @@ TEST_F(LevelsTest, TheDeveloperPanelReportsLevelsAndItsCheatUnlocksThemAll) {
     RegisterABC();
     panel.guiState = Panel::GUIState::report;
     EXPECT_EQ(labels().front(), "Levels");
+    engine::Screen::SetSize(1080, 1920);  // a panel as wide as a phone: the whole row fits
+    lib::DevPanel::SetWidthFraction(1.0f);
     EXPECT_EQ(panel.PageButtons().front().x, panel.PanelWidth() - 790);
     LogLines();
     press("Levels");

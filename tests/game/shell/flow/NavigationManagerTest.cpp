@@ -94,6 +94,96 @@ TEST_F(NavigationManagerTest, ASecondPushOverwritesTheSingleSlotSoThePopReturnsT
     EXPECT_FALSE(Active(EP_POPUPBOX));
 }
 
+TEST_F(NavigationManagerTest, ShowingThePageAlreadyInFrontKeepsItUp) {
+    nav->ShowTitlePage();
+    StepShell(kTransitionFrames);
+    EXPECT_EQ(nav->currentPage, EP_TITLE);
+    EXPECT_TRUE(Active(EP_TITLE));
+    EXPECT_TRUE(Touchable(EP_TITLE));
+    SettleOn(EP_BARBER);
+    SettleOn(EP_BARBER);
+    EXPECT_TRUE(Active(EP_BARBER));
+    EXPECT_FALSE(Active(EP_TITLE));
+}
+
+// A second transition started before the first has ended (as the capture page's help push
+// does whenever the transition lasts longer than its delay).
+TEST_F(NavigationManagerTest, ATransitionCutShortStillHidesThePageItWasToHide) {
+    struct Case {
+        const char* name;
+        std::function<void()> second;
+        std::vector<ePages> up;  // afterwards, besides the bar
+    };
+    const Case cases[] = {
+        {"a push", [&] { nav->PushPage(EP_HELP); }, {EP_CAPTURE, EP_HELP}},
+        {"a show", [&] { nav->ShowPage(EP_BARBER); }, {EP_BARBER}},
+        {"a show back", [&] { nav->ShowPage(EP_TITLE); }, {EP_TITLE}},
+        {"a show of itself", [&] { nav->ShowPage(EP_CAPTURE); }, {EP_CAPTURE}},
+    };
+    for (const Case& c : cases) {
+        StartAtTitle();
+        nav->ShowPage(EP_CAPTURE);
+        StepShell(2);
+        c.second();
+        StepShell(kTransitionFrames);
+        for (int i = 1; i < kPageCount; ++i) {
+            const auto page = static_cast<ePages>(i);
+            const bool up = std::find(c.up.begin(), c.up.end(), page) != c.up.end();
+            EXPECT_EQ(Active(page), up) << c.name << ", page " << i;
+        }
+        EXPECT_TRUE(Touchable(c.up.back())) << c.name;
+        EXPECT_FALSE(Locked()) << c.name;
+    }
+}
+
+// With nothing up beneath (the help shown straight from the title, the one slot taken by a
+// later push over the page, or a pop with no push before it) a pop never leaves the player
+// before an empty screen.
+TEST_F(NavigationManagerTest, APopWithNothingBeneathNeverLeavesAnEmptyScreen) {
+    const auto settle = [&](const std::function<void()>& operation) {
+        operation();
+        StepShell(kTransitionFrames);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> open;  // from the title, each step settled
+        std::function<void()> close;
+        ePages front;
+    };
+    const Case cases[] = {
+        {"help from the title", [&] { settle([&] { nav->StartGame(); }); }, [&] { nav->PopHelpPage(); }, EP_CAPTURE},
+        {"help after a push and pop",
+         [&] {
+             settle([&] { nav->ShowInfoPage(); });
+             settle([&] { nav->PopInfoPage(); });
+             settle([&] { nav->StartGame(); });
+         },
+         [&] { nav->PopHelpPage(); }, EP_CAPTURE},
+        {"help after the home confirmation over it",
+         [&] {
+             settle([&] { nav->StartGame(); });
+             settle([&] { nav->ShowHomeConfirm(); });
+             settle([&] { nav->CancelHomeConfirm(); });
+         },
+         [&] { nav->PopHelpPage(); }, EP_CAPTURE},
+        {"a pop with no push", [&] { settle([&] { nav->ShowBarber(); }); }, [&] { nav->PopPage(); }, EP_TITLE},
+    };
+    for (const Case& c : cases) {
+        StartAtTitle();
+        c.open();
+        settle(c.close);
+        EXPECT_EQ(nav->currentPage, c.front) << c.name;
+        EXPECT_TRUE(Active(c.front)) << c.name;
+        EXPECT_TRUE(Touchable(c.front)) << c.name;
+        EXPECT_FALSE(Active(EP_HELP)) << c.name;
+        EXPECT_FALSE(Active(EP_HOME_CONFIRM)) << c.name;
+        EXPECT_FALSE(Active(EP_BARBER)) << c.name;
+        EXPECT_TRUE(Active(EP_NAVBAR)) << c.name;
+        EXPECT_EQ(buttons[EP_NAVBAR]->gameObject()->activeSelf(), c.front != EP_TITLE) << c.name << ": the home button";
+        EXPECT_FALSE(Locked()) << c.name;
+    }
+}
+
 TEST_F(NavigationManagerTest, PlayerOperationsDoNothingWhileTheInputIsLocked) {
     const std::vector<std::pair<const char*, std::function<void()>>> operations = {
         {"ShowTitlePage", [&] { nav->ShowTitlePage(); }},

@@ -125,24 +125,34 @@ TEST_F(TextureManagerTest, AMissingPictureIsOneErrorAndThePageStillShows) {
     EXPECT_EQ(Shown(tm), nullptr);
 }
 
-TEST_F(TextureManagerTest, ARendererShowsThePictureInItsMaterialAndTakesAWholeNumberScale) {
-    auto* o = engine::GameObject::Create("Head");
-    o->SetActive(false);
-    o->AddComponent<engine::SpriteRenderer>();
-    o->transform()->SetLocalScale({1, 3, 1});
-    auto* tm = o->AddComponent<TextureManager>();
-    tm->assetName = "Pages/wide";
-    o->SetActive(true);
-    Step();
-    auto* renderer = o->GetComponent<engine::SpriteRenderer>();
-    EXPECT_EQ(renderer->material().mainTexture, game->blankTexture);
-    tm->Load(true);
-    ASSERT_NE(renderer->material().mainTexture, nullptr);
-    EXPECT_EQ(renderer->material().mainTexture->width(), 1024);
-    EXPECT_EQ(o->transform()->localScale().x, 6.0f);
-    EXPECT_EQ(o->transform()->localScale().y, 3.0f);
-    tm->Load(false);
-    EXPECT_EQ(renderer->material().mainTexture, game->blankTexture);
+// The x scale follows the picture's aspect exactly: cut to a whole number, a picture scaled
+// below one had no width left, and one scaled to 0.75 lost a third of it.
+TEST_F(TextureManagerTest, ARendererShowsThePictureInItsMaterialAndTakesItsAspectInItsScale) {
+    struct Case {
+        const char* asset;
+        float scaleY;
+        float scaleX;  // expected
+    };
+    for (const Case& c : {Case{"Pages/wide", 3.0f, 6.0f}, Case{"Pages/tall", 0.4f, 0.2f}, Case{"Pages/wide", 0.75f, 1.5f}}) {
+        auto* o = engine::GameObject::Create("Head");
+        o->SetActive(false);
+        o->AddComponent<engine::SpriteRenderer>();
+        o->transform()->SetLocalScale({1, c.scaleY, 1});
+        auto* tm = o->AddComponent<TextureManager>();
+        tm->assetName = c.asset;
+        o->SetActive(true);
+        Step();
+        auto* renderer = o->GetComponent<engine::SpriteRenderer>();
+        EXPECT_EQ(renderer->material().mainTexture, game->blankTexture);
+        tm->Load(true);
+        ASSERT_NE(renderer->material().mainTexture, nullptr);
+        EXPECT_FLOAT_EQ(o->transform()->localScale().x, c.scaleX) << c.asset << " at " << c.scaleY;
+        EXPECT_FLOAT_EQ(o->transform()->localScale().y, c.scaleY);
+        tm->Load(false);
+        EXPECT_EQ(renderer->material().mainTexture, game->blankTexture);
+        engine::Object::Destroy(o);
+        Step();
+    }
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "engine/application/Application.h"
 #include "engine/input/InputModule.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "lib/diagnostics/panel/DevPanelComponent.h"
 #include "lib/events/Events.h"
+#include "lib/levels/Levels.h"
 #include "lib/translation/Translator.h"
 #include "tests/support/EngineFixture.h"
 
@@ -186,6 +189,33 @@ TEST_F(DevPanelTest, PagesShowTheirButtonsAtTheirColumns) {
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Clear", "Wipe save files", "Wipe prefs", "Back"}));
 }
 
+// On a narrow screen the columns that do not fit go on rows above, each row right-aligned
+// from the first column: every button lies wholly on the screen.
+TEST_F(DevPanelTest, OnANarrowScreenTheButtonsWrapOntoRowsAboveAndStayOnTheScreen) {
+    struct Case {
+        int width;
+        float fraction;
+        int rows;  // the report page's, with the levels button
+    };
+    lib::Levels::Init(1);
+    lib::Levels::Register("meadow");  // the report page then shows all six of its buttons
+    for (const Case& c : {Case{1080, 1.0f, 1}, Case{540, 1.0f, 2}, Case{540, 0.6f, 6}, Case{360, 1.0f, 3}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " px at " + std::to_string(c.fraction));
+        engine::Screen::SetSize(c.width, 960);
+        DevPanel::SetWidthFraction(c.fraction);
+        PressButton("Reports...");
+        ASSERT_EQ(panel().PageButtons().size(), 6u);
+        EXPECT_EQ(panel().ButtonRows(), c.rows);
+        std::set<std::pair<int, int>> places;
+        for (const DevPanelComponent::Button& button : panel().PageButtons()) {
+            EXPECT_GE(button.x, 0) << button.label;
+            EXPECT_LE(button.x + 100, c.width) << button.label;
+            EXPECT_TRUE(places.insert({button.x, button.row}).second) << button.label << " lies on another";
+        }
+        PressButton("Back");
+    }
+}
+
 TEST_F(DevPanelTest, TheReportButtonsCallTheTranslatorAndTheSounds) {
     WriteResource("resources/lang/en.txt", "A = a");
     WriteResource("resources/Version.json", R"({"Resources": ["lang/en"]})");
@@ -246,7 +276,7 @@ TEST_F(DevPanelTest, TenClearsInARowAllowCheatsAndBackResetsTheCount) {
     EXPECT_TRUE(panel().messages.empty());
 }
 
-TEST_F(DevPanelTest, BothWipeButtonsSendTheSameEventAndWipe) {
+TEST_F(DevPanelTest, BothWipeButtonsSendTheSameEventAndWipeOnceTheTesterSaysYes) {
     int wipes = 0;
     lib::Events::Listen(DevPanel::EVENT_WIPE_PREFS, lib::Action::Of([&wipes] { ++wipes; }), false);
     engine::PlayerPrefs::SetInt("score", 3);
@@ -255,15 +285,51 @@ TEST_F(DevPanelTest, BothWipeButtonsSendTheSameEventAndWipe) {
     std::filesystem::create_directories(folder / "photos" / "old");
     PressButton("Reset...");
     PressButton("Wipe prefs");
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("score")) << "a wipe asks first";
+    PressButton("Yes, wipe");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("score"));
     PressButton("Wipe save files");
+    EXPECT_TRUE(std::filesystem::exists(folder / "save.txt"));
+    PressButton("Yes, wipe");
     EXPECT_EQ(wipes, 2);
     EXPECT_FALSE(std::filesystem::exists(folder / "save.txt"));
     EXPECT_FALSE(std::filesystem::exists(folder / "photos"));
     const std::string& log = panel().messages;
+    EXPECT_NE(log.find("Wipe prefs? \"Yes, wipe\" deletes for good"), std::string::npos) << log;
     EXPECT_NE(log.find("Wiping player prefs"), std::string::npos);
     EXPECT_NE(log.find("Removing all save-game files:\n"), std::string::npos);
     EXPECT_NE(log.find("    " + (folder / "photos").string() + "\n"), std::string::npos);
+}
+
+// Every way of not saying yes keeps the files and the preferences: "No", Back, Close (from
+// the root page, after Back), and a second tap where the wipe button was.
+TEST_F(DevPanelTest, AWipeThatIsNotConfirmedDeletesNothing) {
+    const std::filesystem::path folder = engine::Application::persistentDataPath();
+    std::ofstream(folder / "KLP_picture.png") << "x";
+    engine::PlayerPrefs::SetInt("score", 3);
+    struct Case {
+        const char* wipe;
+        std::vector<const char*> then;
+    };
+    const std::vector<Case> cases = {
+        {"Wipe save files", {"No"}},
+        {"Wipe prefs", {"No"}},
+        {"Wipe save files", {"Back", "Reset..."}},
+        {"Wipe prefs", {"Back", "Close"}},
+        {"Wipe prefs", {"No", "Wipe prefs", "No"}},  // a double tap on the same spot
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wipe);
+        if (panel().guiState != Page::wipe) PressButton("Reset...");
+        PressButton(c.wipe);
+        EXPECT_EQ(Labels(), (std::vector<std::string>{"Yes, wipe", "No", "Back"}));
+        for (const char* label : c.then) PressButton(label);
+        EXPECT_TRUE(std::filesystem::exists(folder / "KLP_picture.png"));
+        EXPECT_TRUE(engine::PlayerPrefs::HasKey("score"));
+        if (panel().guiState == Page::wipe) {
+            EXPECT_EQ(Labels(), (std::vector<std::string>{"Clear", "Wipe save files", "Wipe prefs", "Back"}));
+        }
+    }
 }
 
 TEST_F(DevPanelTest, TheDeviceReportWritesEveryLineWithItsLabel) {
