@@ -75,7 +75,9 @@ int RunGame(const CommandLine& options) {
                 WaitForFrameTarget(spent);
             } else {
                 // Nothing on the page changed: sleep until input or the next timer.
+                const auto sleep = std::chrono::steady_clock::now();
                 window->WaitForEvent(std::min(engine.SecondsToNextTimer(), kRestWaitSeconds));
+                engine.time().restedTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - sleep).count();
             }
             started = std::chrono::steady_clock::now();
             if (options.frames >= 0 && engine::Time::frameCount() >= options.frames) break;

@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/TypeDescription.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -45,7 +46,9 @@ void ParticleSystem::Emit(int count) {
     const Vector3 right = rotation * Vector3::Right();
     const Vector3 axis = rotation * Vector3::Forward();  // the view axis the spread turns about
     const float halfSpread = std::min(spreadAngle, 360.0f) * 0.5f;
-    for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
+    // A slow machine keeps fewer alive (RenderQuality).
+    const int most = static_cast<int>(std::ceil(static_cast<float>(maxParticles) * RenderSystem::ParticleShare()));
+    for (int i = 0; i < count && particleCount() < most; ++i) {
         Particle p;
         const float angle = Random::Range(-halfSpread, halfSpread);
         p.velocity = Quaternion::AngleAxis(angle, axis) * up * startSpeed;
@@ -73,7 +76,7 @@ void ParticleSystem::Simulate(float deltaTime) {
         emissionDebt_ = 0.0f;
         return;
     }
-    emissionDebt_ += std::max(emissionRate, 0.0f) * deltaTime;
+    emissionDebt_ += std::max(emissionRate, 0.0f) * RenderSystem::ParticleShare() * deltaTime;
     const int due = static_cast<int>(emissionDebt_);
     emissionDebt_ -= static_cast<float>(due);
     Emit(due);

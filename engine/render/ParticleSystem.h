@@ -4,7 +4,8 @@
 // `startColor`, and fading out over its `startLifetime`. Particles live in world space:
 // moving the emitter later does not move them. They face the camera and are drawn as one
 // item of the draw order (the system's material, sorting order and depth).
-// Simulation follows game time (Update); random choices come from engine::Random.
+// Simulation follows game time (Update); random choices come from engine::Random. A slow
+// machine's render quality emits and keeps alive only its share of the particles.
 #pragma once
 
 #include <memory>

@@ -129,21 +129,32 @@ RenderDevice* RenderDevice::Acquire() {
 }
 
 GpuTexture* RenderDevice::Screen() {
-    const int width = std::max(engine::Screen::width(), 1);
-    const int height = std::max(engine::Screen::height(), 1);
+    const int width = ScaledSide(engine::Screen::width());
+    const int height = ScaledSide(engine::Screen::height());
     if (!screen_ || screen_->width() != width || screen_->height() != height) {
         screen_.reset(GpuTexture::Create(width, height, PixelFormat::RGBA32, true));
-        if (screen_) ClearTarget(*screen_);
+        if (screen_) {
+            ClearTarget(*screen_);
+            screen_->SetFilter(FilterMode::Bilinear);  // a screen drawn smaller is smoothed as it is shown
+        }
+        mustShow_ = true;
     }
     return screen_.get();
 }
+
+int RenderDevice::ScaledSide(int side) const {
+    return std::max(static_cast<int>(std::lround(static_cast<float>(side) * resolutionScale_)), 1);
+}
+
+void RenderDevice::SetResolutionScale(float scale) { resolutionScale_ = std::clamp(scale, kMinimumResolutionScale, 1.0f); }
 
 bool RenderDevice::ScreenIsWindow() {
     if (screenChosen_) return screenIsWindow_;
     // The window's own pixels (SDL's output size would be the bound target's).
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(Display::Current()->window(), &width, &height);
-    screenIsWindow_ = !keepShownScreen_ && width == engine::Screen::width() && height == engine::Screen::height();
+    screenIsWindow_ = !keepShownScreen_ && resolutionScale_ == 1.0f && width == engine::Screen::width() &&
+                      height == engine::Screen::height();
     screenChosen_ = true;
     return screenIsWindow_;
 }
@@ -162,8 +173,10 @@ bool RenderDevice::BindTarget(RenderTexture* target) {
     const bool window = !target && ScreenIsWindow();
     GpuTexture* texture = target ? target->Target() : (window ? nullptr : Screen());
     if (!texture && !window) return false;
-    targetWidth_ = texture ? texture->width() : engine::Screen::width();
-    targetHeight_ = texture ? texture->height() : engine::Screen::height();
+    // The screen counts in its own pixels however finely it is drawn.
+    const bool screen = !target;
+    targetWidth_ = screen ? engine::Screen::width() : texture->width();
+    targetHeight_ = screen ? engine::Screen::height() : texture->height();
     viewportRight_ = static_cast<float>(targetWidth_);
     viewportBottom_ = static_cast<float>(targetHeight_);
     DeviceCommand& command = Record(DeviceCommand::Kind::Target);
@@ -208,6 +221,10 @@ void RenderDevice::Execute(const DeviceCommand& c) {
         case DeviceCommand::Kind::Target:
             if (!c.texture) FitScreenToWindow();
             SDL_SetRenderTarget(Sdl(), c.texture ? c.texture->handle() : nullptr);
+            // A target texture starts at SDL's scale 1; a screen drawn smaller is drawn scaled.
+            if (c.texture && c.texture == screen_.get() && resolutionScale_ != 1.0f) {
+                SDL_RenderSetScale(Sdl(), resolutionScale_, resolutionScale_);
+            }
             break;
         case DeviceCommand::Kind::Viewport: {
             const SDL_Rect viewport{c.x, c.y, c.width, c.height};
@@ -318,8 +335,9 @@ bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {
     const bool window = !active && screenIsWindow_;
     GpuTexture* from = active ? active->Target() : (window ? nullptr : Screen());
     if (!from && !window) return false;
-    const int fromWidth = from ? from->width() : engine::Screen::width();
-    const int fromHeight = from ? from->height() : engine::Screen::height();
+    const bool screen = !active;
+    const int fromWidth = screen ? engine::Screen::width() : from->width();
+    const int fromHeight = screen ? engine::Screen::height() : from->height();
     // Whole pixels of the source that land inside both the target and the destination.
     int x = static_cast<int>(source.x), y = static_cast<int>(source.y);
     int width = static_cast<int>(source.width), height = static_cast<int>(source.height);
@@ -340,7 +358,9 @@ bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {
     SDL_RenderSetViewport(Sdl(), nullptr);
     const SDL_Rect rect{x, fromHeight - y - height, width, height};
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
-    const bool read = SDL_RenderReadPixels(Sdl(), &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    const bool scaled = screen && from && resolutionScale_ != 1.0f;
+    const bool read = scaled ? ReadScaled(rect, rgba)
+                             : SDL_RenderReadPixels(Sdl(), &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
     SDL_RenderSetViewport(Sdl(), &viewport);
     SDL_SetRenderTarget(Sdl(), previous);
     if (!read) {
@@ -352,6 +372,29 @@ bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* in = rgba.data() + static_cast<std::size_t>(height - 1 - row) * width * 4;
         StoreRow(in, width, dest.Row(toY + row) + toX * bpp, dest.format);
+    }
+    return true;
+}
+
+bool RenderDevice::ReadScaled(const SDL_Rect& rect, std::vector<std::uint8_t>& rgba) const {
+    // The screen's pixels under the rectangle, read at the size they were drawn and spread
+    // over the rectangle's pixels (each takes the drawn pixel its centre falls in).
+    const float s = resolutionScale_;
+    const int left = static_cast<int>(std::floor(static_cast<float>(rect.x) * s));
+    const int top = static_cast<int>(std::floor(static_cast<float>(rect.y) * s));
+    const int right = std::min(static_cast<int>(std::ceil(static_cast<float>(rect.x + rect.w) * s)), screen_->width());
+    const int bottom = std::min(static_cast<int>(std::ceil(static_cast<float>(rect.y + rect.h) * s)), screen_->height());
+    const SDL_Rect drawn{left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
+    std::vector<std::uint32_t> small(static_cast<std::size_t>(drawn.w) * drawn.h);
+    if (SDL_RenderReadPixels(Sdl(), &drawn, SDL_PIXELFORMAT_RGBA32, small.data(), drawn.w * 4) != 0) return false;
+    auto* out = reinterpret_cast<std::uint32_t*>(rgba.data());
+    for (int row = 0; row < rect.h; ++row) {
+        const int from = std::clamp(static_cast<int>((static_cast<float>(rect.y + row) + 0.5f) * s) - top, 0, drawn.h - 1);
+        for (int column = 0; column < rect.w; ++column) {
+            const int at =
+                std::clamp(static_cast<int>((static_cast<float>(rect.x + column) + 0.5f) * s) - left, 0, drawn.w - 1);
+            out[static_cast<std::size_t>(row) * rect.w + column] = small[static_cast<std::size_t>(from) * drawn.w + at];
+        }
     }
     return true;
 }

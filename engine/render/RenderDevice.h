@@ -36,6 +36,8 @@
 #include "engine/render/FrameFence.h"
 #include "engine/render/GpuTexture.h"
 
+struct SDL_Rect;
+
 namespace engine {
 
 class RenderTexture;
@@ -110,6 +112,12 @@ public:
     // The next frame is shown even if it is like the last (the window lost or resized its
     // pixels).
     void Invalidate() { mustShow_ = true; }
+    // The screen is drawn at this share of its pixels a side (kMinimumResolutionScale..1,
+    // default 1) and scaled up as it is shown: fewer pixels to fill on a slow machine. The
+    // screen keeps counting in its own pixels; reads of it are scaled up likewise.
+    void SetResolutionScale(float scale);
+    float resolutionScale() const { return resolutionScale_; }
+    static constexpr float kMinimumResolutionScale = 0.25f;
     // With false every frame is drawn and shown, changed or not (for measuring the drawing).
     void SkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
     // Frames shown since the device opened.
@@ -138,6 +146,9 @@ private:
     RenderDevice() = default;
     // The offscreen screen, made the screen's size.
     GpuTexture* Screen();
+    // A side of the screen, in pixels, as it is drawn at the resolution scale.
+    int ScaledSide(int side) const;
+    bool ReadScaled(const SDL_Rect& rect, std::vector<std::uint8_t>& rgba) const;
     // Whether this frame's screen is the window itself, chosen at the frame's first use of it.
     bool ScreenIsWindow();
     // Draws the screen at the window's size, keeping its proportions.
@@ -177,6 +188,7 @@ private:
     int shownWidth_ = 0, shownHeight_ = 0;  // the window's drawable size when it was shown
     bool mustShow_ = false;
     bool skipUnchanged_ = true;
+    float resolutionScale_ = 1.0f;
     long long framesShown_ = 0;
 };
 

@@ -20,6 +20,11 @@ RenderSystem* RenderSystem::Current() {
     return Engine::HasCurrent() ? Engine::Current().GetModule<RenderSystem>() : nullptr;
 }
 
+float RenderSystem::ParticleShare() {
+    const RenderSystem* current = Current();
+    return current ? std::clamp(current->quality_.particleShare, 0.0f, 1.0f) : 1.0f;
+}
+
 void RenderSystem::Add(Camera& camera) {
     if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
 }
@@ -60,6 +65,7 @@ void RenderSystem::Render() {
     RenderDevice* device = cameras_.empty() ? RenderDevice::Current() : RenderDevice::Acquire();
     if (!device) return;
     device->KeepShownScreen(keepShownScreen_);
+    device->SetResolutionScale(quality_.resolutionScale);
     for (Camera* camera : CamerasInOrder()) RenderCamera(*camera);
     device->BindTarget(nullptr);
     device->SetViewport(0, 0, device->targetWidth(), device->targetHeight());

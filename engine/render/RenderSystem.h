@@ -19,6 +19,12 @@ class Camera;
 class Engine;
 class Renderer;
 
+// What the drawing may give up on a slow machine; the defaults are full quality.
+struct RenderQuality {
+    float resolutionScale = 1.0f;  // share of the screen's pixels a side that are drawn, 0.25..1
+    float particleShare = 1.0f;    // share of particle systems' emission and particles alive, 0..1
+};
+
 class RenderSystem final : public EngineModule {
 public:
     explicit RenderSystem(Engine& engine);
@@ -46,6 +52,12 @@ public:
     void Remove(Renderer& renderer);
     std::vector<Camera*> CamerasInOrder() const;
 
+    // Takes effect from the next frame drawn.
+    void SetQuality(const RenderQuality& quality) { quality_ = quality; }
+    const RenderQuality& quality() const { return quality_; }
+    // The particle share in force: that of the current engine's module, or 1 without one.
+    static float ParticleShare();
+
     // Geometry calls and quads of the last frame (all cameras).
     int drawCalls() const { return drawCalls_; }
     int quadsDrawn() const { return quads_; }
@@ -68,6 +80,7 @@ private:
     int quads_ = 0;
     bool keepShownScreen_ = false;
     bool frameShown_ = false;
+    RenderQuality quality_;
 };
 
 }  // namespace engine

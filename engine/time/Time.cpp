@@ -18,6 +18,7 @@ float Time::time() {
     return static_cast<float>(s.inFixedStep ? s.fixedTime : s.time);
 }
 double Time::timeAsDouble() { return State().time; }
+double Time::restedTime() { return State().restedTime; }
 float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
 float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) { State().fixedDeltaTime = std::max(0.0001f, seconds); }

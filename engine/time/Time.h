@@ -8,6 +8,7 @@ namespace engine {
 struct TimeState {
     double time = 0.0;              // game seconds since start
     double unscaledTime = 0.0;      // real seconds since start
+    double restedTime = 0.0;        // of which the program slept with its picture at rest
     double fixedTime = 0.0;         // game seconds at the last fixed step
     float deltaTime = 0.0f;         // game seconds of this frame
     float unscaledDeltaTime = 0.0f;  // real seconds of this frame
@@ -28,6 +29,8 @@ public:
     static double timeAsDouble();
     static float unscaledTime();
     static float realtimeSinceStartup() { return unscaledTime(); }
+    // Real seconds the program slept between frames because nothing on screen changed.
+    static double restedTime();
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
     static float fixedTime();

@@ -8,11 +8,12 @@ void GroomingRecord::Restart(int newHead) {
     head = newHead;
 }
 
-void GroomingRecord::BeginStroke(int tool, engine::Color dye, std::vector<float> pose) {
+void GroomingRecord::BeginStroke(int tool, engine::Color dye, int pattern, std::vector<float> pose) {
     EndStroke();
     Stroke& stroke = strokes.emplace_back();
     stroke.tool = tool;
     stroke.dye = dye;
+    stroke.pattern = pattern;
     stroke.poseBefore = std::move(pose);
     open = true;
 }
@@ -21,11 +22,11 @@ void GroomingRecord::AddFrame(engine::Vector3 place) {
     if (open) strokes.back().path.push_back(place);
 }
 
-void GroomingRecord::AddTouch(int folicle, int tuft, engine::Vector3 drag) {
+void GroomingRecord::AddTouch(int folicle, int tuft, engine::Vector3 direction) {
     if (!open) return;
     Stroke& stroke = strokes.back();
     const auto frame = static_cast<std::uint32_t>(stroke.path.empty() ? 0 : stroke.path.size() - 1);
-    stroke.touches.push_back({frame, static_cast<std::uint16_t>(folicle), static_cast<std::int16_t>(tuft), drag});
+    stroke.touches.push_back({frame, static_cast<std::uint16_t>(folicle), static_cast<std::int16_t>(tuft), direction});
 }
 
 void GroomingRecord::EndStroke() {

@@ -29,7 +29,7 @@ public:
         std::uint32_t frame = 0;     // frames since the stroke began
         std::uint16_t folicle = 0;   // the follicle's place on the head
         std::int16_t tuft = kFollicleItself;
-        engine::Vector3 drag;        // the comb's drag vector when it was applied, world units
+        engine::Vector3 direction;   // the comb's drag or the dryer's air at the tuft, world units
     };
 
     enum class Kind : std::uint8_t { Tool, Wash };
@@ -38,6 +38,7 @@ public:
         Kind kind = Kind::Tool;
         int tool = 0;                              // ToolManager::eTools
         engine::Color dye = engine::Color::White();  // the dye chosen while it was drawn
+        int pattern = 0;                           // DyePattern::Kind of the dye
         std::vector<engine::Vector3> path;         // the contact area's world place, one a frame
         std::vector<Touch> touches;                // in the order they were applied
         std::vector<float> poseBefore;             // every tuft's target angle as it began, degrees
@@ -48,10 +49,10 @@ public:
     int Head() const { return head; }
 
     // A stroke under the finger begins; any stroke still open ends first.
-    void BeginStroke(int tool, engine::Color dye, std::vector<float> pose);
+    void BeginStroke(int tool, engine::Color dye, int pattern, std::vector<float> pose);
     // The contact area's place on this frame of the open stroke.
     void AddFrame(engine::Vector3 place);
-    void AddTouch(int folicle, int tuft, engine::Vector3 drag);
+    void AddTouch(int folicle, int tuft, engine::Vector3 direction);
     // Ends the open stroke, forgetting it when it changed nothing.
     void EndStroke();
     // The wash cleans every tuft at once: a stroke of its own.

@@ -45,6 +45,7 @@ void HairTool::ApplySound() {
             break;
         case ToolManager::ET_SCISSORS: sounds->PlaySound(S::SFX_SCISSORS_SNIP_01, kSnipSounds, false); break;
         case ToolManager::ET_COMB: sounds->PlaySound(S::SFX_COMBING_01, kCombSounds, false); break;
+        case ToolManager::ET_CURLER: sounds->PlaySound(S::SFX_TOOL_SWIPE, false); break;
         case ToolManager::ET_GROWER:
             sounds->PlaySound(static_cast<S::eSfx>(S::SFX_GROWER_01 + engine::Random::Range(0, kGrowerSounds)), true);
             break;

@@ -56,7 +56,9 @@ namespace {
 const SingletonReset<ToolManager> reset("ToolManager");
 
 constexpr std::array<std::string_view, ToolManager::NUM_TOOLS + 1> kToolNames = {
-    "ET_CLIPPERS", "ET_SCISSORS", "ET_COMB", "ET_GROWER", "ET_SHAMPOO", "ET_COLOUR", "NUM_TOOLS"};
+    "ET_CLIPPERS", "ET_SCISSORS", "ET_COMB", "ET_GROWER", "ET_SHAMPOO", "ET_COLOUR",
+    "ET_DRYER",    "ET_CURLER",   "ET_GLITTER", "NUM_TOOLS"};
+constexpr engine::Color kGlitterSpray{1.0f, 0.86f, 0.3f, 1.0f};  // gold
 
 constexpr std::string_view kColourButtonPrefix = "Colour";
 constexpr float kDragFrameRate = 60.0f;       // frames per second the drag vector is scaled to
@@ -129,9 +131,19 @@ void ToolManager::ToolSelect(std::string name) {
         currentTool = ET_CLIPPERS;
     } else if (name == "Grower") {
         currentTool = ET_GROWER;
+    } else if (name == "Dryer") {
+        currentTool = ET_DRYER;
+    } else if (name == "Curler") {
+        currentTool = ET_CURLER;
+    } else if (name == "Glitter") {
+        currentTool = ET_GLITTER;
     } else if (const int n = ColourButtonIndex(name); n >= 0 && n < static_cast<int>(dyeColours.size())) {
         currentTool = ET_COLOUR;
         dyeColour = dyeColours[n];
+        dyePattern = DyePattern::Plain;
+    } else if (const DyePattern::Kind pattern = DyePattern::FromName(name); pattern != DyePattern::Plain) {
+        currentTool = ET_COLOUR;
+        dyePattern = pattern;
     }
     HighlightButton(name);
     PlaySfx(SoundManager::SFX_TOOL_SEELCT);
@@ -198,15 +210,25 @@ void ToolManager::ToolActive() {
         lastDragPos = toolCollider->transform()->position();
         if (currentTool != ET_SHAMPOO) {
             FollowWoolResets();
-            record.BeginStroke(currentTool, dyeColour, WoolPose());
+            record.BeginStroke(currentTool, dyeColour, dyePattern, WoolPose());
         }
         if (ToolVisualiser::sInst) ToolVisualiser::sInst->ShowTool(currentTool);
         if (puffFX) puffFX->gameObject()->SetActive(true);
-        if (currentTool == ET_COLOUR) PlaySfx(SoundManager::SFX_HAIRSPRAY);
+        if (const int sound = HeldSound(currentTool); sound >= 0) PlaySfx(static_cast<SoundManager::eSfx>(sound));
     }
-    if (currentTool == ET_COLOUR && puffFX) {
+    if ((currentTool == ET_COLOUR || currentTool == ET_GLITTER) && puffFX) {
         puffFX->Play();
-        puffFX->startColor = dyeColour;
+        puffFX->startColor = currentTool == ET_GLITTER ? kGlitterSpray : DyePattern::SprayColour(dyePattern, dyeColour);
+    }
+}
+
+// The sprays hiss and the dryer whirs for as long as they are held on the wool.
+int ToolManager::HeldSound(eTools tool) {
+    switch (tool) {
+        case ET_COLOUR:
+        case ET_GLITTER: return SoundManager::SFX_HAIRSPRAY;
+        case ET_DRYER: return SoundManager::SFX_HAIRDRYER;
+        default: return -1;
     }
 }
 
@@ -219,9 +241,11 @@ void ToolManager::DisableTool() {
 }
 
 void ToolManager::CancelTool() {
-    if (currentTool != ET_COLOUR) return;
+    const int sound = HeldSound(currentTool);
+    if (sound < 0) return;
     if (puffFX) puffFX->Stop();
-    StopSfx(SoundManager::SFX_HAIRSPRAY);
+    StopSfx(static_cast<SoundManager::eSfx>(sound));
+    if (currentTool == ET_DRYER) PlaySfx(SoundManager::SFX_HAIRDRYER_OFF);
 }
 
 void ToolManager::PlayToolSound() {
@@ -256,21 +280,39 @@ float ToolManager::GetCurrentApplyRate() const {
 
 bool ToolManager::ApplyTool(Tuft* t) {
     if (GameManager::InputLocked() || !t) return false;
-    if (!ApplyToTuft(currentTool, dyeColour, *t)) return false;
-    if (const Folicle* folicle = t->parentFolicle) record.AddTouch(folicle->headIndex, t->index, lastDragDir);
+    GroomingRecord::Stroke how;
+    how.tool = currentTool;
+    how.dye = dyeColour;
+    how.pattern = dyePattern;
+    const engine::Vector3 direction = DirectionAt(*t);
+    if (!ApplyToTuft(how, direction, *t)) return false;
+    if (const Folicle* folicle = t->parentFolicle) record.AddTouch(folicle->headIndex, t->index, direction);
     return true;
 }
 
-bool ToolManager::ApplyToTuft(int tool, engine::Color dye, Tuft& t) {
+engine::Vector3 ToolManager::DirectionAt(const Tuft& t) const {
+    if (currentTool == ET_COMB) return lastDragDir;
+    if (currentTool != ET_DRYER || !t.tuftSprite || !toolColliderObj) return {};
+    const engine::Vector3 away = t.tuftSprite->transform()->position() - toolColliderObj->transform()->position();
+    return {away.x, away.y, 0.0f};
+}
+
+// The curler rolls the wool outward: up and over to the left on the head's left side.
+bool ToolManager::ApplyToTuft(const GroomingRecord::Stroke& how, engine::Vector3 direction, Tuft& t) {
     Folicle* folicle = t.parentFolicle;
-    switch (tool) {
+    switch (how.tool) {
         case ET_CLIPPERS: return folicle && Cut(*folicle, t.index, true);
         case ET_SCISSORS: return folicle && Cut(*folicle, t.index, false);
-        case ET_COMB: return folicle && folicle->CombHair(t.index, lastDragDir);
+        case ET_COMB: return folicle && folicle->CombHair(t.index, direction);
         case ET_GROWER: return folicle && folicle->GrowHair();
-        case ET_COLOUR: t.ApplyColour(dye); return true;
+        case ET_COLOUR:
+            t.ApplyColour(DyePattern::ColourAt(static_cast<DyePattern::Kind>(how.pattern), t.headPlace, how.dye));
+            return true;
+        case ET_DRYER: t.Blow(direction); return true;
+        case ET_CURLER: return folicle && folicle->CurlHair(t.headPlace.x < 0.0f ? 1.0f : -1.0f);
+        case ET_GLITTER: t.AddGlitter(); return true;
         default:
-            Global::DebugLogError("Unhandled tool: " + std::string(ToolName(static_cast<eTools>(tool))));
+            Global::DebugLogError("Unhandled tool: " + std::string(ToolName(static_cast<eTools>(how.tool))));
             return false;
     }
 }
@@ -279,7 +321,7 @@ bool ToolManager::ApplyToTuft(int tool, engine::Color dye, Tuft& t) {
 bool ToolManager::ApplyTool(Folicle* f) {
     if (GameManager::InputLocked() || currentTool != ET_GROWER || !f) return false;
     if (!f->GrowHair()) return false;
-    record.AddTouch(f->headIndex, GroomingRecord::Touch::kFollicleItself, lastDragDir);
+    record.AddTouch(f->headIndex, GroomingRecord::Touch::kFollicleItself, {});
     return true;
 }
 
@@ -335,13 +377,11 @@ void ToolManager::ReplayRecord() {
     if (!hair) return;
     std::mt19937& random = engine::Random::Generator();
     const std::mt19937 gameRandom = random;
-    const engine::Vector3 drag = lastDragDir;
     const float flow = flowRate;
     hair->RedoLastReset();
     for (const GroomingRecord::Stroke& stroke : record.Strokes()) ReplayStroke(stroke);
     hair->SettleWool();
     random = gameRandom;
-    lastDragDir = drag;
     flowRate = flow;
 }
 
@@ -359,8 +399,7 @@ void ToolManager::ReplayStroke(const GroomingRecord::Stroke& stroke) {
         if (touch.tuft == GroomingRecord::Touch::kFollicleItself) {
             folicle->GrowHair();
         } else if (Tuft* tuft = folicle->GetTuft(touch.tuft)) {
-            lastDragDir = touch.drag;
-            ApplyToTuft(stroke.tool, stroke.dye, *tuft);
+            ApplyToTuft(stroke, touch.direction, *tuft);
         }
     }
 }

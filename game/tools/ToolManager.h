@@ -15,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "game/tools/DyePattern.h"
 #include "game/tools/GroomingRecord.h"
 
 namespace engine {
@@ -31,7 +32,10 @@ class Folicle;
 
 class ToolManager final : public engine::Component {
 public:
-    enum eTools { ET_CLIPPERS = 0, ET_SCISSORS = 1, ET_COMB = 2, ET_GROWER = 3, ET_SHAMPOO = 4, ET_COLOUR = 5, NUM_TOOLS = 6 };
+    enum eTools {
+        ET_CLIPPERS = 0, ET_SCISSORS = 1, ET_COMB = 2, ET_GROWER = 3, ET_SHAMPOO = 4, ET_COLOUR = 5,
+        ET_DRYER = 6, ET_CURLER = 7, ET_GLITTER = 8, NUM_TOOLS = 9
+    };
 
     static constexpr int kHeadSurfaceLayer = 9;        // the head's surface collider
     static constexpr float kTouchRayLength = 100000.0f;  // world units
@@ -49,6 +53,7 @@ public:
     engine::Ref<engine::ParticleSystem> selectedFX;  // the highlight on the chosen button
     std::vector<engine::Color> dyeColours;           // entry n belongs to the button "Colour<n>"
     engine::Color dyeColour = engine::Color::White();  // the dye now chosen
+    DyePattern::Kind dyePattern = DyePattern::Plain;   // and its pattern
     engine::Ref<engine::GameObject> shampooFrame;    // the wash animation's frame
     engine::Ref<engine::Animator> shampooAnim;       // plays the wash
     engine::Ref<engine::ParticleSystem> shampooFX;   // the wash's bubbles
@@ -107,8 +112,13 @@ private:
     void TrackFinger();
     bool FindHeadSurface(engine::Vector3& hit) const;
     void HighlightButton(const std::string& name);
-    // What `tool` with `dye` does to a tuft; true when something changed.
-    bool ApplyToTuft(int tool, engine::Color dye, Tuft& t);
+    // What `tool` with `dye` does to a tuft, the comb's drag or the dryer's air going
+    // `direction`; true when something changed.
+    bool ApplyToTuft(const GroomingRecord::Stroke& how, engine::Vector3 direction, Tuft& t);
+    // The comb's drag, or the way from the dryer's nozzle to the tuft.
+    engine::Vector3 DirectionAt(const Tuft& t) const;
+    // The looping sound of a tool held on the wool, if it has one.
+    static int HeldSound(eTools tool);
     void ReplayStroke(const GroomingRecord::Stroke& stroke);
     static std::vector<float> WoolPose();
     void FollowWoolResets();

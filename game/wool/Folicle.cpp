@@ -64,6 +64,12 @@ void Folicle::PlaceTuft(int i) {
                                : engine::Vector3{0.0f, tufts[i - 1]->size * baseHairSegmentScale * lengthScale, 0.0f});
     t->SetLocalScale({1.0f, 1.0f, 1.0f});
     tufts[i]->Init(s + (1.0f / static_cast<float>(numTufts)) * kTuftOverlap, base_Colour, this, i);
+    // The chain is laid straight now (every tuft before this one is placed already): where
+    // each tuft lies on the head stays the same wherever the head goes, so patterns of dye follow it.
+    if (engine::Transform* head = transform()->parent()) {
+        const engine::Vector3 place = head->InverseTransformPoint(t->position());
+        tufts[i]->headPlace = {place.x, place.y};
+    }
 }
 
 // The chain is first put back whole, in order, so every tuft is placed from its parent's new
@@ -119,6 +125,13 @@ bool Folicle::ChopHair(int idx, bool clipper, engine::Transform* floor) {
 
 bool Folicle::CombHair(int index, engine::Vector3 drag) {
     if (Tuft* tuft = GetTuft(index)) tuft->Comb(drag);
+    return true;
+}
+
+bool Folicle::CurlHair(float side) {
+    if (folicleLength < 2) return false;
+    const float root = tufts[0]->targetAngle();
+    for (int j = 1; j < folicleLength; ++j) tufts[j]->CurlTo(root + side * kCurlStep * static_cast<float>(j), kCurlShare);
     return true;
 }
 

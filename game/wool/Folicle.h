@@ -30,6 +30,8 @@ public:
     static constexpr float baseHairSegmentScale = 30.0f;  // follicle-local units per unit of tuft size
     static constexpr float MAX_CURVE_ANGLE = 45.0f;        // degrees; kept for scene tools
     static constexpr float MAX_TOTAL_CURVE_ANGLE = 60.0f;  // degrees between the first and last target
+    static constexpr float kCurlStep = 75.0f;   // degrees each tuft of a curl turns past the one before
+    static constexpr float kCurlShare = 0.5f;   // share of the way into the curl per application
 
     engine::AnimationCurve hair_Shape;  // tuft size by place in the chain (index / numTufts); set in the scene
     float size = 1.0f;                  // the follicle's own scale, from its world x
@@ -55,6 +57,9 @@ public:
     bool ChopHair(int idx, bool clipper, engine::Transform* floor = nullptr);
     // Bends the chain from tuft `index` toward `drag`, the finger's movement this frame.
     bool CombHair(int index, engine::Vector3 drag);
+    // Rolls the chain up from its root, each tuft turned kCurlStep further than the one before
+    // (counter-clockwise for `side` +1, clockwise for -1). False for a chain too short to curl.
+    bool CurlHair(float side);
     // Pulls the chain's two ends to at most MAX_TOTAL_CURVE_ANGLE apart and lays the inner
     // tufts between them.
     void ClampAngles();

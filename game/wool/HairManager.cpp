@@ -17,6 +17,7 @@ REGISTER_COMPONENT(HairManager) {
     d.Field("wool", &HairManager::wool);
     d.Field("tuftBlueprint", &HairManager::tuftBlueprint);
     d.Field("styles", &HairManager::styles);
+    d.Field("glitterSprite", &HairManager::glitterSprite);
     d.Operation("Init", &HairManager::Init);
     d.Operation("ResetHair", &HairManager::ResetHair);
     d.Operation("CleanHair", &HairManager::CleanHair);

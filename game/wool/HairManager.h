@@ -31,6 +31,7 @@ public:
     std::vector<woolVariations> wool;            // set in the scene
     engine::Ref<engine::GameObject> tuftBlueprint;  // the tuft template
     std::vector<engine::Ref<WoolStyle>> styles;     // head i's wool; none: the follicles' own from the scene
+    std::shared_ptr<engine::Sprite> glitterSprite;   // the sparkle glitter leaves on a tuft; set in the scene
 
     void Awake() override;
 

@@ -31,6 +31,15 @@ constexpr float kCombBendPerDrag = 10.0f;      // share of the full bend per wor
 constexpr float kCombDegreesPerRadian = 57.29578f;  // the comb's own factor, a hair off 180 / pi in float
 constexpr float kCombWobble = 10.0f;           // wobble added per second of combing
 constexpr float kDyeWobble = 4.0f;             // wobble added per second of dyeing
+constexpr float kBlowBend = 0.3f;              // share of the way to the air's direction per application
+constexpr float kBlowWobble = 30.0f;           // wobble added per second of drying: the wool flutters
+constexpr float kCurlWobble = 6.0f;            // wobble added per second of curling
+constexpr float kSparkleSpan = 20.0f;          // the sparkle's width at full glitter, in the wool sprite's 48 units
+constexpr int kSparkleSortingAbove = 1;        // drawn just over its own tuft
+constexpr float kSparkleSpread = 10.0f;        // the sparkle sits this far from the tuft's centre, same units
+// Glitter colours, chosen by the tuft's place so a replay shows the same ones.
+constexpr engine::Color kGlitterColours[] = {
+    {1.0f, 0.86f, 0.3f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.55f, 0.85f, 1.0f}, {0.45f, 0.9f, 1.0f, 1.0f}};
 constexpr float kMinFallSpeed = 0.5f, kMaxFallSpeed = 1.5f;   // world units per second
 constexpr float kFallSpreadAngle = 60.0f;                    // degrees either way of straight up
 constexpr float kMinFallSpin = 60.0f, kMaxFallSpin = 300.0f;  // degrees per second
@@ -111,8 +120,13 @@ void Tuft::Grow() {
     if (animTime >= animDuration) {
         growing = false;
     } else {
-        scale = growAnim.Evaluate(animTime / animDuration) * size;
+        scale = growAnim.Evaluate(animTime / animDuration);
     }
+    ShowScale(animTime >= animDuration ? 1.0f : scale);
+}
+
+void Tuft::ShowScale(float growth) {
+    const float scale = size * fluff * growth;
     if (tuftSprite) tuftSprite->transform()->SetLocalScale({scale, scale, scale});
 }
 
@@ -177,6 +191,7 @@ void Tuft::RestoreStartSetup(engine::Color col) {
     MarkCut(false);
     hairCol = col;
     UpdateHairColour();
+    ClearStyling();  // new wool
     falling = false;
     growing = true;
     animTime = 0.0f;
@@ -201,9 +216,60 @@ void Tuft::ApplyColour(engine::Color dyeColour) {
     UpdateHairColour();
 }
 
+void Tuft::Blow(engine::Vector3 away) {
+    if (away.x == 0.0f && away.y == 0.0f) return;
+    const float a = std::atan2(away.y, away.x) * kCombDegreesPerRadian - 90.0f;
+    SetTargetAngle(engine::Mathf::LerpAngle(targetAngle_, a, kBlowBend));
+    fluff = std::min(fluff + kFluffStep, kMaxFluff);
+    if (!growing) ShowScale(1.0f);
+    if (Folicle* folicle = parentFolicle) folicle->AddWobble(kBlowWobble);
+}
+
+void Tuft::CurlTo(float degrees, float share) {
+    SetTargetAngle(engine::Mathf::LerpAngle(targetAngle_, degrees, share));
+    if (Folicle* folicle = parentFolicle) folicle->AddWobble(kCurlWobble);
+}
+
+void Tuft::AddGlitter() {
+    glitter = std::min(glitter + kGlitterStep, 1.0f);
+    ShowGlitter();
+}
+
+// The sparkle is a child of the wool's sprite, so it turns, grows and falls with the tuft.
+void Tuft::ShowGlitter() {
+    if (!sparkle && glitter > 0.0f && tuftSprite && HairManager::sInst && HairManager::sInst->glitterSprite) {
+        const auto& art = HairManager::sInst->glitterSprite;
+        sparkle = engine::GameObject::Create("Glitter", tuftSprite->transform());
+        auto* renderer = sparkle->AddComponent<engine::SpriteRenderer>();
+        renderer->sprite = art;
+        const engine::SpriteRenderer* wool = SpriteRenderer();
+        renderer->sortingOrder = (wool ? wool->sortingOrder : 0) + kSparkleSortingAbove;
+        const int pick = static_cast<int>(headPlace.x * 7.0f + headPlace.y * 13.0f) + index;
+        renderer->color = kGlitterColours[(pick % 4 + 4) % 4];
+        const float turn = static_cast<float>(pick % 8) * 0.785f;
+        sparkle->transform()->SetLocalPosition({kSparkleSpread * std::cos(turn), kSparkleSpread * std::sin(turn), -0.01f});
+    }
+    if (!sparkle) return;
+    sparkle->SetActive(glitter > 0.0f);
+    // A sprite spans its pixel width over its pixels per unit at scale 1.
+    const engine::Sprite& art = *sparkle->GetComponent<engine::SpriteRenderer>()->sprite;
+    const float scale = kSparkleSpan * (0.5f + 0.5f * glitter) * art.pixelsPerUnit / art.rect.width;
+    sparkle->transform()->SetLocalScale({scale, scale, 1.0f});
+}
+
 void Tuft::CleanTuft() {
     hairCol = baseCol;
     UpdateHairColour();
+    ClearStyling();
+}
+
+void Tuft::ClearStyling() {
+    glitter = 0.0f;
+    if (sparkle) sparkle->SetActive(false);
+    if (fluff != 1.0f) {
+        fluff = 1.0f;
+        if (!growing) ShowScale(1.0f);
+    }
 }
 
 void Tuft::Settle() {

@@ -57,6 +57,9 @@ public:
     static constexpr float dyeRate = 0.05f;          // share of the way to the dye per application
     static constexpr float kMaxAngleSpeed = 1000.0f;  // degrees per second while turning
     static constexpr float kOffScreenY = -3.0f;       // world y below which a falling tuft turns off
+    static constexpr float kMaxFluff = 1.45f;         // the dryer puffs a tuft up to this times its size
+    static constexpr float kFluffStep = 0.06f;        // fluff added per application of the dryer
+    static constexpr float kGlitterStep = 0.25f;      // glitter added per application of the spray
 
     engine::Ref<engine::GameObject> tuftSprite;  // the child that shows the wool; from the template
     engine::Color hairCol = engine::Color::White();  // the dye state
@@ -67,6 +70,9 @@ public:
     engine::Quaternion baseLocalRotation;
     engine::AnimationCurve growAnim;  // growth scale factor over normalised time 0..1; from the template
     float animDuration = 0.5f;        // seconds of the growth animation; from the template
+    engine::Vector2 headPlace;        // where it lies on the head with the chain laid straight, hairpiece units
+    float fluff = 1.0f;               // 1 .. kMaxFluff: how far the dryer has puffed it up
+    float glitter = 0.0f;             // 0 .. 1: how much glitter it holds
 
     float currentAngle() const { return currentAngle_; }
     float targetAngle() const { return targetAngle_; }
@@ -89,6 +95,14 @@ public:
     // Bends toward `drag`, the finger's movement this frame (times frame time x 60).
     void Comb(engine::Vector3 drag);
     void ApplyColour(engine::Color dyeColour);
+    // The dryer's air from `away` (the way from the nozzle to the tuft) lays it over that way
+    // and puffs it up.
+    void Blow(engine::Vector3 away);
+    // Turned `share` of the way to `degrees`, as the curler rolls it.
+    void CurlTo(float degrees, float share);
+    // A sparkle sticks to it, and grows with each spray.
+    void AddGlitter();
+    // Washed: its base colour, no glitter, and no fluff (wet wool lies flat).
     void CleanTuft();
     // Ends growing, turning and falling at once (a falling tuft is gone).
     void Settle();
@@ -103,9 +117,13 @@ public:
 private:
     void Grow();
     void Fall();
+    void ShowScale(float growth);  // the sprite at its size times fluff times `growth`
+    void ShowGlitter();
+    void ClearStyling();  // no glitter, no fluff
 
     engine::Color baseCol = engine::Color::White();
     float animTime = 0.0f;
+    engine::Ref<engine::GameObject> sparkle;  // made on the first spray of glitter
 };
 
 }  // namespace game

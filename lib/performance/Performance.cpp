@@ -89,6 +89,7 @@ void Performance::IncreaseQuality() {
 void Performance::ReduceQuality(SceneMetrics& scene) {
     if (scene.quality >= lowestQuality) return;
     scene.lowCount = 0;
+    scene.highCount = 0;
     ++scene.quality;
     summary_.quality = scene.quality;
     Events::Send(EVENT_PERFORMANCE_CHANGED);
@@ -102,6 +103,7 @@ void Performance::IncreaseQuality(SceneMetrics& scene) {
     if (scene.quality < 2) return;
     --scene.quality;
     scene.lowCount = 0;
+    scene.highCount = 0;
     summary_.quality = scene.quality;
     Events::Send(EVENT_PERFORMANCE_CHANGED);
     DevLog::Log("Performance: Increased quality of " + scene.sceneID + " to " + std::to_string(scene.quality));
@@ -130,7 +132,12 @@ void Performance::ReportMetrics(const SceneMetrics& m) {
 
 void Performance::SceneChanged() {
     prevSceneID = LoadedScene();
+    StartSegment();
+}
+
+void Performance::StartSegment() {
     lastUpdateTime = Now();
+    lastRestedTime = engine::Time::restedTime();
 }
 
 void Performance::OnUpdate() {
@@ -143,9 +150,10 @@ void Performance::Sample() {
     if (sceneID != prevSceneID) {
         // A scene (re)appears: its remembered level applies again; this segment is not measured.
         prevSceneID = sceneID;
-        lastUpdateTime = Now();
+        StartSegment();
         if (SceneMetrics* known = Find(sceneID)) {
             known->lowCount = 0;
+            known->highCount = 0;
             summary_.quality = known->quality;
         } else {
             summary_.quality = 1;
@@ -153,7 +161,9 @@ void Performance::Sample() {
         Events::Send(EVENT_PERFORMANCE_CHANGED);
         return;
     }
-    const float timeDelta = Now() - lastUpdateTime;
+    // The frames' own time: sleeps of a page at rest are no frame's work.
+    const float rested = static_cast<float>(engine::Time::restedTime() - lastRestedTime);
+    const float timeDelta = Now() - lastUpdateTime - rested;
     if (timeDelta <= 0.0f) return;  // no real time passed: no frame rate to measure
     SceneMetrics* scene = Find(sceneID);
     if (scene == nullptr) scene = &scenes_.emplace_back(sceneID);
@@ -165,7 +175,10 @@ void Performance::Sample() {
     } else {
         scene->lowCount = 0;
     }
-    lastUpdateTime = Now();
+    const bool room = fpsHighLimit > 0 && scene->fpsCurrent >= fpsHighLimit;
+    scene->highCount = room ? scene->highCount + 1 : 0;
+    if (scene->highCount > fpsHighSegments) IncreaseQuality(*scene);
+    StartSegment();
 }
 
 void Performance::UpdateMetrics(SceneMetrics& m, float segmentFps, float timeDelta) {
@@ -191,9 +204,12 @@ void Performance::ResetService() {
     fpsLowLimit = 40;
     fpsLowSegments = 10;
     lowestQuality = 5;
+    fpsHighLimit = 0;
+    fpsHighSegments = 60;
     frame = 0;
     prevSceneID.clear();
     lastUpdateTime = 0.0f;
+    lastRestedTime = 0.0;
     summary_ = SceneMetrics("Summary");
     scenes_.clear();
 }

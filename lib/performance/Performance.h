@@ -3,7 +3,10 @@
 // scene and for the whole run. When a scene's frame rate stays below `fpsLowLimit` for more
 // than `fpsLowSegments` segments in a row, the scene's quality level steps down by one (the
 // level number goes up, 1 full .. `lowestQuality` cheapest) and "PerformanceChanged" is sent
-// on the bus; nothing raises the level again by itself (IncreaseQuality does, by hand). Each
+// on the bus. Nothing raises the level again by itself (IncreaseQuality does, by hand) unless
+// `fpsHighLimit` is set: then a scene whose frame rate stays at or above it for more than
+// `fpsHighSegments` segments in a row steps back up by one. Time the program slept because
+// its picture was at rest (Time::restedTime) is not counted as frame time. Each
 // scene's level is remembered for the rest of the process and applies again, with the event,
 // when the scene is loaded again.
 //
@@ -30,6 +33,8 @@ public:
     static inline int fpsLowLimit = 40;                // frames per second below which a segment is low
     static inline int fpsLowSegments = 10;             // low segments in a row tolerated before a reduction
     static inline int lowestQuality = 5;               // the cheapest level a reduction reaches
+    static inline int fpsHighLimit = 0;                // frames per second at or above which a segment has room; 0: never raise
+    static inline int fpsHighSegments = 60;            // segments with room in a row before a step back up
 
     // The level in force (the summary's).
     static int quality();
@@ -57,6 +62,8 @@ public:
 
 private:
     static void EnsureInit();
+    // Starts a segment at the present real time and rested time.
+    static void StartSegment();
     // The figures of the scene now loaded, or nullptr when it has none yet.
     static SceneMetrics* CurrentScene();
     static SceneMetrics* Find(const std::string& sceneID);
@@ -65,6 +72,7 @@ private:
     static inline int frame = 0;
     static inline std::string prevSceneID;
     static inline float lastUpdateTime = 0.0f;
+    static inline double lastRestedTime = 0.0;  // Time::restedTime at the segment's start
     static inline SceneMetrics summary_{"Summary"};
     static inline std::vector<SceneMetrics> scenes_;
 };

@@ -26,6 +26,7 @@ struct SceneMetrics {
     int totalFrames = 0;
     int totalSegments = 0;
     int lowCount = 0;          // consecutive segments below the low limit
+    int highCount = 0;         // consecutive segments at or above the high limit
 };
 
 }  // namespace lib

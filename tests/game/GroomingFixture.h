@@ -109,7 +109,7 @@ protected:
         tools->toolRadius.assign(game::ToolManager::NUM_TOOLS, kToolRadius);
         tools->dyeColours = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0.5f, 0, 1}};
         for (const char* name : {"Clippers", "Scissors", "Comb", "Grower", "Shampoo", "Colour0", "Colour1", "Colour2",
-                                 "Colour3"}) {
+                                 "Colour3", "Dryer", "Curler", "Glitter", "Rainbow", "Stripes", "Dots"}) {
             auto* button = engine::GameObject::Create(name);
             auto* glow = engine::GameObject::Create(std::string(name) + "Glow", button->transform());
             button->AddComponent<game::ToolButton>()->glowSprite = glow;

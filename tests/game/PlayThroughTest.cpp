@@ -36,6 +36,7 @@
 #include "game/shell/flow/GrownUpGate.h"
 #include "game/shell/flow/NavigationManager.h"
 #include "game/shell/flow/PageManager.h"
+#include "game/tools/DyePattern.h"
 #include "game/tools/ToolManager.h"
 #include "game/wool/Folicle.h"
 #include "game/wool/HairManager.h"
@@ -188,13 +189,31 @@ protected:
     struct TuftLook {
         engine::Color colour;
         float angle;
+        float fluff;
+        float glitter;
     };
     static std::vector<TuftLook> Looks() {
         std::vector<TuftLook> out;
         for (const auto& f : game::HairManager::sInst->folicles) {
-            for (int i = 0; i < f->GetNumTufts(); ++i) out.push_back({f->GetTuft(i)->hairCol, f->GetTuft(i)->targetAngle()});
+            for (int i = 0; i < f->GetNumTufts(); ++i) {
+                const game::Tuft& t = *f->GetTuft(i);
+                out.push_back({t.hairCol, t.targetAngle(), t.fluff, t.glitter});
+            }
         }
         return out;
+    }
+    // Tufts the dryer puffed up or the glitter reached since `before`.
+    static int Fluffed(const std::vector<TuftLook>& before) {
+        const auto now = Looks();
+        int n = 0;
+        for (std::size_t i = 0; i < now.size(); ++i) n += now[i].fluff > before[i].fluff;
+        return n;
+    }
+    static int Glittered(const std::vector<TuftLook>& before) {
+        const auto now = Looks();
+        int n = 0;
+        for (std::size_t i = 0; i < now.size(); ++i) n += now[i].glitter > before[i].glitter;
+        return n;
     }
     static int Dyed(const std::vector<TuftLook>& before) {
         const auto now = Looks();
@@ -213,8 +232,9 @@ protected:
     }
     void ChooseTool(const std::string& name) {
         Tap("UI Root/Barber/Controls/Tray/" + name);
+        const bool dye = name.starts_with("Colour") || game::DyePattern::FromName(name) != game::DyePattern::Plain;
         ASSERT_EQ(game::ToolManager::sInst->ToolName(game::ToolManager::sInst->currentTool),
-                  name.starts_with("Colour") ? "ET_COLOUR" : "ET_" + Upper(name));
+                  dye ? "ET_COLOUR" : "ET_" + Upper(name));
     }
     static std::string Upper(std::string s) {
         for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -319,6 +339,31 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     EXPECT_GT(dyed, 20) << "the dye colours the wool on the first stroke";
     Shot("08_dyed");
 
+    ChooseTool("Dryer");
+    looks = Looks();
+    Stroke();
+    const int dried = Fluffed(looks);
+    EXPECT_GT(dried, 20) << "the dryer puffs the wool up on the first stroke";
+    EXPECT_GT(Combed(looks), 20) << "and blows it over";
+    ChooseTool("Curler");
+    looks = Looks();
+    Stroke();
+    const int curled = Combed(looks);
+    EXPECT_GT(curled, 20) << "the curler rolls the wool on the first stroke";
+    ChooseTool("Glitter");
+    looks = Looks();
+    Stroke();
+    const int glittered = Glittered(looks);
+    EXPECT_GT(glittered, 20) << "the glitter sticks on the first stroke";
+    Shot("08b_dried_curled_glittered");
+    for (const char* pattern : {"Rainbow", "Stripes", "Dots"}) {
+        ChooseTool(pattern);
+        looks = Looks();
+        Stroke();
+        EXPECT_GT(Dyed(looks), 20) << pattern << " colours the wool on the first stroke";
+        Shot(std::string("08c_") + pattern);
+    }
+
     ChooseTool("Clippers");
     const int shaveStrokes = StrokesUntil([full] { return AttachedTufts() < full / 5; });
     EXPECT_LE(shaveStrokes, 6) << "the clippers shave the head in a few strokes";
@@ -334,7 +379,8 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     Shot("10_wash");
     ASSERT_TRUE(RunUntil([] { return !game::GameManager::sInst->lockInput; }, 6));
     std::cout << "[ strokes ] of " << full << " tufts: the first stroke snips " << snipped << ", combs " << combed
-              << ", dyes " << dyed << "; the clippers shave to a fifth in " << shaveStrokes
+              << ", dyes " << dyed << ", dries " << dried << ", curls " << curled << ", glitters " << glittered
+              << "; the clippers shave to a fifth in " << shaveStrokes
               << ", the grower regrows four fifths in " << growStrokes << "\n";
 
     // The blue arrow takes back one stroke at a time.
@@ -473,6 +519,18 @@ TEST_P(PlayThroughHeadTest, EveryToolUndoAndSaveWorkOnTheHead) {
     looks = Looks();
     Stroke();
     EXPECT_GT(Dyed(looks), 10) << "the dye colours the wool";
+    ChooseTool("Dryer");
+    looks = Looks();
+    Stroke();
+    EXPECT_GT(Fluffed(looks), 10) << "the dryer puffs the wool up";
+    ChooseTool("Curler");
+    looks = Looks();
+    Stroke();
+    EXPECT_GT(Combed(looks), 10) << "the curler rolls the wool";
+    ChooseTool("Glitter");
+    looks = Looks();
+    Stroke();
+    EXPECT_GT(Glittered(looks), 10) << "the glitter sticks";
     ChooseTool("Clippers");
     EXPECT_LE(StrokesUntil([full] { return AttachedTufts() < full / 3; }), 8) << "the clippers shave";
     ChooseTool("Grower");

@@ -27,7 +27,10 @@ UI_LAYER = 5
 HEAD_LAYER = 9
 DYE_COLOURS = ["#e8473f", "#f5922f", "#f7d23e", "#6cc551", "#3fa7e8", "#8c5bd6", "#f27bb8", "#8a5a3b"]
 TOOL_BUTTONS = ["Clippers", "Scissors", "Comb", "Grower", "Shampoo"]
-TOOL_SPRITES = ["clippers", "scissors", "comb", "grower", "shampoo", "dye"]  # by eTools
+# The row above: the styling tools and the patterned dyes, each button with its own picture.
+STYLE_BUTTONS = [("Dryer", "Tools/button_dryer"), ("Curler", "Tools/button_curler"), ("Glitter", "Tools/button_glitter"),
+                 ("Rainbow", "UI/pattern_rainbow"), ("Stripes", "UI/pattern_stripes"), ("Dots", "UI/pattern_dots")]
+TOOL_SPRITES = ["clippers", "scissors", "comb", "grower", "shampoo", "dye", "dryer", "curler", "glitter"]  # by eTools
 SOUND_LIST = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sound" / "sounds.txt"
 MUSIC_VOLUME = 0.7          # 0..1, under the effects
 MUSIC_CROSS_FADE = 1.5      # seconds one track takes to give way to the next
@@ -116,19 +119,21 @@ def tool_contact():
                   gravityModifier=0.12, spreadAngle=360, shapeRadius=0.08, sortingOrder=65)])
 
 
-# The tray across the bottom of a 1080 x 1920 page, sized for small fingers: tool badges on
-# top, paint pots below, both rows inside the shelf's cream inset (-502..502 across,
-# -583..-874 up the page); every touch area is larger than its drawing.
-TRAY_Y, TRAY_SIZE = -730, (1080, 460)
-TOOL_ROW = dict(y=-673, size=160, spacing=200, touch=(200, 200))
+# The tray across the bottom of a 1080 x 1920 page, sized for small fingers: the styling
+# tools and patterned dyes on top, tool badges under them, paint pots at the bottom, all
+# inside the shelf's cream inset; every touch area is larger than its drawing and none
+# overlaps another.
+TRAY_Y, TRAY_SIZE = -680, (1080, 560)
+STYLE_ROW = dict(y=-523, size=130, spacing=165, touch=(165, 110))
+TOOL_ROW = dict(y=-673, size=160, spacing=200, touch=(200, 180))
 COLOUR_ROW = dict(y=-818, size=96, spacing=118, touch=(118, 130))
 GLOW_SCALE = 4 / 3          # the halo's size over its button's
 # The tools' data, by eTools (clippers, scissors, comb, grower, shampoo, colour). Every tool
 # is applied to each tuft it touches (no wait between applications), so each shows on the
 # first stroke; the contact areas (world units) make the clippers shave and the grower
 # regrow the head in a few strokes.
-TOOL_APPLY_RATE = [0.0, 0.0, 0.0, 0.0, 1.0, 0.0]
-TOOL_RADIUS = [0.2, 0.16, 0.3, 0.22, 0.2, 0.4]
+TOOL_APPLY_RATE = [0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0]
+TOOL_RADIUS = [0.2, 0.16, 0.3, 0.22, 0.2, 0.4, 0.35, 0.25, 0.35]
 
 
 def tray(path="UI Root/Tray"):
@@ -150,6 +155,8 @@ def tray(path="UI Root/Tray"):
                for i, n in enumerate(TOOL_BUTTONS)]
     buttons += [button(f"Colour{i}", "UI/colour_button", across(COLOUR_ROW, len(DYE_COLOURS), i), COLOUR_ROW,
                        DYE_COLOURS[i]) for i in range(len(DYE_COLOURS))]
+    buttons += [button(n, sprite, across(STYLE_ROW, len(STYLE_BUTTONS), i), STYLE_ROW)
+                for i, (n, sprite) in enumerate(STYLE_BUTTONS)]
     shelf = obj("Shelf", layer=UI_LAYER, position=[0, TRAY_Y, 0], components=[
         {"type": "UISprite", "sprite": "UI/tool_tray", "width": TRAY_SIZE[0], "height": TRAY_SIZE[1], "depth": 1}])
     selected = obj("SelectedFX", layer=UI_LAYER, components=[
@@ -163,7 +170,9 @@ def tool_manager(tray_path="UI Root/Tray", prefix=""):
     """The tool manager's object, its buttons in the tray at `tray_path`; `prefix` is the scene
     path before the world objects it names (the contact area, the wash, the floor)."""
     tools = {"type": "ToolManager", "toolColliderObj": f"{prefix}ToolCollider", "toolCollider": f"{prefix}ToolCollider",
-             "toolSprites": [f"{tray_path}/{n}" for n in TOOL_BUTTONS] + [f"{tray_path}/Colour{i}" for i in range(8)],
+             # The colour buttons follow the first five tools (ToolManager.kFirstColourButton).
+             "toolSprites": [f"{tray_path}/{n}" for n in TOOL_BUTTONS] + [f"{tray_path}/Colour{i}" for i in range(8)]
+             + [f"{tray_path}/{n}" for n, _ in STYLE_BUTTONS],
              "selectedFX": f"{tray_path}/SelectedFX", "dyeColours": DYE_COLOURS,
              "shampooFrame": f"{prefix}ShampooFrame", "shampooAnim": f"{prefix}ShampooFrame",
              "shampooFX": f"{prefix}ShampooFrame/Bubbles", "puffFX": f"{prefix}ToolCollider/PuffFX",
@@ -181,7 +190,7 @@ def hair_manager(hairpiece_path="Hairpiece", styles=()):
     children of the manager's object."""
     children = [obj(name, components=[dict({"type": "WoolStyle"}, **fields)]) for name, fields in styles]
     manager = {"type": "HairManager", "hairpiece": hairpiece_path, "tuftBlueprint": {"template": "Prefabs/Tuft"},
-               "wool": CURLS}
+               "glitterSprite": "Particles/sparkle", "wool": CURLS}
     if styles:
         manager["styles"] = [f"HairManager/{name}" for name, _ in styles]
     return obj("HairManager", components=[manager], children=children)

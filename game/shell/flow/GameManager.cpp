@@ -11,6 +11,7 @@
 #include "game/shell/base/CameraManager.h"
 #include "game/shell/flow/NavigationManager.h"
 #include "game/shell/flow/GrownUpGate.h"
+#include "game/shell/flow/QualitySteps.h"
 #include "game/shell/base/Singleton.h"
 #include "lib/diagnostics/panel/DevPanel.h"
 #include "lib/platform/native/Native.h"
@@ -46,6 +47,7 @@ void GameManager::Awake() { RegisterSingleton(sInst, *this); }
 void GameManager::Start() {
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    QualitySteps::Start();
     SetLanguage();
 }
 

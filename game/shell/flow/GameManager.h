@@ -1,5 +1,5 @@
-// The game's root component. At start it keeps the screen awake, asks for 60 frames a second
-// and chooses the language of the localisation table from the device's system language and
+// The game's root component. At start it keeps the screen awake, asks for 60 frames a second,
+// starts the quality steps that hold 30 on a slow machine (QualitySteps) and chooses the language of the localisation table from the device's system language and
 // country; localised pictures are loaded under the suffix that language gives. Once the
 // head selector has built its heads it starts the game: every page hidden, the cameras on,
 // the title page shown. It owns the input lock (held by page transitions and the shampoo

@@ -4,6 +4,7 @@
 
 #include "tests/engine/render/RenderTestScene.h"
 #include "engine/math/Random.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -58,6 +59,31 @@ TEST_F(ParticleSystemTest, MaxParticlesCapsEmission) {
     particles->maxParticles = 5;
     particles->Emit(50);
     EXPECT_EQ(particles->particleCount(), 5);
+}
+
+// A slow machine's render quality keeps its share of the particles: of the rate and of the
+// most alive at once; with none, nothing new is emitted.
+TEST_F(ParticleSystemTest, TheRenderQualitysShareOfParticles) {
+    struct Case {
+        float share;
+        int afterHalfASecond;  // at 30 a second
+        int mostOf10;
+    };
+    for (const Case& c : {Case{1.0f, 15, 10}, Case{0.5f, 7, 5}, Case{0.25f, 3, 3}, Case{0.0f, 0, 0}}) {
+        SCOPED_TRACE(c.share);
+        engine::RenderSystem::Current()->SetQuality({1.0f, c.share});
+        auto* particles = MakeSystem();
+        particles->emissionRate = 30.0f;
+        Step(30);
+        EXPECT_EQ(particles->particleCount(), c.afterHalfASecond);
+        particles->Clear();
+        particles->emissionEnabled = false;
+        particles->maxParticles = 10;
+        particles->Emit(50);
+        EXPECT_EQ(particles->particleCount(), c.mostOf10);
+        engine::Object::Destroy(particles->gameObject());
+        Step();
+    }
 }
 
 TEST_F(ParticleSystemTest, SpeedGravityAndColourAtStart) {

@@ -160,6 +160,38 @@ TEST_F(RenderDeviceTest, AFrameLikeTheLastShownIsNeitherDrawnNorShown) {
     EXPECT_EQ(device->framesShown(), before + 3);
 }
 
+// A screen drawn at a share of its pixels (a slow machine's quality) is drawn offscreen and
+// scaled up: read back it has its full size and the same picture but for the sprite's edges.
+TEST_F(RenderDeviceTest, AScreenDrawnSmallerReadsBackAtItsFullSize) {
+    MakeCamera("Camera", engine::Color(0, 0, 1, 1));
+    MakeSprite("Sprite", {0, 0, 0}, 2.0f, engine::Color(1, 0, 0, 1));
+    const engine::Texture full = Frame();
+    auto* render = engine::RenderSystem::Current();
+    for (float scale : {0.5f, 0.75f}) {
+        SCOPED_TRACE(scale);
+        render->SetQuality({scale, 1.0f});
+        std::vector<engine::DeviceCommand> kept;
+        engine::RenderDevice::Current()->KeepCommands(&kept);
+        const engine::Texture small = Frame();
+        engine::RenderDevice::Current()->KeepCommands(nullptr);
+        EXPECT_FLOAT_EQ(engine::RenderDevice::Current()->resolutionScale(), scale);
+        ASSERT_FALSE(kept.empty());
+        EXPECT_NE(kept.front().texture, nullptr) << "a screen drawn smaller is never the window";
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) differing += small.GetPixel32(x, y) != full.GetPixel32(x, y);
+        }
+        // The sprite's square is 40 pixels a side: its edges are 160 pixels long.
+        EXPECT_LE(differing, 160 * 3) << "only the sprite's edges may move";
+        EXPECT_EQ(At(small, 0, 0), kRed);
+        EXPECT_EQ(small.GetPixel32(1, 1), kBlue);
+        EXPECT_EQ(small.GetPixel32(kWidth - 2, kHeight - 2), kBlue);
+    }
+    render->SetQuality({});
+    Step();
+    EXPECT_FLOAT_EQ(engine::RenderDevice::Current()->resolutionScale(), 1.0f);
+}
+
 // Draws one textured triangle pair (or untextured, without a texture) over a coloured
 // screen and reads the screen back.
 class DeviceDrawTest : public RenderTest, public testing::WithParamInterface<bool> {

@@ -376,7 +376,7 @@ TEST_F(BarberSaveTest, AnUnwritablePicturesFolderOnlyLosesTheGalleryCopy) {
 TEST_F(BarberSaveTest, TakingBackAStrokeKeepsTheSavedPicture) {
     tools->currentTool = game::ToolManager::ET_CLIPPERS;
     tools->record.Restart(hair->Resets());  // a stroke of this head's grooming
-    tools->record.BeginStroke(tools->currentTool, engine::Color::White(), hair->Pose());
+    tools->record.BeginStroke(tools->currentTool, engine::Color::White(), 0, hair->Pose());
     ASSERT_TRUE(tools->ApplyTool(FolicleAt(1)->GetTuft(0)));
     tools->record.EndStroke();
     SaveAndSettle();

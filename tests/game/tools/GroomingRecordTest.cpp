@@ -12,7 +12,7 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 TEST(GroomingRecordTest, HelloAStrokeKeepsItsToolDyePathAndTouches) {
     GroomingRecord record;
     record.Restart(7);
-    record.BeginStroke(5, kRed, {1.0f, 2.0f});
+    record.BeginStroke(5, kRed, 2, {1.0f, 2.0f});
     record.AddFrame({0, 0, 0});
     record.AddTouch(3, 1, {0.1f, 0, 0});
     record.AddFrame({0.1f, 0, 0});
@@ -22,6 +22,7 @@ TEST(GroomingRecordTest, HelloAStrokeKeepsItsToolDyePathAndTouches) {
     const GroomingRecord::Stroke& stroke = record.Strokes()[0];
     EXPECT_EQ(stroke.tool, 5);
     EXPECT_EQ(stroke.dye, kRed);
+    EXPECT_EQ(stroke.pattern, 2);
     EXPECT_EQ(stroke.path.size(), 2u);
     EXPECT_EQ(stroke.poseBefore, (std::vector<float>{1.0f, 2.0f}));
     ASSERT_EQ(stroke.touches.size(), 2u);
@@ -44,16 +45,16 @@ TEST(GroomingRecordTest, OnlyStrokesThatChangedSomethingAreSteps) {
     const Case cases[] = {
         {"a stroke that touched nothing",
          [](GroomingRecord& r) {
-             r.BeginStroke(0, kRed, {});
+             r.BeginStroke(0, kRed, 0, {});
              r.AddFrame({});
              r.EndStroke();
          },
          0},
         {"a new stroke ends the open one",
          [](GroomingRecord& r) {
-             r.BeginStroke(0, kRed, {});
+             r.BeginStroke(0, kRed, 0, {});
              r.AddTouch(0, 0, {});
-             r.BeginStroke(1, kRed, {});
+             r.BeginStroke(1, kRed, 0, {});
              r.AddTouch(0, 1, {});
          },
          2},
@@ -65,30 +66,30 @@ TEST(GroomingRecordTest, OnlyStrokesThatChangedSomethingAreSteps) {
          0},
         {"a wash is a step of its own and ends the open stroke",
          [](GroomingRecord& r) {
-             r.BeginStroke(0, kRed, {});
+             r.BeginStroke(0, kRed, 0, {});
              r.AddTouch(0, 0, {});
              r.AddWash({});
          },
          2},
         {"an empty open stroke goes with the wash",
          [](GroomingRecord& r) {
-             r.BeginStroke(0, kRed, {});
+             r.BeginStroke(0, kRed, 0, {});
              r.AddWash({});
          },
          1},
         {"undo takes back the open stroke first",
          [](GroomingRecord& r) {
-             r.BeginStroke(0, kRed, {});
+             r.BeginStroke(0, kRed, 0, {});
              r.AddTouch(0, 0, {});
              r.EndStroke();
-             r.BeginStroke(2, kRed, {});
+             r.BeginStroke(2, kRed, 0, {});
              r.AddTouch(0, 0, {});
              r.DropLast();
          },
          1},
         {"starting again forgets everything",
          [](GroomingRecord& r) {
-             r.BeginStroke(0, kRed, {});
+             r.BeginStroke(0, kRed, 0, {});
              r.AddTouch(0, 0, {});
              r.Restart(1);
          },
@@ -105,7 +106,7 @@ TEST(GroomingRecordTest, OnlyStrokesThatChangedSomethingAreSteps) {
 TEST(GroomingRecordTest, UndoWithNothingToTakeBackSaysSo) {
     GroomingRecord record;
     EXPECT_FALSE(record.DropLast());
-    record.BeginStroke(0, kRed, {});
+    record.BeginStroke(0, kRed, 0, {});
     EXPECT_FALSE(record.DropLast()) << "the open stroke changed nothing";
     record.AddWash({});
     EXPECT_TRUE(record.DropLast());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/game/GroomingFixture.h"
 #include "game/tools/WashTrigger.h"
 #include "ui/input/UIButton.h"
@@ -61,9 +63,12 @@ TEST_F(ToolManagerSetUpTest, ColourButtonsShowTheirDyeAndTheScissorsAreChosenAnd
     for (int i = 0; i < static_cast<int>(tools->toolSprites.size()); ++i) {
         const auto* widget = tools->toolSprites[i]->GetComponent<ui::UISprite>();
         const auto* button = tools->toolSprites[i]->GetComponent<ui::UIButton>();
-        const engine::Color shown = i < 5 ? engine::Color::White() : tools->dyeColours[i - 5];
+        // The tool buttons (before the pots and after them) keep their own look.
+        const int pot = i - ToolManager::kFirstColourButton;
+        const bool isPot = pot >= 0 && pot < static_cast<int>(tools->dyeColours.size());
+        const engine::Color shown = isPot ? tools->dyeColours[pot] : engine::Color::White();
         EXPECT_EQ(widget->color, shown) << i;
-        if (i < 5) continue;  // the tool buttons keep their own look
+        if (!isPot) continue;
         for (const engine::Color c : {button->defaultColor, button->hover, button->pressed, button->disabledColor}) {
             EXPECT_EQ(c, shown) << i;
         }
@@ -78,14 +83,25 @@ TEST_F(ToolManagerTest, ToolsAreChosenByTheirButtonsExactName) {
         const char* name;
         ToolManager::eTools tool;
         int glows;
+        game::DyePattern::Kind pattern = game::DyePattern::Plain;
     };
+    using game::DyePattern;
     const Case cases[] = {{"Clippers", ToolManager::ET_CLIPPERS, 1}, {"Comb", ToolManager::ET_COMB, 1},
                           {"Grower", ToolManager::ET_GROWER, 1},     {"Colour3", ToolManager::ET_COLOUR, 1},
                           {"colour3", ToolManager::ET_COLOUR, 0},    {"Scissors", ToolManager::ET_SCISSORS, 1},
-                          {"scissors", ToolManager::ET_SCISSORS, 0}, {"Colour9", ToolManager::ET_SCISSORS, 0}};
+                          {"scissors", ToolManager::ET_SCISSORS, 0}, {"Colour9", ToolManager::ET_SCISSORS, 0},
+                          {"Dryer", ToolManager::ET_DRYER, 1},       {"Curler", ToolManager::ET_CURLER, 1},
+                          {"Glitter", ToolManager::ET_GLITTER, 1},   {"glitter", ToolManager::ET_GLITTER, 0},
+                          {"Rainbow", ToolManager::ET_COLOUR, 1, DyePattern::Rainbow},
+                          {"Dots", ToolManager::ET_COLOUR, 1, DyePattern::Dots},
+                          {"Colour1", ToolManager::ET_COLOUR, 1},  // a plain dye after a pattern
+                          {"Stripes", ToolManager::ET_COLOUR, 1, DyePattern::Stripes}};
     for (const Case& c : cases) {
         tools->ToolSelect(c.name);
         EXPECT_EQ(tools->currentTool, c.tool) << c.name;
+        if (c.tool == ToolManager::ET_COLOUR && c.glows) {
+            EXPECT_EQ(tools->dyePattern, c.pattern) << c.name;
+        }
         EXPECT_EQ(GlowCount(), c.glows) << c.name;
         if (c.glows) {
             EXPECT_TRUE(Glowing(c.name)) << c.name;
@@ -250,6 +266,7 @@ protected:
         std::vector<int> lengths;
         std::vector<engine::Color> colours;
         std::vector<float> angles;
+        std::vector<float> fluff, glitter;
     };
     struct StrokeCase {
         const char* tool;
@@ -277,8 +294,11 @@ protected:
         for (const auto& f : hair->folicles) {
             state.lengths.push_back(f->GetFolicleLength());
             for (int i = 0; i < f->GetFolicleLength(); ++i) {
-                state.colours.push_back(f->GetTuft(i)->hairCol);
-                state.angles.push_back(f->GetTuft(i)->targetAngle());
+                const game::Tuft& tuft = *f->GetTuft(i);
+                state.colours.push_back(tuft.hairCol);
+                state.angles.push_back(tuft.targetAngle());
+                state.fluff.push_back(tuft.fluff);
+                state.glitter.push_back(tuft.glitter);
             }
         }
         return state;
@@ -286,6 +306,8 @@ protected:
     static void ExpectSame(const WoolState& got, const WoolState& want, const std::string& when) {
         EXPECT_EQ(got.lengths, want.lengths) << when;
         EXPECT_EQ(got.colours, want.colours) << when;
+        EXPECT_EQ(got.fluff, want.fluff) << when;
+        EXPECT_EQ(got.glitter, want.glitter) << when;
         ASSERT_EQ(got.angles.size(), want.angles.size()) << when;
         for (std::size_t i = 0; i < got.angles.size(); ++i) EXPECT_FLOAT_EQ(got.angles[i], want.angles[i]) << when;
     }
@@ -314,28 +336,44 @@ protected:
 TEST_F(UndoStrokeTest, HelloEachUndoTakesBackOneStrokeOfAnyToolBackToTheUntouchedHead) {
     const std::vector<StrokeCase> kinds = {
         {"Clippers", {-0.3f, 0.3f, 0}, {0.0f, 0.3f, 0}},
+        {"Grower", {-0.3f, 0.3f, 0}, {-0.1f, 0.3f, 0}},
         {"Colour0", {-0.2f, 0.2f, 0}, {0.2f, 0.4f, 0}},
         {"Comb", {0.3f, 0.2f, 0}, {-0.1f, 0.3f, 0}},
-        {"Grower", {-0.3f, 0.3f, 0}, {-0.1f, 0.3f, 0}},
         {"Scissors", {-0.4f, 1.3f, 0}, {0.3f, 0.3f, 0}},  // across the chains' ends
         {"Colour2", {0.0f, 0.2f, 0}, {0.3f, 0.2f, 0}},
         {"Shampoo", {}, {}},
         {"Colour3", {-0.3f, 0.4f, 0}, {-0.3f, 0.2f, 0}},
+        {"Dryer", {0.0f, 0.3f, 0}, {0.2f, 0.3f, 0}},
+        {"Curler", {-0.2f, 0.4f, 0}, {0.2f, 0.4f, 0}},
+        {"Glitter", {-0.3f, 0.2f, 0}, {0.3f, 0.4f, 0}},
+        {"Rainbow", {-0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}},
+        {"Stripes", {0.2f, 0.2f, 0}, {0.2f, 0.4f, 0}},
+        {"Dots", {-0.2f, 0.2f, 0}, {0.0f, 0.4f, 0}},
     };
     // More strokes than a child would take back in one go: every one comes back.
     std::vector<StrokeCase> strokes;
     for (int round = 0; round < 4; ++round) strokes.insert(strokes.end(), kinds.begin(), kinds.end());
+    // A stroke can miss what is left of the wool (the scissors once the curler has rolled the
+    // ends away): it is no step. The steps are the strokes that changed something.
     std::vector<WoolState> before;
+    std::vector<std::string> steps;
     for (const StrokeCase& stroke : strokes) {
-        before.push_back(State());
+        const WoolState was = State();
         Draw(stroke);
-        ASSERT_EQ(tools->record.Strokes().size(), before.size()) << "each stroke changes the wool: " << stroke.tool;
+        if (tools->record.Strokes().size() == steps.size()) continue;
+        before.push_back(was);
+        steps.push_back(stroke.tool);
     }
-    for (std::size_t n = strokes.size(); n-- > 0;) {
+    ASSERT_EQ(tools->record.Strokes().size(), steps.size());
+    ASSERT_GE(steps.size(), 30u);
+    for (const StrokeCase& kind : kinds) {
+        EXPECT_NE(std::find(steps.begin(), steps.end(), kind.tool), steps.end()) << kind.tool << " changed nothing";
+    }
+    for (std::size_t n = steps.size(); n-- > 0;) {
         ASSERT_TRUE(tools->UndoStroke()) << n;
-        ExpectSame(State(), before[n], "after taking back stroke " + std::to_string(n) + " (" + strokes[n].tool + ")");
+        ExpectSame(State(), before[n], "after taking back step " + std::to_string(n) + " (" + steps[n] + ")");
         Step(3);  // nothing falls back in, nothing sways away
-        ExpectSame(State(), before[n], "a few frames after taking back stroke " + std::to_string(n));
+        ExpectSame(State(), before[n], "a few frames after taking back step " + std::to_string(n));
     }
     EXPECT_FALSE(tools->UndoStroke()) << "nothing left to take back";
     for (const auto& f : hair->folicles) {

@@ -265,5 +265,23 @@ TEST_F(FolicleTest, ResetGivesFourFreshBaseColouredTuftsWithFullWobble) {
     EXPECT_FLOAT_EQ(f->wobble(), 2.0f);
 }
 
+// Each tuft of the attached chain turns a step further than the one before, toward `side`.
+TEST_F(FolicleTest, TheCurlerRollsTheAttachedChainUpFromItsRoot) {
+    MakeTools();
+    MakeHair({{0, 0}});
+    hair->Init();
+    game::Folicle* f = FolicleAt(0);
+    ASSERT_EQ(f->GetFolicleLength(), 4);
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(f->CurlHair(1.0f));
+    const float root = f->GetTuft(0)->targetAngle();
+    for (int j = 1; j < 4; ++j) {
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(root + game::Folicle::kCurlStep * j, f->GetTuft(j)->targetAngle()), 0.0f,
+                    0.01f)
+            << j;
+    }
+    f->ChopHair(1, true);
+    EXPECT_FALSE(f->CurlHair(-1.0f)) << "one tuft is too short to curl";
+}
+
 }  // namespace
 }  // namespace wooltest

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/GroomingFixture.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace wooltest {
 namespace {
@@ -142,6 +143,56 @@ TEST_F(TuftTest, MarkCutSwitchesTheTriggerOff) {
     EXPECT_FALSE(t->Collider()->enabled());
     t->MarkCut(false);
     EXPECT_TRUE(t->Collider()->enabled());
+}
+
+// The dryer's air from below-left lays the tuft over up-right and puffs it up, to a ceiling.
+TEST_F(TuftTest, TheDryerLaysTheTuftOverWithTheAirAndPuffsItUp) {
+    Tuft* t = RootTuft();
+    Step(20);  // grown
+    const float before = t->tuftSprite->transform()->localScale().x;
+    const float air = -45.0f;  // degrees from upright: toward the upper right
+    t->Blow({1.0f, 1.0f, 0.0f});
+    EXPECT_GT(t->fluff, 1.0f);
+    EXPECT_GT(t->tuftSprite->transform()->localScale().x, before) << "bigger on the first puff of air";
+    EXPECT_LT(std::fabs(engine::Mathf::DeltaAngle(t->targetAngle(), air)), 45.0f);
+    for (int i = 0; i < 40; ++i) t->Blow({1.0f, 1.0f, 0.0f});
+    EXPECT_FLOAT_EQ(t->fluff, Tuft::kMaxFluff);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(t->targetAngle(), air), 0.0f, 0.01f);
+    EXPECT_NEAR(t->tuftSprite->transform()->localScale().x, t->size * Tuft::kMaxFluff, 1e-5f);
+}
+
+TEST_F(TuftTest, GlitterLeavesAGrowingSparkleOverTheTuftUntilItIsWashedOrRegrown) {
+    Tuft* t = RootTuft();
+    hair->glitterSprite = engine::Sprite::Create(std::make_shared<engine::Texture>(64, 64), {0, 0, 64, 64});
+    t->AddGlitter();
+    engine::Transform* sparkle = t->tuftSprite->transform()->Find("Glitter");
+    ASSERT_NE(sparkle, nullptr) << "a sparkle on the first spray";
+    EXPECT_TRUE(sparkle->gameObject()->activeSelf());
+    const auto* renderer = sparkle->GetComponent<engine::SpriteRenderer>();
+    EXPECT_GT(renderer->sortingOrder, t->SpriteRenderer()->sortingOrder) << "drawn over its own wool";
+    const float first = sparkle->localScale().x;
+    for (int i = 0; i < 10; ++i) t->AddGlitter();
+    EXPECT_FLOAT_EQ(t->glitter, 1.0f);
+    EXPECT_GT(sparkle->localScale().x, first);
+    t->CleanTuft();
+    EXPECT_EQ(t->glitter, 0.0f);
+    EXPECT_FALSE(sparkle->gameObject()->activeSelf());
+    t->AddGlitter();
+    EXPECT_EQ(t->tuftSprite->transform()->Find("Glitter"), sparkle) << "the same sparkle comes back";
+    t->RestoreStartSetup(Color::White());
+    EXPECT_FALSE(sparkle->gameObject()->activeSelf()) << "new wool has no glitter";
+}
+
+TEST_F(TuftTest, WashingAndRegrowingLayTheFluffFlat) {
+    Tuft* t = RootTuft();
+    Step(20);
+    for (int i = 0; i < 5; ++i) t->Blow({0.0f, 1.0f, 0.0f});
+    t->CleanTuft();
+    EXPECT_EQ(t->fluff, 1.0f);
+    EXPECT_FLOAT_EQ(t->tuftSprite->transform()->localScale().x, t->size);
+    for (int i = 0; i < 5; ++i) t->Blow({0.0f, 1.0f, 0.0f});
+    t->RestoreStartSetup(Color::White());
+    EXPECT_EQ(t->fluff, 1.0f);
 }
 
 }  // namespace

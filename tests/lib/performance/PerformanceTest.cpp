@@ -193,3 +193,52 @@ TEST_F(PerformanceTest, ResetForgetsTheScenesFiguresButKeepsTheLevelInForce) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a high limit set, a scene that keeps at or above it for more than fpsHighSegments
+// segments steps back up one level at a time; without one (the default) it never does, and
+// at full quality there is nothing to raise.
+TEST_F(PerformanceTest, WithAHighLimitASceneWithRoomStepsBackUp) {
+    Load("meadow");
+    Performance::Init();
+    Performance::fpsHighSegments = 3;
+    Segments(22, kSlow);
+    ASSERT_EQ(Performance::quality(), 3);
+    Segments(8, kFast);
+    EXPECT_EQ(Performance::quality(), 3) << "no high limit: nothing raises the level";
+    Performance::fpsHighLimit = 55;
+    Segments(3, kFast);
+    EXPECT_EQ(Performance::quality(), 3);
+    Segments(1, kFast);
+    EXPECT_EQ(Performance::quality(), 2);
+    EXPECT_NE(log().find("Performance: Increased quality of meadow to 2"), std::string::npos);
+    Segments(2, kFast);
+    Segments(1, kSlow);
+    Segments(3, kFast);
+    EXPECT_EQ(Performance::quality(), 2) << "a slow segment starts the count again";
+    Segments(1 + 4, kFast);
+    EXPECT_EQ(Performance::quality(), 1);
+    const int changesAtFull = changes;
+    Segments(8, kFast);
+    EXPECT_EQ(changes, changesAtFull);
+}
+
+// A page at rest sleeps between frames (the program counts the sleep as rested time): each
+// frame below lasts 0.1 s of real time of which all but 1/60 s is sleep, so the frames run
+// at 60 a second and the level stays.
+TEST_F(PerformanceTest, SleepsOfAPageAtRestAreNotFrameTime) {
+    Load("meadow");
+    Performance::Init();
+    constexpr float kRestedFrame = 0.1f;
+    for (int f = 0; f < 12 * kSegment; ++f) {
+        engine().time().restedTime += kRestedFrame - kFast;
+        Step(1, kRestedFrame);
+    }
+    EXPECT_EQ(Performance::quality(), 1);
+    EXPECT_EQ(Performance::scenes().at(0).fpsCurrent, 60);
+    Segments(11, kRestedFrame);  // the same frames without sleeping are slow
+    EXPECT_EQ(Performance::quality(), 2);
+}
+
+}  // namespace
