@@ -66,12 +66,16 @@ private:
         }
     }
 
-    // colour = source * alpha + target * (1 - alpha), alpha kept as the target's.
+    // colour = source * alpha + target * (1 - alpha), each channel (alpha too) in 16 bits,
+    // a pixel at a time so that the compiler spreads it over vector registers.
     static void Blend(const std::uint8_t* __restrict source, std::uint8_t* __restrict target, std::size_t n) {
-        for (std::size_t i = 0; i < n * 4; ++i) {
-            const unsigned a = source[i | 3];
-            const unsigned mixed = source[i] * a + target[i] * (255u - a) + 128u;
-            target[i] = static_cast<std::uint8_t>((mixed + (mixed >> 8)) >> 8);
+        for (std::size_t p = 0; p < n; ++p) {
+            const std::uint16_t a = source[p * 4 + 3];
+            for (int c = 0; c < 4; ++c) {
+                const auto mixed =
+                    static_cast<std::uint16_t>(source[p * 4 + c] * a + target[p * 4 + c] * (255 - a) + 128);
+                target[p * 4 + c] = static_cast<std::uint8_t>((mixed + (mixed >> 8)) >> 8);
+            }
         }
     }
 

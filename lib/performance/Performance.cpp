@@ -175,9 +175,12 @@ void Performance::Sample() {
     } else {
         scene->lowCount = 0;
     }
-    const bool room = fpsHighLimit > 0 && scene->fpsCurrent >= fpsHighLimit;
-    scene->highCount = room ? scene->highCount + 1 : 0;
-    if (scene->highCount > fpsHighSegments) IncreaseQuality(*scene);
+    // Frames of a page at rest draw nothing, so they tell nothing of the room for drawing.
+    if (rested <= 0.0f) {
+        const bool room = fpsHighLimit > 0 && scene->fpsCurrent >= fpsHighLimit;
+        scene->highCount = room ? scene->highCount + 1 : 0;
+        if (scene->highCount > fpsHighSegments) IncreaseQuality(*scene);
+    }
     StartSegment();
 }
 

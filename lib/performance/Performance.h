@@ -6,7 +6,8 @@
 // on the bus. Nothing raises the level again by itself (IncreaseQuality does, by hand) unless
 // `fpsHighLimit` is set: then a scene whose frame rate stays at or above it for more than
 // `fpsHighSegments` segments in a row steps back up by one. Time the program slept because
-// its picture was at rest (Time::restedTime) is not counted as frame time. Each
+// its picture was at rest (Time::restedTime) is not counted as frame time, and a segment with
+// such sleeps is no sign of room. Each
 // scene's level is remembered for the rest of the process and applies again, with the event,
 // when the scene is loaded again.
 //

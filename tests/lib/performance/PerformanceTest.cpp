@@ -226,19 +226,29 @@ TEST_F(PerformanceTest, WithAHighLimitASceneWithRoomStepsBackUp) {
 
 // A page at rest sleeps between frames (the program counts the sleep as rested time): each
 // frame below lasts 0.1 s of real time of which all but 1/60 s is sleep, so the frames run
-// at 60 a second and the level stays.
+// at 60 a second and the level stays; nor do such frames, which draw nothing, count as room
+// to step back up.
 TEST_F(PerformanceTest, SleepsOfAPageAtRestAreNotFrameTime) {
     Load("meadow");
     Performance::Init();
+    Performance::fpsHighLimit = 55;
+    Performance::fpsHighSegments = 3;
     constexpr float kRestedFrame = 0.1f;
-    for (int f = 0; f < 12 * kSegment; ++f) {
-        engine().time().restedTime += kRestedFrame - kFast;
-        Step(1, kRestedFrame);
-    }
+    auto restingSegments = [&](int count) {
+        for (int f = 0; f < count * kSegment; ++f) {
+            engine().time().restedTime += kRestedFrame - kFast;
+            Step(1, kRestedFrame);
+        }
+    };
+    restingSegments(12);
     EXPECT_EQ(Performance::quality(), 1);
     EXPECT_EQ(Performance::scenes().at(0).fpsCurrent, 60);
     Segments(11, kRestedFrame);  // the same frames without sleeping are slow
     EXPECT_EQ(Performance::quality(), 2);
+    restingSegments(8);
+    EXPECT_EQ(Performance::quality(), 2) << "resting frames are no room";
+    Segments(4, kFast);
+    EXPECT_EQ(Performance::quality(), 1);
 }
 
 }  // namespace
