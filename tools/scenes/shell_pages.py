@@ -32,6 +32,8 @@ def veil():
 EASE_IN_OUT = [[0, 0, 0, 0], [1, 1, 0, 0]]
 SIGN_SWING = 1.6           # degrees the title's sign leans each way
 SIGN_SWING_TIME = 2.6      # seconds from one lean to the other
+IDLE_STEPS = 12            # the title's idle motions move this many times a second, so the page
+                           # at rest draws 12 frames a second rather than every frame
 
 
 def drifting_cloud(name, size, position, drift, seconds):
@@ -39,14 +41,16 @@ def drifting_cloud(name, size, position, drift, seconds):
     cloud = picture(name, "Title/cloud", size, position=position, depth=2)
     x, y = position
     cloud["components"].append({"type": "TweenPosition", "from": [x - drift / 2, y, 0], "to": [x + drift / 2, y, 0],
-                                "duration": seconds, "style": "PingPong", "animationCurve": EASE_IN_OUT})
+                                "duration": seconds, "style": "PingPong", "animationCurve": EASE_IN_OUT,
+                                "stepsPerSecond": IDLE_STEPS})
     return cloud
 
 
 def swinging(sign):
     """The sign swings gently to and fro about its middle."""
     sign["components"].append({"type": "TweenRotation", "from": [0, 0, -SIGN_SWING], "to": [0, 0, SIGN_SWING],
-                               "duration": SIGN_SWING_TIME, "style": "PingPong", "animationCurve": EASE_IN_OUT})
+                               "duration": SIGN_SWING_TIME, "style": "PingPong", "animationCurve": EASE_IN_OUT,
+                               "stepsPerSecond": IDLE_STEPS})
     return sign
 
 
