@@ -2,7 +2,7 @@
 // what the save does once that frame is drawn: the centred rectangle (15% to 80% of the
 // height, 3 : 4, so 936 x 1248) copied into the picture, encoded as PNG and written twice
 // (the dated file and the fixed latest picture, each as a new file flushed to the disc and
-// given its name, the folder flushed after).
+// given its name, the folder flushed after), and the album's small thumbnail of it beside them.
 // Figures an iteration, interleaved with the reference:
 //   save_ms     the capture, the encoding and both files (wall time);
 //   save_cpu_ms the same in this thread's processor time (what a busy machine does not inflate);

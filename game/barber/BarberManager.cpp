@@ -17,6 +17,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/barber/AvatarSelector.h"
 #include "game/barber/CaptureManager.h"
+#include "game/barber/PictureAlbum.h"
 #include "game/shell/base/GalleryManager.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/base/Global.h"
@@ -254,6 +255,10 @@ engine::Rect BarberManager::CaptureRect(int screenWidth, int screenHeight, float
     return {x, y, static_cast<float>(w), static_cast<float>(h)};
 }
 
+std::string BarberManager::PictureFolder() {
+    return (std::filesystem::path(engine::Application::persistentDataPath()) / KLP_PATH).string();
+}
+
 std::string BarberManager::DatedFileName(const std::tm& local) {
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
@@ -319,6 +324,10 @@ std::string BarberManager::CaptureAndWrite(engine::Rect clipper, const std::stri
         png.empty() ? "" : engine::DurableFile::WriteNew(dated.parent_path().string(), dated.filename().string(), png, error);
     if (!written.empty() && !backupLocation.empty() && !engine::DurableFile::Replace(backupLocation, png, error)) {
         written.clear();
+    }
+    if (!written.empty()) {
+        const std::filesystem::path saved(written);
+        PictureAlbum::WriteThumbnail(saved.parent_path().string(), saved.filename().string(), gallery->currentImage->image());
     }
     // Success is what the writes said: a folder standing where the picture should go exists too.
     Global::DebugLog("Saving to SD success: " + std::string(written.empty() ? "False" : "True") + "  Path: " +

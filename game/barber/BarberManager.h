@@ -89,6 +89,8 @@ public:
     static std::string DatedFileName(const std::tm& local);
     // The texture scale x (and offset ((1 - x) / 2, 0)) that frames a photo on a face.
     static float FaceScaleX(int photoWidth, int photoHeight, float faceWidthShare);
+    // The folder the dated pictures are saved in.
+    static std::string PictureFolder();
 
 private:
     static constexpr const char* KLP_FILENAME = "KLP";
