@@ -127,7 +127,7 @@ TRAY_Y, TRAY_SIZE = -680, (1080, 560)
 STYLE_ROW = dict(y=-523, size=130, spacing=165, touch=(165, 110))
 TOOL_ROW = dict(y=-673, size=160, spacing=200, touch=(200, 180))
 COLOUR_ROW = dict(y=-818, size=96, spacing=118, touch=(118, 130))
-PIECE_ROWS = [dict(y=-580, size=120, spacing=132, touch=(132, 170)), dict(y=-780, size=120, spacing=132, touch=(132, 170))]
+PIECE_ROWS = [dict(y=-580, size=112, spacing=122, touch=(122, 170)), dict(y=-780, size=112, spacing=122, touch=(122, 170))]
 TAB = dict(y=-355, size=(180, 120), touch=(190, 130), x=(-420, -230))
 GLOW_SCALE = 4 / 3          # the halo's size over its button's
 # The tools' data, by eTools (clippers, scissors, comb, grower, shampoo, colour). Every tool
