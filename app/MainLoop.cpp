@@ -52,6 +52,7 @@ int RunGame(const CommandLine& options) {
     engine::EngineOptions engineOptions = options.engine;
     engineOptions.screenWidth = options.screenWidth;
     engineOptions.screenHeight = options.screenHeight;
+    engine::RenderDevice::ChoosePath(options.renderPath);
     engine::Engine engine(engineOptions);
     const auto* window = Require<engine::Window>(engine, "window");
     auto* render = Require<engine::RenderSystem>(engine, "rendering");
