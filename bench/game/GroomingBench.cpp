@@ -25,7 +25,10 @@
 //              (the device switched to it for every other run of 20 frames, the runs between
 //              on GL), its picture uploaded and shown through GL; soft_limit the plain loop
 //              for those runs' own pixels, soft_frame_over_limit the ratio. The two paths
-//              draw different frames of the same drag, each compared with its own pixels.
+//              draw different frames of the same drag, each compared with its own pixels;
+//   soft_compose the part of soft_frame (wall time) the compositor spent drawing, without
+//              the engine's work and GL's upload and showing of the picture;
+//              soft_compose_over_limit its ratio to soft_limit.
 // The same scripted drag plays for sim and frame (the scene is loaded afresh, same seed).
 // Set WOOL_BENCH_QUICK=1 for a short run (CI checks that the benchmark still runs).
 #include <SDL2/SDL.h>
@@ -191,6 +194,7 @@ void GroomingDrag(benchmark::State& state) {
             PathFigures& path = software ? soft : gl;
             device->UseSoftware(software);
             const int count = std::min(RunFrames, dragFrames - first);
+            const double composedBefore = device->counts().composeMs;
             path.frame.Time([&] {
                 for (int i = 0; i < count; ++i) {
                     scene.Frame(first + i);
@@ -198,6 +202,7 @@ void GroomingDrag(benchmark::State& state) {
                 }
                 Grooming::WaitForDrawing();
             });
+            path.drawn.composeMs += device->counts().composeMs - composedBefore;
             if (!software) {
                 path.bare.Time([&] {
                     for (int i = 0; i < count; ++i) scene.BareFrame(i);
@@ -228,6 +233,8 @@ void GroomingDrag(benchmark::State& state) {
     soft.frame.Report(state, "soft_frame", soft.frames);
     soft.limit.Report(state, "soft_limit", soft.frames);
     state.counters["soft_frame_over_limit"] = soft.frame.wallMs / soft.limit.wallMs;
+    state.counters["soft_compose_ms"] = soft.drawn.composeMs / soft.frames;
+    state.counters["soft_compose_over_limit"] = soft.drawn.composeMs / soft.limit.wallMs;
     state.counters["limit_threads"] = bench::PlainBlend::Threads();
     state.counters["pixels_blended"] = (gl.drawn.pixelsBlended + soft.drawn.pixelsBlended) / frames;
     state.counters["pixels_opaque"] = (gl.drawn.pixelsOpaque + soft.drawn.pixelsOpaque) / frames;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -285,6 +286,8 @@ void RenderDevice::AddPixelsOf(std::span<const DeviceCommand> commands, DrawCoun
 }
 
 DeviceCommand& RenderDevice::Record(DeviceCommand::Kind kind) {
+    // A frame that went over to GL is read from GL until the next one starts.
+    if (recorded_ == 0) handedOver_ = false;
     if (recorded_ == frame_.size()) frame_.emplace_back();
     DeviceCommand& command = frame_[recorded_++];
     command.kind = kind;
@@ -337,8 +340,10 @@ void RenderDevice::KeepRecorded() {
 void RenderDevice::CarryOut() {
     if (software_ && !handedOver_) {
         if (carriedOut_ == recorded_) return;
+        const auto start = std::chrono::steady_clock::now();
         compositor_->Compose(std::span(frame_).subspan(carriedOut_, recorded_ - carriedOut_), screen_.get(), Picture(),
                              resolutionScale_);
+        counts_.composeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         carriedOut_ = recorded_;
         return;
     }
@@ -504,7 +509,6 @@ bool RenderDevice::Present() {
     recorded_ = 0;
     carriedOut_ = 0;
     keptUpTo_ = 0;
-    handedOver_ = false;
     return !skip;
 }
 

@@ -26,7 +26,7 @@
 // choice made before the device opens can force either path (for tests and benchmarks).
 // Reads of pixels read that picture. Drawing that goes to SDL directly (the GUI pass) is
 // drawn by GL on top of the picture: the picture is first uploaded into the screen, and the
-// rest of that frame is drawn through GL.
+// rest of that frame is drawn through GL, and read from GL until the next frame starts.
 // The device counts what it hands the rasteriser (draw calls, triangles, and when asked the
 // pixels blended and written opaque), and can keep a frame's commands for a benchmark to
 // replay through SDL alone.
@@ -71,6 +71,8 @@ struct DrawCounts {
     // written without blending (both while CountPixels is on).
     double pixelsBlended = 0.0;
     double pixelsOpaque = 0.0;
+    // Wall time the processor's compositor spent drawing, in milliseconds (its path only).
+    double composeMs = 0.0;
 };
 
 // One command as the device carried it out.
@@ -226,7 +228,8 @@ private:
     float resolutionScale_ = 1.0f;
     long long framesShown_ = 0;
     // The processor's path: whether the device opened on it, whether it draws so now, and
-    // whether this frame went over to GL for drawing that goes to SDL directly.
+    // whether this frame (or the one shown last, until the next starts) went over to GL for
+    // drawing that goes to SDL directly.
     bool softwareAvailable_ = false;
     bool software_ = false;
     bool handedOver_ = false;

@@ -281,38 +281,58 @@ void ClearRect(const Canvas& canvas, std::uint32_t color) {
     }
 }
 
+// Corners are snapped to a grid of kSubpixels a pixel side, and whether a pixel's centre lies
+// inside a triangle is decided in whole numbers on that grid: two triangles sharing an edge
+// then agree exactly on it, so that a pixel along it is drawn once, never twice or not at all.
+constexpr std::int64_t kSubpixels = 256;
+
 struct Point {
-    float x, y;
+    std::int64_t x, y;  // in subpixels
+};
+
+// Rounds a / b down, for b > 0.
+inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// One edge from `from` to `to`, as it bounds a row: at the centre of pixel x of the row its
+// function is base + step * x, and the pixel is inside when that is at least `least`.
+struct Edge {
+    std::int64_t dx, dy, fromX, fromY, step, least;
+
+    void Set(Point from, Point to, std::int64_t orient) {
+        dx = (to.x - from.x) * orient, dy = (to.y - from.y) * orient;
+        fromX = from.x, fromY = from.y;
+        step = -dy * kSubpixels;
+        // A pixel exactly on a shared edge goes to the triangle it is the left edge of (or,
+        // for a level edge, the one whose edge runs rightwards).
+        least = step > 0 || (step == 0 && dx > 0) ? 0 : 1;
+    }
+    std::int64_t BaseAt(std::int64_t centreY) const { return dx * (centreY - fromY) - (kSubpixels / 2 - fromX) * dy; }
 };
 
 void DrawTriangle(const Canvas& canvas, const Vertex2D* (&v)[3], const Source& tex, Sampling sampling, bool blend) {
     Point p[3];
     for (int i = 0; i < 3; ++i) {
-        p[i] = {v[i]->x * canvas.scale + canvas.originX, v[i]->y * canvas.scale + canvas.originY};
+        p[i] = {std::llround((v[i]->x * canvas.scale + canvas.originX) * kSubpixels),
+                std::llround((v[i]->y * canvas.scale + canvas.originY) * kSubpixels)};
     }
-    const float e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y;
-    const float e2x = p[2].x - p[0].x, e2y = p[2].y - p[0].y;
-    const float area = e1x * e2y - e2x * e1y;
-    if (!(std::fabs(area) > 1e-12f)) return;
-    const float top = std::min({p[0].y, p[1].y, p[2].y}), bottom = std::max({p[0].y, p[1].y, p[2].y});
-    const int rowFirst = std::max(canvas.top, static_cast<int>(std::ceil(top - 0.5f)));
-    const int rowEnd = std::min(canvas.bottom, static_cast<int>(std::ceil(bottom - 0.5f)));
+    const std::int64_t twiceArea = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    if (twiceArea == 0) return;
+    const std::int64_t top = std::min({p[0].y, p[1].y, p[2].y}), bottom = std::max({p[0].y, p[1].y, p[2].y});
+    // Rows whose centre lies within the triangle's height.
+    const int rowFirst = std::max<std::int64_t>(canvas.top, FloorDiv(top - kSubpixels / 2 + kSubpixels - 1, kSubpixels));
+    const int rowEnd = std::min<std::int64_t>(canvas.bottom, FloorDiv(bottom - kSubpixels / 2, kSubpixels) + 1);
     if (rowFirst >= rowEnd) return;
 
-    // Each edge i -> j keeps the side the third corner is on: a * x + k(y) >= 0, where
-    // k(y) = dx * (y - yi) - a * xi. A slanted edge bounds a row at x = xi - dx / a * (y - yi).
-    const float orient = area > 0 ? 1.0f : -1.0f;
-    struct Edge {
-        float a, dx, xi, yi, slope;
-    } edges[3];
-    for (int i = 0; i < 3; ++i) {
-        const Point& from = p[i];
-        const Point& to = p[(i + 1) % 3];
-        const float a = -(to.y - from.y) * orient, dx = (to.x - from.x) * orient;
-        edges[i] = {a, dx, from.x, from.y, a != 0 ? dx / a : 0.0f};
-    }
+    const std::int64_t orient = twiceArea > 0 ? 1 : -1;
+    Edge edges[3];
+    for (int i = 0; i < 3; ++i) edges[i].Set(p[i], p[(i + 1) % 3], orient);
 
-    // Planes of the attributes: value = at p[0] + dx * (x - p[0].x) + dy * (y - p[0].y).
+    // Planes of the attributes: value = at corner 0 + dx * (x - x0) + dy * (y - y0), in pixels.
+    const float unit = 1.0f / static_cast<float>(kSubpixels);
+    const float x0 = static_cast<float>(p[0].x) * unit, y0 = static_cast<float>(p[0].y) * unit;
+    const float e1x = static_cast<float>(p[1].x - p[0].x) * unit, e1y = static_cast<float>(p[1].y - p[0].y) * unit;
+    const float e2x = static_cast<float>(p[2].x - p[0].x) * unit, e2y = static_cast<float>(p[2].y - p[0].y) * unit;
+    const float area = e1x * e2y - e2x * e1y;
     auto plane = [&](float f0, float f1, float f2, float& dx, float& dy) {
         dx = ((f1 - f0) * e2y - (f2 - f0) * e1y) / area;
         dy = ((f2 - f0) * e1x - (f1 - f0) * e2x) / area;
@@ -340,31 +360,25 @@ void DrawTriangle(const Canvas& canvas, const Vertex2D* (&v)[3], const Source& t
 
     for (int y = rowFirst; y < rowEnd; ++y) {
         if (!canvas.Owns(y)) continue;
-        const float cy = static_cast<float>(y) + 0.5f;
-        float left = -INFINITY, right = INFINITY;
-        bool empty = false;
+        const std::int64_t centreY = static_cast<std::int64_t>(y) * kSubpixels + kSubpixels / 2;
+        std::int64_t first = canvas.left, end = canvas.right;
         for (const Edge& e : edges) {
-            if (e.a > 0) {
-                left = std::max(left, e.xi - e.slope * (cy - e.yi));
-            } else if (e.a < 0) {
-                right = std::min(right, e.xi - e.slope * (cy - e.yi));
-            } else {
-                // A level edge: outside it, or on it for only one of two triangles sharing it.
-                const float k = e.dx * (cy - e.yi);
-                empty = empty || k < 0 || (k == 0 && e.dx < 0);
+            const std::int64_t base = e.BaseAt(centreY);
+            if (e.step > 0) {
+                first = std::max(first, FloorDiv(e.least - base + e.step - 1, e.step));  // base + step * x >= least
+            } else if (e.step < 0) {
+                end = std::min(end, FloorDiv(base - e.least, -e.step) + 1);
+            } else if (base < e.least) {
+                end = first;  // outside a level edge
             }
         }
-        if (empty) continue;
-        const int first = std::max(canvas.left, static_cast<int>(std::ceil(std::max(left, -1e9f) - 0.5f)));
-        const int end = std::min(canvas.right, static_cast<int>(std::ceil(std::min(right, 1e9f) - 0.5f)));
         if (first >= end) continue;
-        const float cx = static_cast<float>(first) + 0.5f;
-        const float ox = cx - p[0].x, oy = cy - p[0].y;
+        const float ox = static_cast<float>(first) + 0.5f - x0, oy = static_cast<float>(y) + 0.5f - y0;
         Attributes at = at0;
         at.u += dx.u * ox + dy.u * oy, at.v += dx.v * ox + dy.v * oy;
         at.r += dx.r * ox + dy.r * oy, at.g += dx.g * ox + dy.g * oy;
         at.b += dx.b * ox + dy.b * oy, at.a += dx.a * ox + dy.a * oy;
-        span(canvas.picture->Row(y), first, end, at, dx, tex, color);
+        span(canvas.picture->Row(y), static_cast<int>(first), static_cast<int>(end), at, dx, tex, color);
     }
 }
 

@@ -69,16 +69,16 @@ TEST_F(SoftCompositorTest, BlendsTintsAndOpaqueWritesGiveTheBlendEquationsColour
     ASSERT_NE(MakeCamera("Camera", {0.0f, 0.0f, 1.0f, 1.0f}), nullptr);
     struct Case {
         engine::Color texture, tint;
-        float x;                   // world units, on a blue background
+        float x;                   // world units (the screen shows -2.5..2.5), on a blue background
         engine::Color32 expected;  // blended by alpha (colour and alpha: a + t.a * (1 - a))
     };
     const Case cases[] = {
-        {{1, 0, 0, 0.5f}, engine::Color::White(), -3.5f, {128, 0, 127, 255}},  // half red over blue
-        {{1, 1, 1, 1}, {0.5f, 1.0f, 0.0f, 1.0f}, -1.5f, {128, 255, 0, 255}},   // a white texture takes the tint
-        {{1, 1, 1, 1}, {1.0f, 1.0f, 1.0f, 0.0f}, 0.5f, {0, 0, 255, 255}},      // a clear tint leaves the background
-        {{0.2f, 0.4f, 0.6f, 1}, {1, 1, 1, 0.25f}, 2.5f, {13, 25, 230, 255}},   // a quarter of a colour
+        {{1, 0, 0, 0.5f}, engine::Color::White(), -1.8f, {128, 0, 127, 255}},  // half red over blue
+        {{1, 1, 1, 1}, {0.5f, 1.0f, 0.0f, 1.0f}, -0.6f, {128, 255, 0, 255}},   // a white texture takes the tint
+        {{1, 1, 1, 1}, {1.0f, 1.0f, 1.0f, 0.0f}, 0.6f, {0, 0, 255, 255}},      // a clear tint leaves the background
+        {{0.2f, 0.4f, 0.6f, 1}, {1, 1, 1, 0.25f}, 1.8f, {13, 25, 230, 255}},   // a quarter of a colour
     };
-    for (const Case& c : cases) Place(FlatTexture(c.texture), {c.x, 0, 0}, 1.5f, 0.0f, c.tint, 0);
+    for (const Case& c : cases) Place(FlatTexture(c.texture), {c.x, 0, 0}, 1.0f, 0.0f, c.tint, 0);
     const engine::Texture screen = Frame();
     ASSERT_TRUE(engine::RenderDevice::Current()->software());
     for (const Case& c : cases) {
