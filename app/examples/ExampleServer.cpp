@@ -41,7 +41,11 @@ std::string SheepPicture(int number) {
 }
 }  // namespace
 
-ExampleServer::ExampleServer() : server_(std::make_unique<httplib::Server>()) {}
+// A connection waits a second for its next request, not the library's five: the server's stop
+// joins every connection's thread, and the end of an example scene froze the game that long.
+ExampleServer::ExampleServer() : server_(std::make_unique<httplib::Server>()) {
+    server_->set_keep_alive_timeout(1);  // seconds
+}
 
 ExampleServer::~ExampleServer() {
     if (thread_.joinable()) {

@@ -2,6 +2,7 @@
 
 #include "app/examples/ExampleServer.h"
 #include "app/examples/ExampleWidgets.h"
+#include "app/examples/RemoteExampleData.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -52,16 +53,16 @@ void RemoteExample::Start() {
     lib::Images::Init();
     lib::Images::SetBaseURL(server_->Url("/img/"));
     updater_ = std::make_unique<lib::Updater>("example", server_->Url("/data.json"), kDefaultData,
-                                              [this](const nlohmann::json& data) { ShowData(data); });
+                                              [this](const nlohmann::json& data) { ShowData(data); },
+                                              true, std::nullopt, false, nullptr, &RemoteExampleData::Problem);
 }
 
-void RemoteExample::ShowData(const nlohmann::json& data) {
+void RemoteExample::ShowData(const nlohmann::json& json) {
     if (!title_) return;
-    title_->text = data.value("title", std::string("(no title)"));
-    const nlohmann::json images = data.value("images", nlohmann::json::array());
-    for (std::size_t i = 0; i < images.size() && i < placeholders_.size(); ++i) {
-        if (!images[i].is_string()) continue;
-        const std::string id = images[i].get<std::string>();
+    const RemoteExampleData data = RemoteExampleData::From(json);
+    title_->text = data.title;
+    for (std::size_t i = 0; i < data.images.size() && i < placeholders_.size(); ++i) {
+        const std::string& id = data.images[i];
         if (!lib::Images::GetInfo(id)) lib::Images::Register(id);
         lib::Images::Replace(placeholders_[i], id);
     }

@@ -34,7 +34,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void ShowData(const nlohmann::json& data);
+    void ShowData(const nlohmann::json& json);
 
     std::unique_ptr<ExampleServer> server_;
     std::unique_ptr<lib::Updater> updater_;

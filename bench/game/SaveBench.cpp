@@ -1,7 +1,8 @@
 // A saved picture at 1080 x 1920: the grooming scene drawn (the woolly head, the tray), then
 // what the save does once that frame is drawn: the centred rectangle (15% to 80% of the
 // height, 3 : 4, so 936 x 1248) copied into the picture, encoded as PNG and written twice
-// (the dated file and the fixed latest picture, each as a new file renamed into place).
+// (the dated file and the fixed latest picture, each as a new file flushed to the disc and
+// given its name, the folder flushed after), and the album's small thumbnail of it beside them.
 // Figures an iteration, interleaved with the reference:
 //   save_ms     the capture, the encoding and both files (wall time);
 //   save_cpu_ms the same in this thread's processor time (what a busy machine does not inflate);
@@ -70,16 +71,21 @@ void SaveAPicture(benchmark::State& state) {
                                "KLP_2026-01-01_12-00-00.png").string();
     double saveMs = 0.0, saveCpuMs = 0.0, captureMs = 0.0;
     int iterations = 0;
+    std::uintmax_t pngBytes = 0;
     bench::LoopClocks clocks(state);
     for (auto _ : state) {
         DrawnFrame(engine);
         auto start = Clock::now();
         const double cpuStart = ThreadCpuMs();
-        if (!barber->CaptureAndWrite(rect, dated, game::BarberManager::defaultScreenshotLocation)) {
-            state.SkipWithError("the picture was not saved");
-        }
+        const std::string written = barber->CaptureAndWrite(rect, dated, game::BarberManager::defaultScreenshotLocation);
+        if (written.empty()) state.SkipWithError("the picture was not saved");
         saveMs += Since(start);
         saveCpuMs += ThreadCpuMs() - cpuStart;
+        // A save never replaces a dated picture: each round's goes, so that the next round
+        // writes under the same name as a player's next save would.
+        std::error_code ignored;
+        pngBytes = std::filesystem::file_size(written, ignored);
+        std::filesystem::remove(written, ignored);
         DrawnFrame(engine);
         start = Clock::now();
         engine::Texture picture(static_cast<int>(rect.width), static_cast<int>(rect.height), engine::PixelFormat::RGB24);
@@ -92,7 +98,7 @@ void SaveAPicture(benchmark::State& state) {
     state.counters["save_ms"] = saveMs / iterations;
     state.counters["save_cpu_ms"] = saveCpuMs / iterations;
     state.counters["capture_ms"] = captureMs / iterations;
-    state.counters["png_kb"] = static_cast<double>(std::filesystem::file_size(dated)) / 1024.0;
+    state.counters["png_kb"] = static_cast<double>(pngBytes) / 1024.0;
     state.counters["width"] = rect.width;
     state.counters["height"] = rect.height;
     engine.Shutdown();

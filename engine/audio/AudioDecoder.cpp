@@ -28,6 +28,10 @@ constexpr int kMaxFrequency = 384000;  // Hz
 constexpr int kVorbisBlockFrames = 4096;
 constexpr int kMaxSoundSeconds = 600;
 
+std::string TooManySamples() {
+    return "more than " + std::to_string(kMaxDecodedSamples >> 20) + " Mi samples across its channels";
+}
+
 // The bytes of an Ogg file as libvorbisfile reads a file.
 struct MemoryReader {
     std::span<const std::uint8_t> bytes;
@@ -154,6 +158,10 @@ std::optional<DecodedAudio> DecodeWav(std::span<const std::uint8_t> bytes, std::
                 error = "no samples";
                 return std::nullopt;
             }
+            if (frames * format.channels > kMaxDecodedSamples) {
+                error = TooManySamples();
+                return std::nullopt;
+            }
             DecodedAudio out;
             out.channels = format.channels;
             out.frequency = format.frequency;
@@ -172,7 +180,7 @@ std::optional<DecodedAudio> DecodeWav(std::span<const std::uint8_t> bytes, std::
 }
 
 // Ogg Vorbis through libvorbisfile, reading from memory. Samples are read a block at a time,
-// up to kMaxSoundSeconds; a stream whose channel count changes part-way is refused.
+// up to kMaxSoundSeconds and kMaxDecodedSamples; a stream whose channel count changes part-way is refused.
 std::optional<DecodedAudio> DecodeOggVorbis(std::span<const std::uint8_t> bytes, std::string& error) {
     MemoryReader reader{bytes};
     OggVorbis_File file;
@@ -206,8 +214,13 @@ std::optional<DecodedAudio> DecodeOggVorbis(std::span<const std::uint8_t> bytes,
             error = "the number of channels changes part-way";
             return std::nullopt;
         }
-        if (out.samples.size() + static_cast<std::size_t>(frames) * channels > maxSamples) {
+        const std::size_t total = out.samples.size() + static_cast<std::size_t>(frames) * channels;
+        if (total > maxSamples) {
             error = "longer than " + std::to_string(kMaxSoundSeconds) + " seconds";
+            return std::nullopt;
+        }
+        if (total > kMaxDecodedSamples) {
+            error = TooManySamples();
             return std::nullopt;
         }
         for (long f = 0; f < frames; ++f) {

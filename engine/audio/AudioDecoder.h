@@ -21,6 +21,11 @@ struct DecodedAudio {
     int frames() const { return channels > 0 ? static_cast<int>(samples.size() / channels) : 0; }
 };
 
+// Most samples (all channels together) one sound decodes to: 2^25, 128 MiB of floats, about
+// six minutes of 48 kHz stereo. A small compressed file can stand for hours of many channels,
+// so the bound is on what decoding makes, not on the file or its length alone.
+inline constexpr std::size_t kMaxDecodedSamples = std::size_t{1} << 25;
+
 std::optional<DecodedAudio> DecodeWav(std::span<const std::uint8_t> bytes, std::string& error);
 std::optional<DecodedAudio> DecodeOggVorbis(std::span<const std::uint8_t> bytes, std::string& error);
 

@@ -51,22 +51,40 @@ std::optional<std::string> DataFile::Read(const std::string& path, std::string* 
     return bytes;
 }
 
+bool DataFile::NestsWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            depth = depth > 0 ? depth - 1 : 0;
+        } else if (c == '"') {
+            // Brackets inside a string are text; a backslash hides the character after it.
+            for (++i; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\';
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            while (i < text.size() && text[i] != '\n' && text[i] != '\r') ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const std::size_t end = text.find("*/", i + 2);
+            if (end == std::string_view::npos) return true;  // an open comment: the parse refuses the text
+            i = end + 1;
+        }
+    }
+    return true;
+}
+
 std::optional<nlohmann::json> DataFile::ParseJson(std::string_view text, std::string* error) {
-    bool tooDeep = false;
-    // Values nested too deep are dropped as they are read, so the tree never grows deep.
-    auto bound = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth <= MaxJsonDepth) return true;
-        tooDeep = true;
-        return false;
-    };
-    nlohmann::json parsed = nlohmann::json::parse(text, bound, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-    if (tooDeep) {
+    // The nesting is measured before the parse, so the parse itself needs no callback: with one,
+    // the JSON library walks a container's members again as it closes, and a long list of
+    // siblings takes time growing with the square of its length.
+    if (!NestsWithin(text, MaxJsonDepth)) {
         // Built up in steps: GCC 12 warns falsely about the one-line concatenation when optimising.
         std::string reason = "nested deeper than ";
         reason += std::to_string(MaxJsonDepth);
         reason += " levels";
         return Fail(error, reason);
     }
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
     if (parsed.is_discarded()) return Fail(error, "not valid JSON");
     return parsed;
 }

@@ -27,6 +27,10 @@ public:
     // The JSON value in the text (comments allowed); nothing, with the reason, when the text
     // is not JSON or nests deeper than MaxJsonDepth.
     static std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr);
+    // Whether no array or object in the JSON text lies inside more than maxDepth others
+    // (counting itself), found in one pass over the text that skips strings and comments;
+    // brackets that do not pair up are the parser's to refuse.
+    static bool NestsWithin(std::string_view text, int maxDepth);
     // Whether the JSON number lies in [lowest, highest] (and is finite).
     static bool NumberWithin(const nlohmann::json& number, double lowest, double highest);
     // Read, then ParseJson.

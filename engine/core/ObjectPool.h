@@ -1,5 +1,5 @@
 // Memory for scene objects (game objects and components) and the small records kept beside
-// them, handed out from blocks kept per size. A head of wool is tens of thousands of small
+// them, handed out from blocks kept per size. A scene can hold tens of thousands of small
 // objects, and every frame's passes walk them type by type. Drawn from one run of blocks per
 // size, the objects of one type lie side by side in the order they were made, the order the
 // passes visit them, instead of scattered between everything else the heap hands out; a pass

@@ -1,4 +1,4 @@
-// Asking memory ahead for what a pass over a great many objects (a head of wool) will read a
+// Asking memory ahead for what a pass over a great many objects will read a
 // few objects later. Once the objects outgrow the caches, a pass would otherwise wait on
 // memory at every object it reaches, each address known only from the object before it.
 // Asking never faults, so the bytes may run past an object's end, and an address may be null.

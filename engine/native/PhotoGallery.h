@@ -1,12 +1,11 @@
 // Saving pictures where the user keeps photos: on the desktop a folder of the game's inside
 // the Pictures folder (see UserFolders). A picture never replaces another: a name already
-// taken gets " (2)", " (3)", ... before its extension.
+// taken gets " (2)", " (3)", ... before its extension; it is written whole or not at all
+// (DurableFile).
 #pragma once
 
 #include <functional>
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -18,10 +17,8 @@ public:
     // saved and the file's path (or the reason it was not); it is called before returning.
     static void SaveImage(const Texture& texture, const std::string& album, const std::string& fileName,
                           const std::function<void(bool saved, const std::string& pathOrError)>& done = {});
-    // Writes the bytes to a new file in `folder` named after `fileName`, never over another
-    // file; the path written, or empty with the reason in `error`.
-    static std::string WriteNewFile(const std::string& folder, const std::string& fileName,
-                                    const std::vector<std::uint8_t>& bytes, std::string& error);
+    // The album's folder, Pictures/<album>.
+    static std::string AlbumFolder(const std::string& album);
 };
 
 }  // namespace engine

@@ -4,9 +4,9 @@
 
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/DurableFile.h"
 #include "engine/native/DesktopOpener.h"
 #include "engine/native/PhotoGallery.h"
-#include "engine/native/UserFolders.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -26,15 +26,19 @@ std::string_view ShareSheet::ResultName(ShareResult result) {
     return "Unknown";
 }
 
+std::string ShareSheet::Folder() {
+    return (fs::path(PhotoGallery::AlbumFolder(Application::productName())) / kFolderName).string();
+}
+
 void ShareSheet::Show(std::function<void(ShareResult)> closed) {
     auto finish = [closed](ShareResult result) {
         if (closed) closed(result);
     };
-    const std::string folder = (fs::path(UserFolders::Pictures()) / Application::productName() / kFolderName).string();
+    const std::string folder = Folder();
     std::string error;
     std::string picture;
     if (hasImage()) {
-        picture = PhotoGallery::WriteNewFile(folder, std::string(kBaseName) + ".jpg", jpeg_, error);
+        picture = DurableFile::WriteNew(folder, std::string(kBaseName) + ".jpg", jpeg_, error);
         if (picture.empty()) {
             Console::LogWarning("ShareSheet: " + error);
             return finish(ShareResult::Cancelled);
@@ -42,7 +46,7 @@ void ShareSheet::Show(std::function<void(ShareResult)> closed) {
     }
     const std::string textName = (picture.empty() ? std::string(kBaseName) : fs::path(picture).stem().string()) + ".txt";
     const std::vector<std::uint8_t> textBytes(text_.begin(), text_.end());
-    const std::string textFile = PhotoGallery::WriteNewFile(folder, textName, textBytes, error);
+    const std::string textFile = DurableFile::WriteNew(folder, textName, textBytes, error);
     if (textFile.empty()) {
         Console::LogWarning("ShareSheet: " + error);
         return finish(ShareResult::Cancelled);

@@ -1,6 +1,7 @@
 // The share sheet: a text and a picture (as JPEG) handed to the system to share. On the
 // desktop both are written to Pictures/<product>/Shared, where the user can find them, and
-// the picture is opened with the desktop's handler when there is one. The sheet then closes
+// the picture is opened with the desktop's handler when there is one. Each is a new file,
+// written whole or not at all (DurableFile). The sheet then closes
 // with Done, or with Cancelled when the files could not be written or the handler failed.
 #pragma once
 
@@ -29,6 +30,8 @@ public:
     void Show(std::function<void(ShareResult)> closed);
 
     static std::string_view ResultName(ShareResult result);
+    // Where the desktop's shared files go: Pictures/<product>/Shared.
+    static std::string Folder();
 
 private:
     std::string text_;

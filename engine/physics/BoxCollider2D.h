@@ -9,6 +9,8 @@ class BoxCollider2D final : public Collider2D {
 public:
     Vector2 size{1.0f, 1.0f};  // width and height, world units before scale, both > 0
 
+    std::size_t checkedBytes() const override { return sizeof(*this); }
+
 protected:
     void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const override;
     bool OwnFieldsAsBuilt() const override { return size == built_; }

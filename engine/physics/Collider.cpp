@@ -12,7 +12,7 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) {
     std::string problem;
     std::optional<RaycastHit> hit = Intersect(ray, problem);
     if (!problem.empty() && problem != reportedProblem_) {
-        Console::LogError(Description() + ": " + problem + "; the collider is inert");
+        Console::LogError(Description() + ": " + problem + "; the collider is broken");
     }
     reportedProblem_ = std::move(problem);
     if (!reportedProblem_.empty() || !hit || hit->distance > maxDistance) return std::nullopt;

@@ -1,7 +1,7 @@
 // The base of the 3D colliders, which serve ray casts only (there is no 3D simulation):
 // a sphere or a box on a game object, following its world position, rotation and scale.
 // A ray that starts inside a collider does not hit it. A collider whose size is zero or
-// negative is inert: one console line, no hits.
+// negative is broken: one console line, no hits.
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Layout.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsScene2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -40,6 +41,9 @@ std::string Collider2D::ShapesIn(const ShapeFrame& frame, std::vector<Shape2D>& 
 }
 
 void Collider2D::KeepFieldsAsBuilt() {
+    ENGINE_ASSERT_LAYOUT(offsetof(Collider2D, isTrigger) == kCacheLine &&
+                             offsetof(Collider2D, scene_) + sizeof(scene_) <= 2 * kCacheLine,
+                         "what the physics checks a collider at rest on lies in the line after the component's own");
     builtTrigger_ = isTrigger;
     builtOffset_ = offset;
     builtFriction_ = friction();

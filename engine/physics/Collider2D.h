@@ -6,7 +6,7 @@
 // is static, and it still follows its transform when code moves it. Disabling the component
 // or deactivating its object takes it out of the world.
 //
-// A collider whose size is zero or negative is inert, with no shape: one console line when it
+// A collider whose size is zero or negative is broken, with no shape: one console line when it
 // takes part so, and again only when the problem changes.
 #pragma once
 
@@ -30,7 +30,7 @@ public:
 
     // What the physics checks a collider at rest on, each step, lies in the cache line after
     // the component's own: these fields, each beside the copy its fixtures were built from,
-    // then the derived collider's size and its copy (the wool's circle ends at 128 bytes).
+    // then the derived collider's size and its copy (see checkedBytes).
     bool isTrigger = false;
 private:
     bool builtTrigger_ = false;
@@ -55,6 +55,9 @@ public:
     // nothing when it cannot take part (its size is not positive): then why not, for the
     // console; otherwise empty.
     std::string ShapesIn(const ShapeFrame& frame, std::vector<Shape2D>& shapes) const;
+    // The bytes of this collider that a step reads when it checks one asleep: its type's
+    // whole object, which ends with the copy of its own fields the shapes were built from.
+    virtual std::size_t checkedBytes() const = 0;
 
 protected:
     // The type's own fields that its shapes are built from, against the copy kept when they

@@ -11,6 +11,8 @@ public:
     // The path, relative to `offset`, in the object's own space before its scale; at least two.
     std::vector<Vector2> points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
 
+    std::size_t checkedBytes() const override { return sizeof(*this); }
+
 protected:
     void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const override;
     bool OwnFieldsAsBuilt() const override { return points == built_; }

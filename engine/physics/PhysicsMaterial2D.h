@@ -1,5 +1,5 @@
 // Surface properties that 2D colliders share: how much they grip and how much they bounce.
-// A material is a resource ("Physics/Wool" finds Physics/Wool.physicsmaterial, a JSON object
+// A material is a resource ("Physics/Rubber" finds Physics/Rubber.physicsmaterial, a JSON object
 // {"friction": 0.4, "bounciness": 0}); colliders hold it through their `sharedMaterial`, so
 // changing one material changes every collider that uses it at the next physics step.
 #pragma once

@@ -7,11 +7,11 @@
 //      step (for a dynamic body: since we last wrote it back), with the rigid body's settings.
 //   3. shapes: each collider's geometry in its body's frame is compared with what was built;
 //      fixtures are rebuilt only when it, the trigger flag or the material changed. A static
-//      body of triggers alone then goes quiet (into Box2D's quiet world, its boxes in our own
+//      body of triggers alone is then parked (in Box2D's parked world, its boxes in our own
 //      tree), and any other comes back.
 //   4. Box2D steps; dynamic and kinematic bodies write their pose back into the transform.
 //   5. contacts: solid pairs from Box2D's touching contacts, trigger pairs from our own
-//      overlap test of each moving body's fixtures against Box2D's tree and the quiet tree (a
+//      overlap test of each moving body's fixtures against Box2D's tree and the parked tree (a
 //      pair without a rigid body on either side never meets); both are copied out.
 #include "engine/physics/PhysicsScene2D.h"
 
@@ -26,7 +26,6 @@
 #include "engine/core/Console.h"
 #include "engine/core/Prefetch.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -100,12 +99,9 @@ private:
 
 bool ByKey(const ContactPair2D& x, const ContactPair2D& y) { return x.Key() < y.Key(); }
 
-// The shape pass visits every collider, and with a big head of wool it waits on memory for
+// The shape pass visits every collider, and with thousands of them it waits on memory for
 // each: what an item's visit reads is asked for a few items ahead.
 constexpr std::size_t kWalkAhead = 8;  // items
-// A collider's fields that a step reads run to the end of the wool's circle, whose own size
-// and its copy come last.
-constexpr std::size_t kColliderBytes = sizeof(CircleCollider2D);
 
 // Calls `visit` on each item of the table in id order. Each item is asked for four times
 // kWalkAhead items before its visit; then, once it has come, `first` is called on it three
@@ -147,8 +143,8 @@ b2BodyType TypeFor(const Rigidbody2D* rigidbody) {
 
 PhysicsScene2D::PhysicsScene2D(Vector2 gravity)
     : world_(std::make_unique<b2World>(ToB2(gravity))),
-      quietWorld_(std::make_unique<b2World>(b2Vec2_zero)),
-      quiet_(std::make_unique<b2DynamicTree>()) {}
+      parkedWorld_(std::make_unique<b2World>(b2Vec2_zero)),
+      parkedTree_(std::make_unique<b2DynamicTree>()) {}
 
 PhysicsScene2D::~PhysicsScene2D() {
     for (const auto& [id, entry] : colliders_.InOrder()) entry->collider->scene_ = nullptr;
@@ -163,7 +159,7 @@ void PhysicsScene2D::Add(Collider2D& collider) {
     entry.transform = collider.transform();
     entry.id = collider.GetInstanceID();
     collider.scene_ = this;
-    watched_[entry.id] = {&collider, &entry};
+    watched_[entry.id] = {&collider, &entry, collider.checkedBytes()};
     store_ = collider.gameObject()->store();
     added_.push_back(entry.id);
     ownersStale_ = true;
@@ -209,7 +205,7 @@ std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
     // when it moves: a collider found asleep is checked on its own fields alone. One found
     // awake is synced, and what that reads is asked for too.
     WalkAhead(
-        watched_, [](const Watched& w) { Prefetch(w.collider, kColliderBytes); },
+        watched_, [](const Watched& w) { Prefetch(w.collider, w.colliderBytes); },
         [](const Watched& w) {
             if (!w.collider->asleep()) Prefetch(w.entry, sizeof(ColliderEntry));
         },
@@ -224,7 +220,7 @@ std::vector<ContactPair2D> PhysicsScene2D::Step(float seconds) {
             if (!w.collider->asleep() || !w.collider->FieldsAsBuilt()) SyncCollider(*w.entry);
         });
     for (Body* body : moving_) ApplyMass(*body);
-    SyncQuietBodies();
+    SyncParkedBodies();
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     for (Body* body : moving_) WriteBack(*body);
 
@@ -347,9 +343,9 @@ PhysicsScene2D::Body& PhysicsScene2D::BodyFor(GameObject& owner, Rigidbody2D* ri
         body.type = static_cast<std::uint8_t>(def.type);
         def.position = ToB2(body.applied.position);
         def.angle = body.applied.angle;
-        def.enabled = def.type != b2_staticBody;  // quiet until it holds a solid collider
-        body.quiet = !def.enabled;
-        body.body = (def.enabled ? *world_ : *quietWorld_).CreateBody(&def);
+        def.enabled = def.type != b2_staticBody;  // parked until it holds a solid collider
+        body.parked = !def.enabled;
+        body.body = (def.enabled ? *world_ : *parkedWorld_).CreateBody(&def);
         body.massChanged = true;
     }
     return body;
@@ -365,13 +361,13 @@ PhysicsScene2D::Pose PhysicsScene2D::PoseOf(const Transform& t) {
 void PhysicsScene2D::SyncBody(Body& body) {
     Rigidbody2D* rigidbody = body.rigidbody;
     const b2BodyType type = TypeFor(rigidbody);
-    body.quietMoved = false;
+    body.parkedMoved = false;
     if (body.type != type) {
-        if (body.quiet) MoveBody(body, false);  // only static bodies are quiet
+        if (body.parked) MoveBody(body, false);  // only static bodies are parked
         body.body->SetType(type);
         body.type = static_cast<std::uint8_t>(type);
         body.massChanged = true;
-        quietChecks_.push_back(body.id);
+        parkChecks_.push_back(body.id);
     }
     // An unmoved transform keeps the pose it had.
     if (body.transform->moves() != body.seenMoves) SyncPose(body);
@@ -383,10 +379,10 @@ void PhysicsScene2D::SyncPose(Body& body) {
     body.seenMoves = body.transform->moves();
     if (pose == body.applied) return;
     body.applied = pose;
-    if (body.quiet) {
-        // Most of a moving head of wool is quiet: its boxes and placed shapes follow in the
+    if (body.parked) {
+        // Most of a moving crowd of pieces is parked: its boxes and placed shapes follow in the
         // shape pass, and Box2D never hears of the pose.
-        body.quietMoved = true;
+        body.parkedMoved = true;
         return;
     }
     b2Body& b = *body.body;
@@ -431,15 +427,15 @@ void PhysicsScene2D::SyncCollider(ColliderEntry& entry) {
 
 void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     Body& body = *entry.body;
-    // The entry is at hand here, so the quiet tree follows a moved quiet body now.
-    if (body.quietMoved) {
-        for (Fixture& record : entry.fixtures) MoveQuiet(record, body.applied);
+    // The entry is at hand here, so the parked tree follows a moved parked body now.
+    if (body.parkedMoved) {
+        for (Fixture& record : entry.fixtures) MoveParked(record, body.applied);
     }
     Collider2D& collider = *entry.collider;
     // A collider is synced when it or its body moved, so its place in the body is worked out
     // afresh rather than kept: the entry stays on one cache line.
     std::string problem = collider.ShapesIn(FrameOf(entry), built_);
-    if (entry.inert || !problem.empty()) Report(entry, std::move(problem));
+    if (entry.broken || !problem.empty()) Report(entry, std::move(problem));
     const bool same = std::equal(built_.begin(), built_.end(), entry.fixtures.begin(), entry.fixtures.end(),
                                  [](const Shape2D& shape, const Fixture& record) { return shape == record.shape; }) &&
                       collider.isTrigger == entry.trigger && collider.friction() == entry.friction &&
@@ -450,19 +446,19 @@ void PhysicsScene2D::SyncShapes(ColliderEntry& entry) {
     entry.friction = collider.friction();
     entry.bounciness = collider.bounciness();
     BuildFixtures(entry, *body.body, built_);
-    if (!entry.fixtures.empty()) quietChecks_.push_back(entry.body->id);
+    if (!entry.fixtures.empty()) parkChecks_.push_back(entry.body->id);
     body.massChanged = true;
 }
 
 void PhysicsScene2D::Report(ColliderEntry& entry, std::string problem) {
-    entry.inert = !problem.empty();
-    if (!entry.inert) {
+    entry.broken = !problem.empty();
+    if (!entry.broken) {
         problems_.erase(entry.id);
         return;
     }
     std::string& said = problems_[entry.id];
     if (problem == said) return;
-    Console::LogError(entry.collider->Description() + ": " + problem + "; the collider is inert");
+    Console::LogError(entry.collider->Description() + ": " + problem + "; the collider is broken");
     said = std::move(problem);
 }
 
@@ -477,7 +473,7 @@ ShapeFrame PhysicsScene2D::FrameOf(const ColliderEntry& entry) {
 }
 
 void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body, std::span<const Shape2D> shapes) {
-    // The quiet tree points at the records, so they must not move while it does.
+    // The parked tree points at the records, so they must not move while it does.
     entry.fixtures.reserve(shapes.size());
     for (const Shape2D& shape : shapes) {
         const B2Shape made(shape);
@@ -493,15 +489,15 @@ void PhysicsScene2D::BuildFixtures(ColliderEntry& entry, b2Body& body, std::span
         record.fixture = fixture;
         record.entry = &entry;
         record.shape = shape;
-        if (!body.IsEnabled()) AddQuiet(record, entry.body->applied);
+        if (!body.IsEnabled()) AddParked(record, entry.body->applied);
     }
 }
 
 void PhysicsScene2D::DestroyFixtures(ColliderEntry& entry) {
-    if (!entry.fixtures.empty()) quietChecks_.push_back(entry.body->id);
+    if (!entry.fixtures.empty()) parkChecks_.push_back(entry.body->id);
     for (Fixture& record : entry.fixtures) {
         b2Body& body = *record.fixture->GetBody();
-        if (!body.IsEnabled()) RemoveQuiet(record);
+        if (!body.IsEnabled()) RemoveParked(record);
         body.DestroyFixture(record.fixture);
     }
     entry.fixtures.clear();
@@ -521,24 +517,24 @@ void PhysicsScene2D::ApplyMass(Body& body) {
     b.SetMassData(&mass);
 }
 
-void PhysicsScene2D::SyncQuietBodies() {
-    std::sort(quietChecks_.begin(), quietChecks_.end());
-    quietChecks_.erase(std::unique(quietChecks_.begin(), quietChecks_.end()), quietChecks_.end());
-    for (const int ownerId : quietChecks_) {
-        if (Body* body = bodies_.Find(ownerId)) SyncQuiet(*body);
+void PhysicsScene2D::SyncParkedBodies() {
+    std::sort(parkChecks_.begin(), parkChecks_.end());
+    parkChecks_.erase(std::unique(parkChecks_.begin(), parkChecks_.end()), parkChecks_.end());
+    for (const int ownerId : parkChecks_) {
+        if (Body* body = bodies_.Find(ownerId)) SyncParked(*body);
     }
-    quietChecks_.clear();
+    parkChecks_.clear();
 }
 
-// A body is quiet while it is static and every fixture on it is a trigger's.
-void PhysicsScene2D::SyncQuiet(Body& body) {
+// A body is parked while it is static and every fixture on it is a trigger's.
+void PhysicsScene2D::SyncParked(Body& body) {
     const b2Body& b = *body.body;
-    bool quiet = b.GetType() == b2_staticBody;
-    for (const b2Fixture* f = b.GetFixtureList(); f && quiet; f = f->GetNext()) quiet = f->IsSensor();
-    if (quiet != body.quiet) MoveBody(body, quiet);
+    bool parked = b.GetType() == b2_staticBody;
+    for (const b2Fixture* f = b.GetFixtureList(); f && parked; f = f->GetNext()) parked = f->IsSensor();
+    if (parked != body.parked) MoveBody(body, parked);
 }
 
-void PhysicsScene2D::MoveBody(Body& body, bool quiet) {
+void PhysicsScene2D::MoveBody(Body& body, bool parked) {
     b2Body& old = *body.body;
     // Box2D lists a body's fixtures newest first: the entries go back in the order they came.
     std::vector<ColliderEntry*> entries;
@@ -551,10 +547,10 @@ void PhysicsScene2D::MoveBody(Body& body, bool quiet) {
     def.type = old.GetType();
     def.position = ToB2(body.applied.position);  // what Box2D was told, or would have been
     def.angle = body.applied.angle;
-    def.enabled = !quiet;
+    def.enabled = !parked;
     DestroyBody(old);
-    body.body = (quiet ? *quietWorld_ : *world_).CreateBody(&def);
-    body.quiet = quiet;
+    body.body = (parked ? *parkedWorld_ : *world_).CreateBody(&def);
+    body.parked = parked;
     for (ColliderEntry* entry : entries) {
         std::vector<Shape2D> shapes;
         for (const Fixture& record : entry->fixtures) shapes.push_back(record.shape);
@@ -574,25 +570,25 @@ PhysicsScene2D::Fixture& PhysicsScene2D::RecordOf(const b2Fixture& fixture) {
     return *std::find_if(records.begin(), records.end(), [&fixture](const Fixture& r) { return r.fixture == &fixture; });
 }
 
-b2AABB PhysicsScene2D::PlaceQuiet(Fixture& record, const Pose& pose) {
+b2AABB PhysicsScene2D::PlaceParked(Fixture& record, const Pose& pose) {
     const Shape2D placed = Placed(record.shape, ToB2(pose.position), pose.angle);
     record.placedCentre = placed.corners[0];
     return BoxOf(placed);
 }
 
-void PhysicsScene2D::AddQuiet(Fixture& record, const Pose& pose) {
-    record.quietProxy = quiet_->CreateProxy(PlaceQuiet(record, pose), &record);
+void PhysicsScene2D::AddParked(Fixture& record, const Pose& pose) {
+    record.parkedProxy = parkedTree_->CreateProxy(PlaceParked(record, pose), &record);
 }
 
-void PhysicsScene2D::RemoveQuiet(Fixture& record) {
-    if (record.quietProxy < 0) return;
-    quiet_->DestroyProxy(record.quietProxy);
-    record.quietProxy = -1;
+void PhysicsScene2D::RemoveParked(Fixture& record) {
+    if (record.parkedProxy < 0) return;
+    parkedTree_->DestroyProxy(record.parkedProxy);
+    record.parkedProxy = -1;
 }
 
-void PhysicsScene2D::MoveQuiet(Fixture& record, const Pose& pose) {
-    if (record.quietProxy < 0) return;
-    quiet_->MoveProxy(record.quietProxy, PlaceQuiet(record, pose), b2Vec2_zero);
+void PhysicsScene2D::MoveParked(Fixture& record, const Pose& pose) {
+    if (record.parkedProxy < 0) return;
+    parkedTree_->MoveProxy(record.parkedProxy, PlaceParked(record, pose), b2Vec2_zero);
 }
 
 Shape2D PhysicsScene2D::PlacedShapeOf(const Fixture& record) {
@@ -604,7 +600,7 @@ Shape2D PhysicsScene2D::PlacedShapeOf(const Fixture& record) {
 
 void PhysicsScene2D::DestroyBody(b2Body& body) {
     if (!body.IsEnabled()) {
-        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) RemoveQuiet(RecordOf(*f));
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) RemoveParked(RecordOf(*f));
     }
     body.GetWorld()->DestroyBody(&body);
 }
@@ -672,9 +668,9 @@ void PhysicsScene2D::FindCollisions(std::vector<ContactPair2D>& pairs) const {
 
 void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) {
     // A trigger pair needs a rigid body on at least one side: colliders without one never
-    // meet, however they overlap (a head full of wool triggers stays quiet until the tool's
+    // meet, however they overlap (a crowd of static triggers stays parked until the tool's
     // kinematic contact area touches it). So only fixtures of moving bodies ask Box2D's tree
-    // and the quiet tree what their boxes touch, and the exact test, run from the trigger's
+    // and the parked tree what their boxes touch, and the exact test, run from the trigger's
     // side, decides. Two triggers each test the other: the pair counts if either says so.
     struct Found {
         int low, high;
@@ -691,20 +687,20 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) {
     };
     struct Query final : b2QueryCallback {
         const b2Fixture* mover = nullptr;
-        const b2DynamicTree* quiet = nullptr;
+        const b2DynamicTree* parked = nullptr;
         std::vector<b2Fixture*> touched;          // in the stepped world
-        std::vector<const Fixture*> quietTouched;  // in the quiet tree: all triggers
+        std::vector<const Fixture*> parkedTouched;  // in the parked tree: all triggers
         bool ReportFixture(b2Fixture* fixture) override {
             if (fixture->GetBody() != mover->GetBody()) touched.push_back(fixture);
             return true;
         }
         bool QueryCallback(int32 proxy) {
-            quietTouched.push_back(static_cast<const Fixture*>(quiet->GetUserData(proxy)));
+            parkedTouched.push_back(static_cast<const Fixture*>(parked->GetUserData(proxy)));
             return true;
         }
     } query;
-    query.quiet = quiet_.get();
-    b2Transform nowhere;  // a quiet shape is tested where it lies, with no pose of its own
+    query.parked = parkedTree_.get();
+    b2Transform nowhere;  // a parked shape is tested where it lies, with no pose of its own
     nowhere.SetIdentity();
     for (const Body* body : moving_) {
         for (b2Fixture* mover = body->body->GetFixtureList(); mover; mover = mover->GetNext()) {
@@ -714,12 +710,12 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) {
             const b2Transform& moverAt = mover->GetBody()->GetTransform();
             query.mover = mover;
             query.touched.clear();
-            query.quietTouched.clear();
+            query.parkedTouched.clear();
             b2AABB box = mover->GetAABB(0);
             box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
             box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
             world_->QueryAABB(&query, box);
-            quiet_->Query(&query, box);
+            parkedTree_->Query(&query, box);
             auto touches = [&](const b2Shape* otherShape, const b2Transform& otherAt, bool otherTrigger) {
                 return (entry.trigger && b2TestOverlap(&moverShape, 0, otherShape, 0, moverAt, otherAt)) ||
                        (otherTrigger && b2TestOverlap(otherShape, 0, &moverShape, 0, otherAt, moverAt));
@@ -728,7 +724,7 @@ void PhysicsScene2D::FindTriggers(std::vector<ContactPair2D>& pairs) {
                 const ColliderEntry& otherEntry = EntryOf(*other);
                 if (touches(other->GetShape(), other->GetBody()->GetTransform(), otherEntry.trigger)) add(entry, otherEntry);
             }
-            for (const Fixture* other : query.quietTouched) {
+            for (const Fixture* other : query.parkedTouched) {
                 const B2Shape otherShape(PlacedShapeOf(*other));
                 if (touches(otherShape.get(), nowhere, true)) add(entry, *other->entry);
             }

@@ -6,18 +6,19 @@
 //
 // Triggers are found by our own overlap test on the fixtures' boxes rather than by Box2D's
 // contacts, which exist only where a dynamic body takes part: a trigger pair needs a rigid
-// body, kinematic or dynamic, on at least one side, and then meets colliders without one (the
-// tool's kinematic contact area meets the wool's colliders); two colliders without a rigid
+// body, kinematic or dynamic, on at least one side, and then meets colliders without one (a
+// kinematic contact area meets static trigger colliders); two colliders without a rigid
 // body never meet, however they overlap. Solid collisions come from Box2D's contacts, so they
 // need a dynamic body.
-// A body without a rigid body whose colliders are all triggers (a piece of wool) is kept quiet:
+// A body without a rigid body whose colliders are all triggers is kept parked:
 // switched off in a second Box2D world that is never stepped, its fixtures' boxes in a tree of
 // our own that only moving bodies ask. Box2D would otherwise pair every such box that moves
-// with every box it overlaps, only to drop the pair, and in a dense head of wool that grows
+// with every box it overlaps, only to drop the pair, and in a dense crowd of them that grows
 // with the square of its pieces; and each step of its world walks every body in it, switched
-// off or not. Quiet bodies are always static, so moving one between the worlds carries only
+// off or not. Parked bodies are always static, so moving one between the worlds carries only
 // its pose and fixtures.
-// All layers meet all layers.
+// The rest states (a collider asleep, a body parked, a collider broken) are those of
+// engine/scene/README.md. All layers meet all layers.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,7 @@
 
 #include "engine/core/IdTable.h"
 #include "engine/core/ObjectPool.h"
+#include "engine/core/Prefetch.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/ContactPair2D.h"
 #include "engine/physics/Shape2D.h"
@@ -80,7 +82,7 @@ private:
         float angle = 0.0f;  // radians, counter-clockwise
         bool operator==(const Pose&) const = default;
     };
-    // One cache line: a moving head of wool brings thousands of these up to date each step.
+    // One cache line: a moving crowd of pieces brings thousands of these up to date each step.
     struct Body {
         Transform* transform = nullptr;  // the owner's
         // Null: static. Kept up to date by the owners pass, which runs whenever a rigid body
@@ -93,18 +95,19 @@ private:
         int id = 0;  // the owner's instance id
         int colliders = 0;  // the entries that belong to it
         std::uint8_t type = 0;  // the b2BodyType as set in Box2D (static)
-        bool quiet = false;  // in the quiet world
-        bool quietMoved = false;  // quiet, and `applied` changed when this step brought it up to date: its boxes follow in the shape pass
+        bool parked = false;  // in the parked world
+        bool parkedMoved = false;  // parked, and `applied` changed when this step brought it up to date: its boxes follow in the shape pass
         bool massChanged = false;
     };
+    static_assert(sizeof(Body) <= kCacheLine, "a body takes one cache line");
     struct ColliderEntry;
-    // A fixture with the shape it was built from: what a quiet circle's move and the trigger
+    // A fixture with the shape it was built from: what a parked circle's move and the trigger
     // search read of it comes first.
     struct Fixture {
         ColliderEntry* entry = nullptr;  // whose fixture it is
-        int quietProxy = -1;  // its box in quiet_ while its body is quiet
-        // While quiet, the shape's centre where it lies in the world: the trigger search tests
-        // a quiet circle from its record alone (the quiet world never hears of a pose).
+        int parkedProxy = -1;  // its box in parkedTree_ while its body is parked
+        // While parked, the shape's centre where it lies in the world: the trigger search tests
+        // a parked circle from its record alone (the parked world never hears of a pose).
         Vector2 placedCentre;
         Shape2D shape;  // as built, in its body's frame
         b2Fixture* fixture = nullptr;
@@ -119,13 +122,15 @@ private:
         int id = 0;
         float friction = 0.0f, bounciness = 0.0f;
         bool trigger = false;
-        bool inert = false;  // it said why it cannot take part (see problems_)
+        bool broken = false;  // it said why it cannot take part (see problems_)
     };
+    static_assert(sizeof(ColliderEntry) <= kCacheLine, "a collider's entry takes one cache line");
 
     // What the shape pass walks: a collider, and its entry only when the collider needs it.
     struct Watched {
         Collider2D* collider = nullptr;
         ColliderEntry* entry = nullptr;
+        std::size_t colliderBytes = 0;  // what the pass reads of the collider (checkedBytes)
     };
 
     void SyncOwners();
@@ -154,20 +159,20 @@ private:
     void BuildFixtures(ColliderEntry& entry, b2Body& body, std::span<const Shape2D> shapes);
     void DestroyFixtures(ColliderEntry& entry);
     void ApplyMass(Body& body);
-    void SyncQuietBodies();
-    void SyncQuiet(Body& body);
+    void SyncParkedBodies();
+    void SyncParked(Body& body);
     static ColliderEntry& EntryOf(const b2Fixture& fixture);
     // The entry's record of one of its fixtures.
     static Fixture& RecordOf(const b2Fixture& fixture);
-    void AddQuiet(Fixture& fixture, const Pose& pose);
-    void RemoveQuiet(Fixture& fixture);
-    void MoveQuiet(Fixture& fixture, const Pose& pose);
-    // Boxes a quiet fixture where its body lies at `pose`, keeping its placed centre.
-    static b2AABB PlaceQuiet(Fixture& fixture, const Pose& pose);
-    // A quiet fixture's shape where it lies in the world now.
+    void AddParked(Fixture& fixture, const Pose& pose);
+    void RemoveParked(Fixture& fixture);
+    void MoveParked(Fixture& fixture, const Pose& pose);
+    // Boxes a parked fixture where its body lies at `pose`, keeping its placed centre.
+    static b2AABB PlaceParked(Fixture& fixture, const Pose& pose);
+    // A parked fixture's shape where it lies in the world now.
     static Shape2D PlacedShapeOf(const Fixture& fixture);
-    // Moves the body into the stepped world (switched on) or the quiet one (switched off).
-    void MoveBody(Body& body, bool quiet);
+    // Moves the body into the stepped world (switched on) or the parked one (switched off).
+    void MoveBody(Body& body, bool parked);
     void DestroyBody(b2Body& body);
     void WriteBack(Body& body);
     void FindCollisions(std::vector<ContactPair2D>& pairs) const;
@@ -175,8 +180,8 @@ private:
     static Pose PoseOf(const Transform& transform);
 
     std::unique_ptr<b2World> world_;
-    std::unique_ptr<b2World> quietWorld_;   // never stepped: the quiet bodies
-    std::unique_ptr<b2DynamicTree> quiet_;  // the boxes of quiet bodies' fixtures
+    std::unique_ptr<b2World> parkedWorld_;   // never stepped: the parked bodies
+    std::unique_ptr<b2DynamicTree> parkedTree_;  // the boxes of parked bodies' fixtures
     IdTable<ColliderEntry> colliders_;              // by collider id: a stable order
     IdTable<Watched> watched_;                      // the same
     std::map<int, Ref<Rigidbody2D>> rigidbodies_;   // by rigid body id
@@ -187,13 +192,13 @@ private:
     std::vector<int> emptied_;    // bodies that lost their last collider since, by owner id
     std::vector<int> released_;   // bodies a rigid body moved as of the last owners pass, by owner id
     std::uint64_t step_ = 0;      // steps taken
-    std::vector<int> quietChecks_;  // bodies whose fixtures or type changed, by owner id: quiet or not?
+    std::vector<int> parkChecks_;  // bodies whose fixtures or type changed, by owner id: parked or not?
     // Owners change only when colliders or rigid bodies come or go, or objects are re-parented.
     bool ownersStale_ = true;
     const ObjectStore* store_ = nullptr;  // the colliders' world, whose re-parentings are counted
     std::uint64_t hierarchySeen_ = 0;     // its count as of the last owners pass
     std::vector<Shape2D> built_;          // this step's shapes of one collider, reused
-    std::unordered_map<int, std::string> problems_;  // what inert colliders said, by collider id
+    std::unordered_map<int, std::string> problems_;  // what broken colliders said, by collider id
 };
 
 }  // namespace engine

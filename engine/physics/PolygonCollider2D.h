@@ -13,6 +13,8 @@ public:
     // needs at least three corners and some area. The default is a unit square.
     std::vector<std::vector<Vector2>> paths{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
 
+    std::size_t checkedBytes() const override { return sizeof(*this); }
+
 protected:
     void BuildShapes(const ShapeFrame& frame, std::vector<Shape2D>& shapes, std::string& problem) const override;
     bool OwnFieldsAsBuilt() const override { return paths == built_; }

@@ -1,8 +1,5 @@
 #include "engine/prefs/PrefStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -10,6 +7,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/DataFile.h"
+#include "engine/core/DurableFile.h"
 
 namespace engine {
 
@@ -41,22 +39,33 @@ void PrefStore::Load() {
         Console::LogError("PlayerPrefs: the store " + file_ + " is damaged (" + error + "); starting empty");
         return;
     }
+    int dropped = 0;
+    // One line for each of the first few entries dropped, then one for how many more.
+    const auto drop = [this, &dropped](const std::string& key, const std::string& why) {
+        if (++dropped > kMaxDroppedLines) return;
+        const std::string shown = key.size() > kMaxKeyShown ? key.substr(0, kMaxKeyShown) + "..." : key;
+        Console::LogError("PlayerPrefs: '" + shown + "' in " + file_ + " " + why + "; dropped");
+    };
     for (const auto& [key, entry] : j->items()) {
-        if (!entry.is_object() || entry.size() != 1) continue;
-        const std::string kind = entry.begin().key();
-        const nlohmann::json& value = entry.begin().value();
+        const std::string kind = entry.is_object() && entry.size() == 1 ? entry.begin().key() : "";
+        const nlohmann::json& value = kind.empty() ? entry : entry.begin().value();
         const bool isInt = kind == "int" && value.is_number_integer();
         const bool isFloat = kind == "float" && value.is_number();
         if ((isInt && !IntFits(value)) || (isFloat && !FloatFits(value))) {
-            Console::LogError("PlayerPrefs: the " + kind + " '" + key + "' in " + file_ + " is out of range (" +
-                              value.dump() + "); dropped");
+            drop(key, "is an " + kind + " out of range (" + value.dump() + ")");
         } else if (isInt) {
             values_[key] = value.get<int>();
         } else if (isFloat) {
             values_[key] = value.get<float>();
         } else if (kind == "string" && value.is_string()) {
             values_[key] = value.get<std::string>();
+        } else {
+            drop(key, "is not an int, a float or a string as stored");
         }
+    }
+    if (dropped > kMaxDroppedLines) {
+        Console::LogError("PlayerPrefs: " + std::to_string(dropped - kMaxDroppedLines) + " more entries in " + file_ +
+                          " dropped");
     }
 }
 
@@ -75,31 +84,6 @@ void PrefStore::DeleteAll() {
     values_.clear();
 }
 
-static bool WriteDurably(const std::string& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0) {
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
-
-// After a rename the new name lives in the folder's own data: until the folder is flushed
-// too, a power cut can bring back the old name (or none).
-static bool FlushFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
-
 bool PrefStore::Save() {
     if (!dirty_) return true;
     nlohmann::json j = nlohmann::json::object();
@@ -108,17 +92,12 @@ bool PrefStore::Save() {
         if (auto* f = std::get_if<float>(&value)) j[key] = {{"float", *f}};
         if (auto* s = std::get_if<std::string>(&value)) j[key] = {{"string", *s}};
     }
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
-    std::filesystem::create_directories(folder, error);
-    const std::string temp = file_ + ".new";
-    if (!WriteDurably(temp, j.dump(1)) || std::rename(temp.c_str(), file_.c_str()) != 0) {
-        Console::LogError("PlayerPrefs: could not write " + file_);
-        std::remove(temp.c_str());
-        return false;
-    }
-    if (!FlushFolder(folder.empty() ? "." : folder.string())) {
-        Console::LogError("PlayerPrefs: wrote " + file_ + " but could not flush its folder to disk");
+    std::error_code made;
+    std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), made);
+    const std::string text = j.dump(1);
+    std::string error;
+    if (!DurableFile::Replace(file_, std::vector<std::uint8_t>(text.begin(), text.end()), error)) {
+        Console::LogError("PlayerPrefs: could not write " + file_ + " (" + error + ")");
         return false;
     }
     dirty_ = false;

@@ -1,10 +1,12 @@
 // The preference store: ints, floats and strings by key, kept in one JSON file in the
 // persistent data folder. Saving writes a new file, flushes it to disk, renames it over the
-// old one and flushes the folder, so a crash or a power cut at any moment leaves either the
-// old or the new store. Numbers the store's kinds cannot hold are dropped with a line. A damaged
-// file is reported and read as empty.
+// old one and flushes the folder (DurableFile), so a crash or a power cut at any moment leaves
+// either the old or the new store. Entries of no known kind and numbers the store's kinds
+// cannot hold are dropped with a line each (the first kMaxDroppedLines; one line counts the
+// rest). A damaged file is reported and read as empty.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <variant>
@@ -13,6 +15,9 @@ namespace engine {
 
 class PrefStore {
 public:
+    static constexpr int kMaxDroppedLines = 8;
+    static constexpr std::size_t kMaxKeyShown = 80;  // bytes of a dropped entry's key in its line
+
     explicit PrefStore(std::string file);
 
     using Value = std::variant<int, float, std::string>;

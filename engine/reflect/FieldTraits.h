@@ -9,7 +9,7 @@
 //   enums                         the name listed with ENGINE_ENUM_NAMES, or the number
 //   std::vector<T>                [ ... ]
 //   Ref<GameObject> / Ref<C>      "Top/Child/Grandchild" (a path in the same file) or
-//                                 {"template": "Prefabs/Tuft"} (a template's root), or null
+//                                 {"template": "Prefabs/Ball"} (a template's root), or null
 //   std::shared_ptr<Resource>     "Path/Without/Extension" in the resources folder, or null
 // Other types specialise FieldTraits beside their definition.
 #pragma once

@@ -69,7 +69,7 @@ private:
     void CloseGaps();
 
     std::vector<Camera*> cameras_;      // in the order they were enabled
-    // Likewise; ties in the draw order keep it. Renderers come and go by the thousand as wool
+    // Likewise; ties in the draw order keep it. Renderers come and go by the thousand as pieces
     // is cut and regrown, so each knows its place here and neither costs a search: one that
     // leaves empties its place, and the gaps are closed (the order kept) before drawing, or
     // once half the list is gaps.

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Prefetch.h"
 #include "engine/reflect/OperationArg.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
@@ -94,7 +95,7 @@ public:
     // The per-frame passes a component takes part in: those whose call its type overrides,
     // so that the world need not visit every component to call empty functions. The contact
     // pass is the physics step's calls above: an object whose components take no part in it
-    // (a piece of wool the tool touches) is told nothing.
+    // (a piece a trigger area touches) is told nothing.
     enum Pass : std::uint8_t {
         kUpdatePass = 1,
         kLateUpdatePass = 2,
@@ -122,7 +123,7 @@ private:
     void WakeNow();
 
     // One cache line with the object's header: what a frame's pass reads of a component it
-    // visits, so that it need not read the game object too (a head of wool has thousands).
+    // visits, so that it need not read the game object too (a scene may hold thousands).
     std::uint8_t passes_ = kAllPasses;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -132,11 +133,12 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable sent and no OnDisable since
     bool destroyNotified_ = false;
-    bool resting_ = false;  // off the world's passes until its OnEnable (see World)
+    bool parked_ = false;  // off the world's passes until its OnEnable (see World)
     bool asleep_ = false;   // skipped by the world's passes until woken (see Sleep)
     int wakeIndex_ = -1;   // place in the world's tick order
     int startIndex_ = -1;  // place among the world's components waiting for their Start
 };
+static_assert(sizeof(Component) == kCacheLine, "a component's own fields share one cache line with the object's header");
 
 }  // namespace engine
 

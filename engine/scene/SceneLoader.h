@@ -8,7 +8,7 @@
 //    "components": [{"type": "SpriteRenderer", "enabled": true, "<field>": <value>, ...}],
 //    "children": [ <object>, ... ]}
 // or an instance of a template with its own placement and field overrides:
-//   {"template": "Prefabs/Tuft", "name": "...", "position": [...],
+//   {"template": "Prefabs/Ball", "name": "...", "position": [...],
 //    "set": {"SpriteRenderer": {"color": "#ff0000"}, "Child/Path:Type": {...}},
 //    "components": [...], "children": [...]}
 // Field values follow FieldTraits.h. Bad values give one console line naming the file, the

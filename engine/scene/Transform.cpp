@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineParts.h"
 #include "engine/core/Console.h"
+#include "engine/core/Layout.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -115,6 +116,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::Moved() {
+    ENGINE_ASSERT_LAYOUT(offsetof(Transform, worldStale_) >= kCacheLine &&
+                             offsetof(Transform, children_) + sizeof(Children) <= 2 * kCacheLine,
+                         "what marking reads lies in the line after the component's own");
     if (worldStale_ && inverseStale_) return;
     worldStale_ = inverseStale_ = true;
     ++moves_;
@@ -147,7 +151,7 @@ void Transform::Place() const {
 }
 
 // A setter that writes what was there already keeps the world placements below it: code
-// that sets the same pose every frame (wool at rest) does not make them be worked out again.
+// that sets the same pose every frame (a piece at rest) does not make them be worked out again.
 template <class Value> void Transform::Assign(Value& field, Value value) {
     const bool same = value == field;
     field = value;

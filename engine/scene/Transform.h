@@ -101,12 +101,12 @@ private:
     // The world placement below is as of the last read. A stale transform has only stale
     // descendants (each flag on its own), so marking stops where it finds one already stale.
     // What marking reads lies in the line after the component's own, up to the children:
-    // a hidden piece of wool below a moving one is marked and read no further. Everything up
+    // a hidden piece below a moving one is marked and read no further. Everything up
     // to the inverse placement is read or written whenever the placement is (see Prefetch).
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
     // A component of this object that sleeps until the placement changes, and whether others
-    // do too (then the object's components are all asked): a piece of wool has one.
+    // do too (then the object's components are all asked): a piece in a chain has one.
     bool moreSleepers_ = false;
     std::uint64_t moves_ = 0;
     Component* sleeper_ = nullptr;
@@ -123,5 +123,6 @@ private:
     // cache lines, and the pool's slots keep each on its own four.
     mutable std::unique_ptr<Affine3> worldToLocal_;
 };
+static_assert(sizeof(Transform) <= 4 * kCacheLine, "a transform takes four cache lines");
 
 }  // namespace engine

@@ -85,8 +85,8 @@ void World::ComponentAdded(Component& c) {
 void World::SendOnEnable(Component& c) {
     c.enableNotified_ = true;
     c.WakeUp();
-    if (c.resting_) {
-        c.resting_ = false;
+    if (c.parked_) {
+        c.parked_ = false;
         rejoining_.push_back(c.wakeIndex_);
     }
     c.OnEnable();
@@ -150,7 +150,7 @@ void World::RunStarts() {
 }
 
 void World::Enlist(int index) {
-    if (awake_[static_cast<std::size_t>(index)]->resting_) return;
+    if (awake_[static_cast<std::size_t>(index)]->parked_) return;
     const std::uint8_t passes = awake_[static_cast<std::size_t>(index)]->passes();
     for (const auto& [pass, bit] : Passes()) {
         if (passes & bit) pass->push_back(index);
@@ -165,10 +165,10 @@ std::array<std::pair<std::vector<int>*, std::uint8_t>, 4> World::Passes() {
 }
 
 // The same over one pass's members.
-// A pass over a great many components (a head of wool) waits on memory for each one once
+// A pass over a great many components waits on memory for each one once
 // they outgrow the caches. So each component is asked for well before its turn, with the
 // fields its type declares first (where a type visited in numbers keeps what its call
-// reads). Its transform is not: in a chain of wool the parent's move marks it, and so brings
+// reads). Its transform is not: in a chain of pieces the parent's move marks it, and so brings
 // it in, before its turn; asking for it as well made the pass slower.
 template <class Fn> void World::Visit(const std::vector<int>& pass, bool startedOnly, Fn&& fn) {
     constexpr std::size_t kComponentAhead = 8;
@@ -185,22 +185,22 @@ template <class Fn> void World::Visit(const std::vector<int>& pass, bool started
         if (!c || !(c->started_ || !startedOnly)) continue;
         if (Ticks(*c)) {
             fn(*c);
-        } else if (!c->enableNotified_ && c->IsAlive() && !c->resting_) {
-            c->resting_ = true;
-            restingFound_.push_back(pass[i]);
+        } else if (!c->enableNotified_ && c->IsAlive() && !c->parked_) {
+            c->parked_ = true;
+            parkedFound_.push_back(pass[i]);
         }
     }
-    if (!restingFound_.empty()) DropResting();
+    if (!parkedFound_.empty()) DropParked();
 }
 
 // Only the components this pass found are read again, not every one the passes list: those
 // found before left at once. One enabled again since stays.
-void World::DropResting() {
-    std::vector<int> found = std::move(restingFound_);
-    restingFound_.clear();
+void World::DropParked() {
+    std::vector<int> found = std::move(parkedFound_);
+    parkedFound_.clear();
     std::erase_if(found, [this](int index) {
         const Component* c = awake_[static_cast<std::size_t>(index)];
-        return !c || !c->resting_;
+        return !c || !c->parked_;
     });
     // A pass and the found are both in wake order, so one walk along each drops them.
     for (const auto& [pass, bit] : Passes()) {
@@ -223,10 +223,10 @@ void World::Rejoin() {
         const auto old = static_cast<std::ptrdiff_t>(pass->size());
         for (const int index : back) {
             const Component* c = awake_[static_cast<std::size_t>(index)];
-            if (c && !c->resting_ && (c->passes() & bit)) pass->push_back(index);
+            if (c && !c->parked_ && (c->passes() & bit)) pass->push_back(index);
         }
         std::inplace_merge(pass->begin(), pass->begin() + old, pass->end());
-        // One found resting and enabled again within the same pass never left it.
+        // One found to park and enabled again within the same pass never left it.
         pass->erase(std::unique(pass->begin(), pass->end()), pass->end());
     }
 }
@@ -278,7 +278,7 @@ void World::FlushDestroyed(double now) {
     std::erase(awake_, nullptr);
     asleep_.resize(awake_.size());
     for (const auto& [pass, bit] : Passes()) pass->clear();
-    rejoining_.clear();  // every component not resting is listed again below
+    rejoining_.clear();  // every component not parked is listed again below
     for (std::size_t i = 0; i < awake_.size(); ++i) {
         awake_[i]->wakeIndex_ = static_cast<int>(i);
         asleep_[i] = awake_[i]->asleep_ ? 1 : 0;

@@ -1,7 +1,8 @@
 // The running world: the live objects and the life cycle of their components. It calls
 // Awake/OnEnable when objects become active, OnDisable when they stop being active, ticks
 // the started components in the order they woke, and carries out destruction at the end
-// of the frame.
+// of the frame. What a pass reads, and the states a component rests in (asleep, parked),
+// are on one page: engine/scene/README.md.
 #pragma once
 
 #include <array>
@@ -74,9 +75,9 @@ private:
     void Enlist(int index);
     void SendOnEnable(Component& c);
     // Brings the passes up to date with the components that came back since, and with those
-    // found resting.
+    // found parked.
     void Rejoin();
-    void DropResting();
+    void DropParked();
     // Whether a woken component ticks now.
     static bool Ticks(const Component& c);
     // Each pass's list with the bit of Component::passes() that puts a component on it.
@@ -87,12 +88,12 @@ private:
     std::vector<Component*> awake_;  // woken components, in wake order; nulls are swept
     std::size_t holes_ = 0;           // nulls in awake_ since the last sweep
     // Places in awake_ of the components each pass calls, in wake order. A component that a
-    // pass finds switched off (or on an inactive object) rests: it leaves every pass until
-    // its next OnEnable, so that a head of wool with thousands of pieces switched off or
-    // hidden does not visit each of them every frame. It comes back at the next pass.
+    // pass finds switched off (or on an inactive object) is parked: it leaves every pass until
+    // its next OnEnable, so that thousands of pieces switched off or hidden do not cost
+    // a visit each every frame. It comes back at the next pass.
     std::vector<int> updaters_, lateUpdaters_, fixedUpdaters_, guiDrawers_;
-    std::vector<int> rejoining_;  // places of rested components enabled since
-    std::vector<int> restingFound_;  // places of the components the pass under way found resting, in order
+    std::vector<int> rejoining_;  // places of parked components enabled since
+    std::vector<int> parkedFound_;  // places of the components the pass under way found to park, in order
     // By place in awake_, whether the component sleeps: a pass asks here, in a few bytes per
     // component, before it reads the component itself.
     std::vector<std::uint8_t> asleep_;

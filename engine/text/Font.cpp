@@ -78,7 +78,16 @@ TTF_Font* Font::AtSize(int size) const {
     return handle;
 }
 
+std::string_view Font::Bounded(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    // A byte 10xxxxxx continues a character: step back to the start of the one cut through.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 std::shared_ptr<Texture> Font::Render(std::string_view text, int size, int wrapWidth, TextAlignment alignment) const {
+    text = Bounded(text);
     TTF_Font* handle = AtSize(size);
     if (!handle || text.empty()) return nullptr;
     const std::string utf8(text);
@@ -93,6 +102,7 @@ std::shared_ptr<Texture> Font::Render(std::string_view text, int size, int wrapW
 }
 
 Vector2 Font::Measure(std::string_view text, int size) const {
+    text = Bounded(text);
     TTF_Font* handle = AtSize(size);
     if (!handle) return {};
     float widest = 0.0f;

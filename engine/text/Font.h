@@ -29,8 +29,16 @@ public:
 
     std::string name;
 
+    // Longest text drawn or measured, in bytes: several paragraphs, far above any label the
+    // game shows. Shaping and wrapping take time growing faster than the text, so longer text
+    // is cut at the last whole character within the bound.
+    static constexpr std::size_t kMaxTextBytes = 4096;
+    // The text, cut to at most maxBytes without splitting a UTF-8 character.
+    static std::string_view Bounded(std::string_view text, std::size_t maxBytes = kMaxTextBytes);
+
     // The text drawn at `size` pixels, split at line feeds and, when `wrapWidth` > 0, wrapped
-    // at word boundaries to that many pixels; lines are aligned within the widest. Empty
+    // at word boundaries to that many pixels; lines are aligned within the widest; only the
+    // Bounded part of the text is drawn (and measured, below). Empty
     // text, or text the font cannot draw, gives null.
     std::shared_ptr<Texture> Render(std::string_view text, int size, int wrapWidth, TextAlignment alignment) const;
     // The size in pixels of the unwrapped text (the widest line by the lines' height).

@@ -6,7 +6,9 @@
 
 #include "engine/application/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/DurableFile.h"
 #include "engine/native/PhotoGallery.h"
+#include "engine/native/ShareSheet.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -15,7 +17,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/barber/AvatarSelector.h"
 #include "game/barber/CaptureManager.h"
-#include "game/barber/PictureFile.h"
+#include "game/barber/PictureAlbum.h"
 #include "game/shell/base/GalleryManager.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/base/Global.h"
@@ -91,6 +93,20 @@ void BarberManager::Awake() {
     RegisterSingleton(sInst, *this);
     defaultScreenshotLocation = engine::Application::persistentDataPath() + "/" + kScreenshotName;
     engine::Console::Log("defaultScreenshotLocation " + defaultScreenshotLocation);
+    RemoveUnfinishedSaves();
+}
+
+// A save cut short (the game killed, the power gone) leaves a hidden partial file beside the
+// picture it was writing; the pictures themselves are whole or absent.
+void BarberManager::RemoveUnfinishedSaves() {
+    const std::string folders[] = {engine::Application::persistentDataPath() + KLP_PATH,
+                                   engine::PhotoGallery::AlbumFolder(engine::Application::productName()),
+                                   engine::ShareSheet::Folder()};
+    int removed = 0;
+    for (const std::string& folder : folders) removed += engine::DurableFile::RemoveLeftovers(folder);
+    if (removed > 0) {
+        engine::Console::Log("BarberManager: removed " + std::to_string(removed) + " partial files of unfinished saves");
+    }
 }
 
 void BarberManager::Update() {
@@ -239,6 +255,10 @@ engine::Rect BarberManager::CaptureRect(int screenWidth, int screenHeight, float
     return {x, y, static_cast<float>(w), static_cast<float>(h)};
 }
 
+std::string BarberManager::PictureFolder() {
+    return (std::filesystem::path(engine::Application::persistentDataPath()) / KLP_PATH).string();
+}
+
 std::string BarberManager::DatedFileName(const std::tm& local) {
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
@@ -251,8 +271,10 @@ void BarberManager::SavePicture() {
         CaptureRect(engine::Screen::width(), engine::Screen::height(), topClip, bottomClip, aspectRatio);
     const std::string fileName = DatedFileName(LocalTimeNow());
     engine::Ref<BarberManager> self = this;
-    auto completion = [self, fileName](const std::string&) {
+    auto completion = [self](const std::string& written) {
         if (!self) return;
+        // The gallery copy takes the name the data folder's picture got, suffix and all.
+        const std::string fileName = std::filesystem::path(written).filename().string();
         self->SavedPicture();
         const GalleryManager* gallery = GalleryManager::sInst;
         if (!gallery || !gallery->currentImage) return;
@@ -280,26 +302,37 @@ engine::Routine BarberManager::saveScreenshotToSDCard(std::function<void(const s
     co_await engine::WaitForEndOfFrame{};
     const std::string path =
         (std::filesystem::path(engine::Application::persistentDataPath() + savepath) / filename).string();
-    if (!CaptureAndWrite(clipper, path, backupLocation)) {
+    const std::string written = CaptureAndWrite(clipper, path, backupLocation);
+    if (written.empty()) {
         RestoreControls();
         co_return;
     }
     co_await engine::WaitForEndOfFrame{};
     co_await engine::WaitForEndOfFrame{};
-    completion(path);
+    completion(written);
 }
 
-bool BarberManager::CaptureAndWrite(engine::Rect clipper, const std::string& path, const std::string& backupLocation) {
+std::string BarberManager::CaptureAndWrite(engine::Rect clipper, const std::string& path,
+                                           const std::string& backupLocation) {
     GetCaptureArea(clipper);
     const GalleryManager* gallery = GalleryManager::sInst;
     const std::vector<std::uint8_t> png =
         gallery && gallery->currentImage ? gallery->currentImage->EncodeToPNG() : std::vector<std::uint8_t>{};
     std::string error = png.empty() ? "the picture could not be captured" : "";
-    bool written = !png.empty() && PictureFile::Write(path, png, error);
-    if (written && !backupLocation.empty()) written = PictureFile::Write(backupLocation, png, error);
+    const std::filesystem::path dated(path);
+    std::string written =
+        png.empty() ? "" : engine::DurableFile::WriteNew(dated.parent_path().string(), dated.filename().string(), png, error);
+    if (!written.empty() && !backupLocation.empty() && !engine::DurableFile::Replace(backupLocation, png, error)) {
+        written.clear();
+    }
+    if (!written.empty()) {
+        const std::filesystem::path saved(written);
+        PictureAlbum::WriteThumbnail(saved.parent_path().string(), saved.filename().string(), gallery->currentImage->image());
+    }
     // Success is what the writes said: a folder standing where the picture should go exists too.
-    Global::DebugLog("Saving to SD success: " + std::string(written ? "True" : "False") + "  Path: " + path);
-    if (!written) engine::Console::LogError("BarberManager: the picture was not saved: " + error);
+    Global::DebugLog("Saving to SD success: " + std::string(written.empty() ? "False" : "True") + "  Path: " +
+                     (written.empty() ? path : written));
+    if (written.empty()) engine::Console::LogError("BarberManager: the picture was not saved: " + error);
     return written;
 }
 

@@ -6,9 +6,10 @@
 // a dated PNG and as the fixed latest picture in the data folder, shows the single-picture
 // page with a flash and puts a copy in the player's photo gallery.
 // Leans on the avatar selector, the hair and tool managers, the capture page's photo, the
-// navigator and the gallery page. Files are written whole or not at all (PictureFile): a
+// navigator and the gallery page. Files are written whole or not at all (DurableFile), and a
+// dated picture never replaces another (two saves in one second: the second gets " (2)"): a
 // failed save leaves earlier pictures as they were, says so in one line and gives the
-// controls back.
+// controls back. At creation it removes what saves cut short left behind.
 #pragma once
 
 #include <ctime>
@@ -69,9 +70,13 @@ public:
     void SavedPicture();
     void SaveImageToGalleryFinished(bool saved, const std::string& error) const;
     // The heart of a save, once the frame is drawn: the rectangle into the gallery page's
-    // picture, its PNG written to `path` and to `backupLocation` (unless empty). False, with
-    // one line, when a file could not be written; earlier files stay as they were.
-    bool CaptureAndWrite(engine::Rect clipper, const std::string& path, const std::string& backupLocation);
+    // picture, its PNG written as a new file named after `path` (a taken name gets a suffix)
+    // and over `backupLocation` (unless empty). The new file's path; empty, with one line,
+    // when a file could not be written; earlier files stay as they were.
+    std::string CaptureAndWrite(engine::Rect clipper, const std::string& path, const std::string& backupLocation);
+    // Removes the partial files of saves cut short, in the data folder, the gallery's album
+    // and the shared folder (one line when there were any).
+    static void RemoveUnfinishedSaves();
     // The save over four frames: capture and both files at the end of the first.
     engine::Routine saveScreenshotToSDCard(std::function<void(const std::string&)> completion, engine::Rect clipper,
                                            std::string savepath, std::string filename, std::string backupLocation);
@@ -84,6 +89,8 @@ public:
     static std::string DatedFileName(const std::tm& local);
     // The texture scale x (and offset ((1 - x) / 2, 0)) that frames a photo on a face.
     static float FaceScaleX(int photoWidth, int photoHeight, float faceWidthShare);
+    // The folder the dated pictures are saved in.
+    static std::string PictureFolder();
 
 private:
     static constexpr const char* KLP_FILENAME = "KLP";

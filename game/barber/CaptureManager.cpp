@@ -5,12 +5,12 @@
 #include "engine/application/Application.h"
 #include "engine/camera/WebCamTexture.h"
 #include "engine/core/Console.h"
+#include "engine/core/DurableFile.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "game/barber/DeviceCamera.h"
-#include "game/barber/PictureFile.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/base/Global.h"
 #include "game/shell/flow/NavigationManager.h"
@@ -156,7 +156,7 @@ void CaptureManager::GetRotatedImage(std::span<const engine::Color32> pixels, in
 
 bool CaptureManager::WritePNG(const engine::Texture& srcTex, const std::string& filename) {
     std::string error;
-    if (!PictureFile::Write(filename, srcTex.EncodeToPNG(), error)) {
+    if (!engine::DurableFile::Replace(filename, srcTex.EncodeToPNG(), error)) {
         engine::Console::LogError("CaptureManager.WritePNG: " + error);
         return false;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Console.h"
+#include "engine/core/Layout.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/TypeDescription.h"
@@ -145,6 +146,9 @@ void Folicle::AddWobble(float amount) {
 // Only the root's target sways; the rest of the chain follows through positions and combing.
 // A still follicle sleeps until a touch adds wobble.
 void Folicle::WobbleUpdate() {
+    ENGINE_ASSERT_LAYOUT(offsetof(Folicle, folicleWobble) >= engine::kCacheLine &&
+                             offsetof(Folicle, tufts) + sizeof(tufts) <= 2 * engine::kCacheLine,
+                         "what Update reads of a follicle lies in the line after the component's own");
     if (folicleWobble <= 0.0f || tufts.empty()) {
         Sleep();
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Layout.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -101,6 +102,9 @@ void Tuft::ResetTuft() {
 }
 
 void Tuft::Update() {
+    ENGINE_ASSERT_LAYOUT(offsetof(Tuft, currentAngle_) >= engine::kCacheLine &&
+                             offsetof(Tuft, angle) + sizeof(angle) <= 2 * engine::kCacheLine,
+                         "what Update reads of a tuft lies in the line after the component's own");
     if (falling) {
         Fall();
         return;

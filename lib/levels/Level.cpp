@@ -1,6 +1,8 @@
 #include "lib/levels/Level.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -53,6 +55,7 @@ void Level::SetTime(float value) {
 }
 
 void Level::SetStars(int value) {
+    value = std::min(value, kMaxStars);
     if (value <= stars_) return;
     stars_ = value;
     dirty_ = true;
@@ -89,8 +92,8 @@ void Level::WriteKeys() {
     dirty_ = false;
 }
 
-// A key of the wrong kind, a flag other than 0 or 1, a negative count or a time that is not
-// a positive number makes the whole record read as absent (one line): it keeps its first
+// A key of the wrong kind, a flag other than 0 or 1, a negative count, more than kMaxStars
+// stars or a time that is not a positive number makes the whole record read as absent (one line): it keeps its first
 // values and stays changed, so the next save writes it whole again.
 void Level::LoadFromStorebox() {
     const engine::PrefStore& store = engine::Engine::Current().prefs();
@@ -103,13 +106,13 @@ void Level::LoadFromStorebox() {
         const int* i = v ? std::get_if<int>(v) : nullptr;
         return !v || (i && (*i == 0 || *i == 1));
     };
-    const auto count = [](const engine::PrefStore::Value* v) {
+    const auto count = [](const engine::PrefStore::Value* v, int most) {
         const int* i = v ? std::get_if<int>(v) : nullptr;
-        return !v || (i && *i >= 0);
+        return !v || (i && *i >= 0 && *i <= most);
     };
     const float* seconds = time ? std::get_if<float>(time) : nullptr;
     const bool timeGood = !time || (seconds && *seconds > 0.0f && !std::isnan(*seconds));
-    if (!flag(locked) || !flag(completed) || !count(score) || !count(stars) || !timeGood) {
+    if (!flag(locked) || !flag(completed) || !count(score, std::numeric_limits<int>::max()) || !count(stars, kMaxStars) || !timeGood) {
         DevLog::Log("Levels: Damaged record of '" + id + "' in the store, read as absent");
         return;
     }

@@ -41,7 +41,10 @@ public:
     void SetTime(float value);  // seconds; kept only when lower
     bool timeIsSet() const { return time_ != kTimeNotSet; }
     int stars() const { return stars_; }
-    void SetStars(int value);   // kept only when higher
+    void SetStars(int value);   // kept only when higher; at most kMaxStars
+    // Most stars a level holds: far above any game's three or five, and small enough that a
+    // row of them drawn or printed stays a row.
+    static constexpr int kMaxStars = 100;
     bool isFinalLevel() const;
     bool dirty() const { return dirty_; }
     // Unlocks without the completion rules (the unlock-ahead walk and the cheat).

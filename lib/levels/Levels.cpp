@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/ServiceResets.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -36,11 +37,13 @@ std::string Row(const Level& level, int idWidth) {
            " | " + Strings::PadRightAligned(time, kTimeColumn);
 }
 
+// Summed wide and held at the largest int: a few levels of best scores near the top of the
+// range would overflow an int.
 template <class Value>
 int Count(Value value) {
-    int total = 0;
+    long long total = 0;
     for (const auto& level : Levels::all()) total += value(*level);
-    return total;
+    return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
 }
 }  // namespace
 

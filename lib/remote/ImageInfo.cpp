@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/application/Application.h"
+#include "engine/core/DurableFile.h"
 #include "engine/image/ImageFile.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Texture.h"
@@ -15,7 +16,6 @@
 #include "lib/diagnostics/build/Build.h"
 #include "lib/diagnostics/log/DevLog.h"
 #include "lib/events/Events.h"
-#include "lib/remote/DataFolderPath.h"
 #include "lib/remote/Images.h"
 #include "lib/remote/Textures.h"
 
@@ -24,29 +24,6 @@ namespace lib {
 namespace {
 constexpr const char* kDownloadedPrefix = "ImageInfo_isDownloaded_";
 
-// Writes the bytes to a new file beside `path`, then renames it over `path`: readers see the
-// old file or the whole new one, never a part.
-bool WriteReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string* why) {
-    const std::filesystem::path temporary = path.string() + ".part" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (out) out.close();
-        if (!out) {
-            *why = std::strerror(errno);
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        *why = error.message();
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
 }  // namespace
 
 ImageInfo::ImageInfo(std::string id_, std::string url_, bool persistentDataOnly, bool highPriority_,
@@ -112,7 +89,7 @@ void ImageInfo::OnUpdate() {
     if (!www->error().empty()) return Fail("Images: Failed to download " + DownloadAddress() + ": " + www->error());
 
     std::string why;
-    const auto path = DataFolderPath::Inside(engine::Application::persistentDataPath(), id, &why);
+    const auto path = Images::StoredPath(id, &why);
     if (!path) return Fail("Images: Cannot create path from " + id + " (" + why + ")");
     std::optional<engine::Image> picture = engine::ImageFile::Decode(www->bytes(), &why);
     if (!picture) return Fail("Images: Cannot decode downloaded file " + DownloadAddress());
@@ -120,7 +97,8 @@ void ImageInfo::OnUpdate() {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return Fail("Images: Failed to create directory " + folder.string() + " (" + error.message() + ")");
-    if (!WriteReplacing(*path, www->bytes(), &why)) {
+    const std::span<const std::uint8_t> bytes = www->bytes();
+    if (!engine::DurableFile::Replace(path->string(), {bytes.begin(), bytes.end()}, why)) {
         return Fail("Images: Failed to save to " + path->string() + " (" + why + ")");
     }
     www.reset();
@@ -144,7 +122,15 @@ void ImageInfo::LoadImage(Handler onComplete, Handler onError) {
             if (const auto living = alive.lock(); living && *living) OnLoaded(std::move(result));
         };
         if (isStreamingAsset) Textures::LoadFromStreamingAssets(id, loaded);
-        if (isDownloaded()) Textures::LoadFromPersistentStorage(id, loaded);
+        if (isDownloaded()) {
+            std::string why;
+            if (const auto path = Images::StoredPath(id, &why)) {
+                Textures::LoadFromFilepath(path->string(), loaded);
+            } else {  // a link put in its way since the id was registered
+                DevLog::Log("Images: Could not load " + id + " (" + why + ")");
+                loaded(nullptr);
+            }
+        }
         return;
     }
     if (isMissing) return;

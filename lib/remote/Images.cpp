@@ -41,6 +41,10 @@ std::string Images::Conform(const std::string& id) {
     return conformed;
 }
 
+std::optional<std::filesystem::path> Images::StoredPath(const std::string& id, std::string* why) {
+    return DataFolderPath::Inside(std::filesystem::path(engine::Application::persistentDataPath()) / kFolderName, id, why);
+}
+
 ImageInfo* Images::Add(const std::string& rawId, bool silent, const char* operation, const std::string& url,
                        bool persistentDataOnly, bool highPriority, bool delayedDownload) {
     const std::string id = Conform(rawId);
@@ -49,7 +53,7 @@ ImageInfo* Images::Add(const std::string& rawId, bool silent, const char* operat
         return nullptr;
     }
     std::string why;
-    if (!DataFolderPath::Inside(engine::Application::persistentDataPath(), id, &why)) {
+    if (!StoredPath(id, &why)) {
         DevLog::Log(std::string("Images.") + operation + ": Refused ID " + id + " (" + why + ")");
         return nullptr;
     }

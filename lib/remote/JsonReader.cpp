@@ -1,25 +1,20 @@
 #include "lib/remote/JsonReader.h"
 
+#include "engine/core/DataFile.h"
+
 namespace lib {
 
-namespace {
-struct TooDeep {};
-}  // namespace
-
 std::optional<nlohmann::json> JsonReader::Parse(std::string_view text, std::string* error) {
-    const nlohmann::json::parser_callback_t limitDepth = [](int depth, nlohmann::json::parse_event_t event,
-                                                            nlohmann::json&) {
-        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                           event == nlohmann::json::parse_event_t::array_start;
-        if (opens && depth >= kMaxDepth) throw TooDeep{};
-        return true;
-    };
+    // Measured before the parse, which then runs without a callback: the library calls one at
+    // every value and walks a container again as it closes, slow beyond use on long lists.
+    if (!engine::DataFile::NestsWithin(text, kMaxDepth)) {
+        if (error) *error = "nested more than " + std::to_string(kMaxDepth) + " levels deep";
+        return std::nullopt;
+    }
     try {
-        return nlohmann::json::parse(text.begin(), text.end(), limitDepth);
+        return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& failure) {
         if (error) *error = failure.what();
-    } catch (const TooDeep&) {
-        if (error) *error = "nested more than " + std::to_string(kMaxDepth) + " levels deep";
     }
     return std::nullopt;
 }

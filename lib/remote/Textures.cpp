@@ -1,10 +1,13 @@
 #include "lib/remote/Textures.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/application/Application.h"
 #include "engine/core/ServiceResets.h"
 #include "engine/image/ImageFile.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "lib/diagnostics/build/Build.h"
 #include "lib/diagnostics/log/DevLog.h"
@@ -95,6 +98,48 @@ std::shared_ptr<engine::Texture> Textures::LoadFromFilepath(const std::string& f
     auto texture = std::make_shared<engine::Texture>(std::move(*image));
     Complete(onComplete, texture);
     return texture;
+}
+
+// The cameras draw one after another into a temporary target of the asked size, each given
+// its own target back at once; the picture is read from that target, made opaque, and only
+// then is the target that was active before made active again.
+std::shared_ptr<engine::Texture> Textures::RenderCamerasToPNG(const std::string& path,
+                                                              const std::vector<engine::Camera*>& cameras, int width,
+                                                              int height, int bitDepth, int antialias) {
+    (void)bitDepth;  // the renderer draws in order, with no depth buffer to size
+    (void)antialias; // nor samples to take per pixel
+    if (width < 1 || height < 1 || width > kMaxRenderSide || height > kMaxRenderSide) {
+        DevLog::Log("Textures.RenderCamerasToPNG: Size " + std::to_string(width) + " x " + std::to_string(height) +
+                    " is outside 1.." + std::to_string(kMaxRenderSide) + "; nothing rendered");
+        return nullptr;
+    }
+    engine::RenderTexture* before = engine::RenderTexture::active();
+    const auto target = std::make_shared<engine::RenderTexture>(width, height);
+    engine::RenderTexture::SetActive(target.get());
+    for (engine::Camera* camera : cameras) {
+        if (camera == nullptr) continue;
+        std::shared_ptr<engine::RenderTexture> own = std::exchange(camera->targetTexture, target);
+        camera->Render();
+        camera->targetTexture = std::move(own);
+    }
+    auto picture = std::make_shared<engine::Texture>(width, height, engine::PixelFormat::RGBA32);
+    const bool read = picture->ReadPixels({0, 0, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+    target->DiscardContents();
+    engine::RenderTexture::SetActive(before);
+    if (!read) {
+        DevLog::Log("Textures.RenderCamerasToPNG: Nothing can render here; no picture");
+        return nullptr;
+    }
+    std::vector<engine::Color32> pixels = picture->GetPixels32();
+    for (engine::Color32& pixel : pixels) pixel.a = 255;
+    picture->SetPixels32(pixels);
+    picture->Apply();
+    std::string error;
+    if (!path.empty() && !engine::ImageFile::WriteBytes(path, picture->EncodeToPNG(), &error)) {
+        DevLog::Log("Textures.RenderCamerasToPNG: Could not write " + path + " (" + error + ")");
+        return nullptr;
+    }
+    return picture;
 }
 
 void Textures::Reset() {

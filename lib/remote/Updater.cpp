@@ -27,13 +27,15 @@ constexpr float kSecondsPerMinute = 60.0f;
 }  // namespace
 
 Updater::Updater(std::string id, std::string updateURL_, std::string defaultJSON, DataParsed onDataParsed,
-                 bool addCacheBuster_, std::optional<std::string> postData_, bool silent_, DataFailed onDataFailed)
+                 bool addCacheBuster_, std::optional<std::string> postData_, bool silent_, DataFailed onDataFailed,
+                 DataCheck checkData)
     : postData(std::move(postData_)),
       silent(silent_),
       addCacheBuster(addCacheBuster_),
       updateURL(std::move(updateURL_)),
       OnDataParsed(std::move(onDataParsed)),
       OnDataFailed(std::move(onDataFailed)),
+      CheckData(std::move(checkData)),
       safeJSON(std::move(defaultJSON)),
       id_(std::move(id)),
       tick_(Callback<>::Of<&Updater::OnUpdate>(this, "OnUpdate")),
@@ -69,6 +71,14 @@ std::string Updater::CacheKey() const { return kCachePrefix + id_; }
 
 void Updater::Log(const std::string& text) const {
     if (!silent) DevLog::Log("Updater(" + id_ + text);
+}
+
+std::optional<nlohmann::json> Updater::Read(const std::string& text, std::string* reason) const {
+    std::optional<nlohmann::json> parsed = JsonReader::Parse(text, reason);
+    if (!parsed || !CheckData) return parsed;
+    *reason = CheckData(*parsed);
+    if (reason->empty()) return parsed;
+    return std::nullopt;
 }
 
 // The cache buster joins a query the address already has with '&', and goes before a
@@ -123,11 +133,11 @@ void Updater::OnUpdate() {
     std::string failure = request_->error();
     if (failure.empty()) {
         std::string reason;
-        if (JsonReader::Parse(request_->text(), &reason)) {
+        if (Read(request_->text(), &reason)) {
             PlayerPrefs::SetString(CacheKey(), request_->text());
             PlayerPrefs::Save();
         } else {
-            failure = "the answer is not JSON (" + reason + ")";
+            failure = "the answer is not data this application reads (" + reason + ")";
         }
     }
     if (!failure.empty()) {
@@ -140,10 +150,10 @@ void Updater::OnUpdate() {
 
 void Updater::ProcessJSON() {
     std::string reason;
-    std::optional<nlohmann::json> parsed = JsonReader::Parse(PlayerPrefs::GetString(CacheKey()), &reason);
+    std::optional<nlohmann::json> parsed = Read(PlayerPrefs::GetString(CacheKey()), &reason);
     if (!parsed) {
         Log("): Parse error in JSON (" + reason + ")");
-        parsed = JsonReader::Parse(safeJSON, &reason);
+        parsed = Read(safeJSON, &reason);
         if (!parsed) Log("): Parse error in default JSON (" + reason + ")");
     }
     data_ = parsed ? std::move(*parsed) : nlohmann::json();

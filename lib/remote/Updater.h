@@ -9,11 +9,15 @@
 // Keys: "UpdaterJSON_" + id (the cached text), "UpdaterBuildVersion_" + id (the build the cache
 // was last reset for; a new build starts from its default data), "Updater_SafeBootDetect".
 //
-// What comes from the network is not trusted: an answer is cached only when it is JSON; a
+// What comes from the network is not trusted: an answer is cached only when it is JSON and,
+// given a data check, of the shape the application reads (an object with a text title, say); a
 // failed fetch (refused, an HTTP error, a stall past kFetchTimeoutSeconds, an answer larger than
 // kMaxResponseBytes, a redirect to anything but http or https) or an answer that is not JSON
-// keeps the previous cache and calls OnDataFailed, and the previous data is handed over again.
-// A cached copy that does not read is reported in one line and the default data used.
+// or of the wrong shape keeps the previous cache and calls OnDataFailed, and the previous data
+// is handed over again. A cached copy that does not read or pass the check (one stored by an
+// older build, or damaged) is reported in one line and the default data used; a default that
+// fails too hands over null, which a check would refuse, so a consumer given a check is only
+// ever handed null or data that passed it.
 // Nothing here waits for the network: fetches are polled at the per-frame tick.
 #pragma once
 
@@ -41,10 +45,12 @@ public:
 
     using DataParsed = std::function<void(const nlohmann::json&)>;
     using DataFailed = std::function<void()>;
+    // Empty when the data has the shape the application reads; otherwise why not, in a few words.
+    using DataCheck = std::function<std::string(const nlohmann::json&)>;
 
     Updater(std::string id, std::string updateURL, std::string defaultJSON, DataParsed onDataParsed,
             bool addCacheBuster = true, std::optional<std::string> postData = std::nullopt, bool silent = false,
-            DataFailed onDataFailed = {});
+            DataFailed onDataFailed = {}, DataCheck checkData = {});
     ~Updater();
     Updater(const Updater&) = delete;
     Updater& operator=(const Updater&) = delete;
@@ -61,6 +67,7 @@ public:
     std::string updateURL;
     DataParsed OnDataParsed;
     DataFailed OnDataFailed;
+    DataCheck CheckData;
     float afterMinutes = 0.0f;            // repeat interval, minutes of real time; <= 0: none
     std::string safeJSON;                 // the shipped default data
 
@@ -93,6 +100,8 @@ private:
     void StartFetch();
     void ScheduleRepeat();
     void Log(const std::string& text) const;
+    // The text's data when it is JSON that passes the check; otherwise nothing, and the reason.
+    std::optional<nlohmann::json> Read(const std::string& text, std::string* reason) const;
 
     std::string id_;
     nlohmann::json data_;

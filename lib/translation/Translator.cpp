@@ -67,21 +67,20 @@ std::string Now(const char* format) {
     return std::string(text, std::strftime(text, sizeof text, format, &local));
 }
 
-// Each match of "{.+?}": an opening brace, at least one character other than a line feed,
-// and the nearest closing brace after them.
-std::vector<std::string> Placeholders(std::string_view input) {
-    std::vector<std::string> found;
+// Calls found(open, close) at each match of "{.+?}", in order: an opening brace, at least one
+// character other than a line feed, and the nearest closing brace after them.
+template <class Found>
+void ForEachPlaceholder(std::string_view input, const Found& found) {
     for (std::size_t open = input.find('{'); open != std::string_view::npos;) {
         const std::size_t close = input.find('}', open + 2);
         const std::size_t lineFeed = input.find('\n', open + 1);
         if (close != std::string_view::npos && (lineFeed == std::string_view::npos || lineFeed > close)) {
-            found.emplace_back(input.substr(open, close - open + 1));
+            if (!found(open, close)) return;
             open = input.find('{', close + 1);
         } else {
             open = input.find('{', open + 1);
         }
     }
-    return found;
 }
 }  // namespace
 
@@ -260,21 +259,42 @@ void Translator::RefreshAutomaticReplacements() {
     for (const auto& [key, value] : automatic) SetAutoReplacement(key, value);
 }
 
+// One walk along the text, each placeholder replaced where it stands, so that the time grows
+// with the text alone however many placeholders it holds; the text and its expansion are cut
+// at kMaxExpandedBytes, and missing values are named for the first few placeholders only.
 std::string Translator::AutoReplace(std::string_view input) {
     EnsureInit();
-    const std::vector<std::string> found = Placeholders(input);
-    std::string text(input);
-    if (found.empty()) return text;
+    if (input.find('{') == std::string_view::npos) return std::string(input);
+    const std::size_t given = input.size();
+    input = engine::Font::Bounded(input, kMaxExpandedBytes);
     RefreshAutomaticReplacements();
-    std::vector<std::pair<std::string, std::string>> noted;
-    for (const std::string& placeholder : found) {
+    std::string text;
+    std::size_t copied = 0;
+    std::set<std::string_view> missing;
+    ForEachPlaceholder(input, [&](std::size_t open, std::size_t close) {
+        const std::string_view placeholder = input.substr(open, close - open + 1);
+        text.append(input.substr(copied, open - copied));
+        copied = close + 1;
         if (const std::string* value = FindReplacement(placeholder)) {
-            noted.emplace_back(placeholder, *value);
+            text += *value;
         } else {
-            DevLog::Log("Translator: Missing auto-replacement value for " + placeholder);
+            text += placeholder;
+            if (missing.insert(placeholder).second && missing.size() <= kMaxMissingLines) {
+                DevLog::Log("Translator: Missing auto-replacement value for " + std::string(placeholder));
+            }
         }
+        return text.size() <= kMaxExpandedBytes;
+    });
+    text.append(input.substr(std::min(copied, input.size())));
+    if (missing.size() > kMaxMissingLines) {
+        DevLog::Log("Translator: and " + std::to_string(missing.size() - kMaxMissingLines) +
+                      " more placeholders without a value");
     }
-    for (const auto& [placeholder, value] : noted) Strings::ReplaceAll(text, placeholder, value);
+    if (given > input.size() || text.size() > kMaxExpandedBytes) {
+        text.resize(engine::Font::Bounded(text, kMaxExpandedBytes).size());
+        DevLog::Log("Translator: text of " + std::to_string(given) + " bytes cut to " + std::to_string(text.size()) +
+                      " with its placeholders replaced");
+    }
     return text;
 }
 

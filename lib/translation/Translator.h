@@ -56,8 +56,14 @@ public:
     static std::optional<std::string> Str(std::string_view key);
     // The same, with the default returned unchanged when the key has no translation.
     static std::string Str(std::string_view key, std::string_view defaultValue);
+    // Longest text AutoReplace reads or gives, in bytes (a label draws at most
+    // engine::Font::kMaxTextBytes of it); longer text is cut, with one line.
+    static constexpr std::size_t kMaxExpandedBytes = 16384;
+    // Placeholders without a value named one line each; the rest are counted in one line.
+    static constexpr std::size_t kMaxMissingLines = 8;
     // Stores value under "{" + key + "}".
     static void SetAutoReplacement(std::string_view key, std::string_view value);
+    // The text with each placeholder that has a value replaced by it.
     static std::string AutoReplace(std::string_view input);
     static bool HasKey(std::string_view key);
 

@@ -1,8 +1,12 @@
 # Runs the game and checks its exit status and that its output holds a text.
 #   -DPROGRAM=... -DARGS="a;b" -DEXPECT_STATUS=0|nonzero -DEXPECT_TEXT=...
 # A run that must start from an empty data folder names it in WOOL_FRESH_DIR.
+# One that must start from a given preference file names its text in WOOL_FRESH_PREFS.
 if(DEFINED ENV{WOOL_FRESH_DIR})
   file(REMOVE_RECURSE "$ENV{WOOL_FRESH_DIR}")
+  if(DEFINED ENV{WOOL_FRESH_PREFS})
+    file(WRITE "$ENV{WOOL_FRESH_DIR}/prefs.json" "$ENV{WOOL_FRESH_PREFS}")
+  endif()
 endif()
 execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(EXPECT_STATUS STREQUAL "nonzero")

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,8 @@
 #include "game/barber/AvatarSelector.h"
 #include "game/barber/BarberManager.h"
 #include "game/barber/CaptureManager.h"
+#include "game/barber/GalleryBrowser.h"
+#include "game/barber/PictureAlbum.h"
 #include "game/shell/base/GalleryManager.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/flow/GrownUpGate.h"
@@ -460,6 +463,44 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     EXPECT_EQ(game::BarberManager::sInst->state, game::EBS_BARBERING);
     EXPECT_EQ(AttachedTufts(), trimmed);
     EXPECT_TRUE(selector.faces[1]->activeSelf());
+
+    // The album: a look saved on an earlier day lies in the folder too (copied there, with no
+    // thumbnail yet). A second save; the picture page shows it with the older ones beside it.
+    const fs::path earlier = data / "KLP_2026-06-01_10-00-00.png";
+    fs::copy_file(game::BarberManager::defaultScreenshotLocation, earlier);
+    fs::last_write_time(earlier, fs::file_time_type::clock::now() - std::chrono::hours(24));
+    ChooseTool("Rainbow");
+    Stroke();
+    Tap("UI Root/Barber/Controls/Tray/SaveButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_GALLERY_SINGLE));
+    Step(20);
+    auto* browser = Find("UI Root/GallerySingle").GetComponent<game::GalleryBrowser>();
+    const int saves = static_cast<int>(browser->album().Pictures().size());
+    EXPECT_GE(saves, 2) << "the earlier day's picture and today's";
+    EXPECT_EQ(browser->shown(), 0) << "the newest first";
+    EXPECT_TRUE(fs::exists(data / game::PictureAlbum::kThumbFolder / earlier.filename())) << "its thumbnail made";
+    Shot("13c_album");
+    const std::shared_ptr<engine::Texture> newest = game::GalleryManager::sInst->currentImage;
+    const engine::Vector2 picture = ScreenOf(Find("UI Root/GallerySingle/Image"));
+    const float swipe = 0.3f * static_cast<float>(engine::Screen::width());
+    Drag(picture + engine::Vector2{swipe / 2, 0}, picture - engine::Vector2{swipe / 2, 0}, 12);
+    EXPECT_EQ(browser->shown(), 1) << "a swipe to the left brings an older picture";
+    EXPECT_NE(game::GalleryManager::sInst->currentImage, newest);
+    Tap("UI Root/GallerySingle/NewerButton");
+    EXPECT_EQ(browser->shown(), 0);
+    EXPECT_EQ(game::GalleryManager::sInst->currentImage->width(), newest->width());
+
+    // A grown-up deletes the oldest picture, behind the gate.
+    while (browser->shown() + 1 < saves) Tap("UI Root/GallerySingle/OlderButton");
+    ASSERT_EQ(browser->album().Pictures()[browser->shown()].path, earlier.string());
+    Tap("UI Root/GallerySingle/DeleteButton");
+    ASSERT_TRUE(game::GrownUpGate::IsOpen());
+    Step(20);
+    for (int digit : ReadGateAsGrownUp(*game::GrownUpGate::sInst)) Tap("UI Root/GrownUpGate/Key" + std::to_string(digit));
+    EXPECT_FALSE(fs::exists(earlier));
+    EXPECT_EQ(static_cast<int>(browser->album().Pictures().size()), saves - 1);
+    Tap("UI Root/GallerySingle/BackButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
 
     // Home, with its confirmation: the title again.
     Tap("UI Root/NavBar/HomeButton");

@@ -2,8 +2,10 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/ServiceResets.h"
 
@@ -30,6 +32,15 @@ engine::EngineOptions EngineFixture::Options() {
     options.product = {"Wool Test", "1.0.0", "woolgame-test"};
     options.device = device_;
     return options;
+}
+
+bool EngineFixture::StepUntil(const std::function<bool()>& done, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return done();
 }
 
 void EngineFixture::SetUp() {

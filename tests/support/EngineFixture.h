@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ protected:
 
     // Runs frames of the fixed step (1/60 s unless given).
     void Step(int frames = 1, float dt = kFrame) { engine_->RunFrames(frames, dt); }
+    // Runs frames until `done` holds, for what happens outside the process (a local server, a
+    // child process, a worker thread): the deadline is real time, never a count of frames,
+    // which a fast build runs through before the other side has finished. Each frame gives
+    // the other side a moment. Whether `done` held in the end.
+    bool StepUntil(const std::function<bool()>& done, double seconds = kOutsideWaitSeconds);
+    static constexpr double kOutsideWaitSeconds = 20.0;  // real seconds before a wait gives up
     // Makes a new engine on the same data folder (a restart of the program).
     void Restart();
     engine::Engine& engine() { return *engine_; }

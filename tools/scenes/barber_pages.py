@@ -174,10 +174,31 @@ def barber_page():
 
 # ---------------------------------------------------------------- single-picture page
 
+# The album's strip of thumbnails across the top of the picture page (90 x 120 pictures).
+STRIP = dict(y=840, count=5, spacing=150, size=(90, 120), shown=(108, 144))
+ARROW_BUTTON = (150, 150)
+
+
+def album_strip():
+    """Thumbnails of the pictures either side of the one shown; the middle one is it, larger."""
+    middle = STRIP["count"] // 2
+    thumbs = []
+    for i in range(STRIP["count"]):
+        w, h = STRIP["shown"] if i == middle else STRIP["size"]
+        thumbs.append(ui(f"Thumb{i}", [{"type": "UITexture", "width": w, "height": h, "depth": 8}],
+                         position=(STRIP["spacing"] * (i - middle), STRIP["y"])))
+    frame = picture("ShownFrame", "UI/blank", (STRIP["shown"][0] + 16, STRIP["shown"][1] + 16), position=(0, STRIP["y"]),
+                    depth=7, color="#ff6fa8")
+    return ui("Strip", children=[frame] + thumbs)
+
+
 def gallery_single_page():
-    """The saved picture swinging in on a card, with share and back-to-grooming buttons."""
+    """The saved picture swinging in on a card, with share and back-to-grooming buttons; an
+    album of every saved picture: a strip of thumbnails, arrows (and a swipe) to older and
+    newer ones, and a grown-up's delete button."""
     name = "GallerySingle"
     here = path(name)
+    browse = [(here, "ShowOlder")], [(here, "ShowNewer")]
     image = ui("Image", [
         {"type": "UITexture", "width": 900, "height": 1200, "depth": 3},
         {"type": "TweenRotation", "from": [0, 0, -12], "to": [0, 0, 0], "duration": 0.5, "enabled": False},
@@ -194,7 +215,14 @@ def gallery_single_page():
         share,
         nav_button("BackButton", "Gallery/button_back", ROUND_BUTTON, (-200, -740), "BackToBarber",
                    extra=[fade_in("Barber")]),
-    ], extra_components=[{"type": "GalleryManager", "mainImage": f"{here}/Image"}])
+        album_strip(),
+        button("OlderButton", "Gallery/button_older", ARROW_BUTTON, (430, 120), browse[0], depth=6),
+        button("NewerButton", "Gallery/button_newer", ARROW_BUTTON, (-430, 120), browse[1], depth=6),
+        button("DeleteButton", "Gallery/button_delete", ARROW_BUTTON, (430, -740), [(here, "DeleteShown")]),
+    ], extra_components=[{"type": "GalleryManager", "mainImage": f"{here}/Image"},
+                         {"type": "GalleryBrowser", "strip": [f"{here}/Strip/Thumb{i}" for i in range(STRIP["count"])],
+                          "olderButton": f"{here}/OlderButton", "newerButton": f"{here}/NewerButton",
+                          "deleteButton": f"{here}/DeleteButton"}])
 
 
 # ---------------------------------------------------------------- world and managers

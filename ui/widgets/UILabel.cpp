@@ -1,6 +1,8 @@
 #include "ui/widgets/UILabel.h"
 
+#include "engine/core/Console.h"
 #include "engine/reflect/TypeDescription.h"
+#include "engine/scene/GameObject.h"
 
 namespace ui {
 
@@ -16,6 +18,10 @@ REGISTER_COMPONENT(UILabel) {
 void UILabel::Refresh() {
     const Made wanted{text, font.get(), fontSize, alignment, wrap ? width : 0};
     if (wanted == made_ && (picture_ || text.empty() || !font)) return;
+    if (text.size() > engine::Font::kMaxTextBytes && text != made_.text) {
+        engine::Console::LogWarning("UILabel '" + gameObject()->name() + "': text of " + std::to_string(text.size()) +
+                                    " bytes cut to " + std::to_string(engine::Font::Bounded(text).size()));
+    }
     made_ = wanted;
     picture_ = font ? font->Render(text, fontSize, wanted.wrapWidth, alignment) : nullptr;
 }

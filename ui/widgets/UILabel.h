@@ -1,7 +1,9 @@
 // A widget that shows UTF-8 text in a font at a size (virtual pixels), tinted by its colour,
 // aligned left, centred or right within its rectangle and centred vertically. With `wrap`
 // the text breaks at word boundaries to the widget's width; line feeds always break. The
-// text's picture is made again only when text, font, size, alignment or width change.
+// text's picture is made again only when text, font, size, alignment or width change. Text
+// longer than the font's bound (Font::kMaxTextBytes) shows its first part, with one console
+// line each time such a text is set.
 #pragma once
 
 #include "engine/reflect/FieldTraits.h"

@@ -126,5 +126,19 @@ TEST(AudioDecoder, DecodesAnOggVorbisFile) {
     EXPECT_NEAR(peak, 8000.0f / 32768.0f, 0.05f);  // the sines' amplitude survives the encoding
 }
 
+// data/silence-8ch-100s.ogg: 100 s of 8-channel silence at 48 kHz, 11 KB, encoded once with
+// libvorbisenc at its lowest quality. Well within the longest sound, it would decode to 38.4 M
+// samples (154 MB): refused for its size in memory, with the reason.
+TEST(AudioDecoder, ASmallOggThatDecodesToTooManySamplesIsRefused) {
+    std::string path = WOOL_SOURCE_DIR;
+    path += "/tests/engine/audio/data/silence-8ch-100s.ogg";
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_LT(bytes.size(), 16'000u);
+    std::string error;
+    EXPECT_FALSE(DecodeOggVorbis(bytes, error));
+    EXPECT_EQ(error, "more than 32 Mi samples across its channels");
+}
+
 }  // namespace
 }  // namespace wooltest

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "engine/application/Application.h"
 #include "engine/image/ImageFile.h"
@@ -45,10 +43,7 @@ protected:
             result = r;
             closed = true;
         });
-        while (!closed) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        EXPECT_TRUE(StepUntil([&closed] { return closed; })) << "the sheet never closed";
         return result;
     }
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "engine/native/ChildProcesses.h"
 #include "engine/native/DesktopOpener.h"
@@ -29,10 +28,7 @@ protected:
 
     void StepUntilOpenersEnd() {
         auto* children = engine().GetModule<engine::ChildProcesses>();
-        while (children->running() > 0) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        ASSERT_TRUE(StepUntil([children] { return children->running() == 0; }));
     }
 
     std::vector<std::string> Recorded() const {

@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {1, 2}, {0, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Bad sizes: one console line, the collider is inert, and it works once given a good size.
+// Bad sizes: one console line, the collider is broken, and it works once given a good size.
 struct BadSizeCase {
     const char* name;
     std::function<Collider2D*(GameObject&)> make;
@@ -217,14 +217,14 @@ struct BadSizeCase {
 
 class BadSizeTest : public PhysicsScene2DTest, public ::testing::WithParamInterface<BadSizeCase> {};
 
-TEST_P(BadSizeTest, SaysSoOnceAndStaysInert) {
+TEST_P(BadSizeTest, SaysSoOnceAndStaysBroken) {
     Kinematic(MakeCollider<CircleCollider2D>("Tool", 0, 0, log));
     GameObject* o = GameObject::Create("Broken");
     Collider2D* collider = GetParam().make(*o);
 
     PhysicsSteps(3);
 
-    EXPECT_EQ(console_.Count("the collider is inert"), 1) << console_.All();
+    EXPECT_EQ(console_.Count("the collider is broken"), 1) << console_.All();
     EXPECT_EQ(console_.Count("Broken"), 1);
     EXPECT_TRUE(log.empty());
 
@@ -281,7 +281,7 @@ TEST_F(PhysicsScene2DTest, AStaticTriggerIsMetWhereItWasMovedAndAtTheSizeItGrewT
     EXPECT_TRUE(ProbeTouches(8.9f, 0));
 }
 
-// A quiet trigger of corners is met where its corners lie once its object is turned.
+// A parked trigger of corners is met where its corners lie once its object is turned.
 struct TurnedTriggerCase {
     const char* name;
     std::function<void(GameObject&)> addTrigger;
@@ -305,7 +305,7 @@ TEST_P(TurnedTriggerTest, IsMetWhereItsCornersLieNow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Quiet, TurnedTriggerTest,
+    Parked, TurnedTriggerTest,
     ::testing::Values(
         // A 2 x 2 box turned 45 degrees reaches 1.41 along the axes and no longer fills its old corners.
         TurnedTriggerCase{"BoxTurnedIntoADiamond",
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A static trigger turned solid, or given a rigid body, takes part in Box2D again, where it
-// was moved while it was quiet; turned back, it is met as a trigger again.
+// was moved while it was parked; turned back, it is met as a trigger again.
 TEST_F(PhysicsScene2DTest, AStaticTriggerTurnedSolidHoldsUpABallAndTurnedBackLetsItThrough) {
     GameObject* floor = GameObject::Create("Floor");
     auto* box = floor->AddComponent<BoxCollider2D>();

@@ -116,7 +116,7 @@ TEST_F(PhysicsTest, BadSizesSayItOnceAndAreNeverHit) {
 
     EXPECT_EQ(console_.Count("FlatSphere (SphereCollider)"), 1);
     EXPECT_EQ(console_.Count("FlatBox (BoxCollider)"), 1);
-    EXPECT_EQ(console_.Count("the collider is inert"), 2);
+    EXPECT_EQ(console_.Count("the collider is broken"), 2);
 }
 
 }  // namespace

@@ -82,8 +82,9 @@ TEST_F(PrefStoreTest, DamagedFileIsReportedAndReadAsEmpty) {
     EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
 }
 
-// Numbers the store's kinds cannot hold are dropped with a line each, not wrapped or
-// turned into infinity; the rest of the store loads.
+// Numbers the store's kinds cannot hold, and entries of no kind the store keeps, are dropped
+// with a line each, not wrapped, turned into infinity or lost without a word; the rest of the
+// store loads.
 TEST_F(PrefStoreTest, NumbersOutOfRangeAreDroppedWithALine) {
     struct Case {
         const char* entry;
@@ -98,6 +99,12 @@ TEST_F(PrefStoreTest, NumbersOutOfRangeAreDroppedWithALine) {
         {R"({"int": 2147483647})", true},
         {R"({"int": -2147483648})", true},
         {R"({"float": 3.4e38})", true},
+        {R"({"int": "7"})", false},
+        {R"({"string": 7})", false},
+        {R"({"bool": true})", false},
+        {R"({"int": 1, "float": 2.0})", false},
+        {R"(5)", false},
+        {R"([{"int": 1}])", false},
     };
     for (const Case& c : cases) {
         std::ofstream(engine().prefs().file()) << R"({"fine": {"int": 4}, "odd": )" << c.entry << "}";
@@ -108,6 +115,18 @@ TEST_F(PrefStoreTest, NumbersOutOfRangeAreDroppedWithALine) {
         ASSERT_NE(store.Find("fine"), nullptr) << c.entry;
         EXPECT_EQ(std::get<int>(*store.Find("fine")), 4);
     }
+}
+
+// A store of many bad entries says so in a few lines, not one a key.
+TEST_F(PrefStoreTest, ManyDroppedEntriesTakeAFewLines) {
+    std::string text = R"({"fine": {"int": 4})";
+    for (int i = 0; i < 1000; ++i) text += ",\"bad" + std::to_string(i) + R"(": {"bool": 1})";
+    std::ofstream(engine().prefs().file()) << text << "}";
+    console_.Clear();
+    engine::PrefStore store(engine().prefs().file());
+    EXPECT_EQ(console_.Count("; dropped"), engine::PrefStore::kMaxDroppedLines) << console_.All();
+    EXPECT_EQ(console_.Count("PlayerPrefs: 992 more entries in"), 1) << console_.All();
+    EXPECT_TRUE(store.Has("fine"));
 }
 
 TEST_F(PrefStoreTest, AFolderWhereTheFileShouldBeIsReportedAndTheRunGoesOn) {

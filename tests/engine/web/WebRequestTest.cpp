@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "tests/engine/web/LocalServer.h"
 #include "tests/support/EngineFixture.h"
@@ -17,7 +15,6 @@ namespace {
 using engine::WebRequest;
 using engine::WebRequestSettings;
 
-constexpr int kFrameGuard = 20000;  // frames before a test gives up on a request (about 20 s)
 
 class WebRequestTest : public wooltest::EngineFixture {
 protected:
@@ -70,11 +67,7 @@ protected:
 
     // Runs frames until the request is done; the frames themselves never wait.
     void StepUntilDone(const WebRequest& request) {
-        for (int frame = 0; frame < kFrameGuard && !request.isDone(); ++frame) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(request.isDone()) << request.url();
+        ASSERT_TRUE(StepUntil([&request] { return request.isDone(); })) << request.url();
     }
 
     wooltest::LocalServer server_;

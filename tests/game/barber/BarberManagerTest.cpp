@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "tests/game/barber/HeadRowFixture.h"
 #include "engine/application/Application.h"
 #include "engine/image/ImageFile.h"
+#include "engine/native/PhotoGallery.h"
 #include "engine/native/UserFolders.h"
 #include "game/barber/CaptureManager.h"
 #include "game/shell/base/GalleryManager.h"
@@ -299,8 +301,45 @@ TEST_F(BarberSaveTest, TheFixedFileAlwaysHoldsTheLatestPicture) {
     camera->backgroundColor = {0.9f, 0.1f, 0.1f, 1.0f};
     SaveAndSettle();
     EXPECT_NE(Bytes(BarberManager::defaultScreenshotLocation), first);
-    EXPECT_LE(Dated().size(), 2u) << "two saves in one second share a dated name";
     EXPECT_GT(gallery->currentImage->GetPixel32(5, 5).r, 200);
+}
+
+// Saves as fast as a finger taps, most within one second: each keeps its own dated picture
+// and gallery copy (a taken name gets " (2)", ...), every one a whole PNG.
+TEST_F(BarberSaveTest, SavesInTheSameSecondEachKeepTheirPicture) {
+    constexpr std::size_t kSaves = 6;
+    for (std::size_t i = 0; i < kSaves; ++i) SaveAndSettle();
+    const std::vector<fs::path> dated = Dated();
+    ASSERT_EQ(dated.size(), kSaves);
+    ASSERT_EQ(GalleryCopies().size(), kSaves);
+    std::set<std::string> names;
+    for (const fs::path& copy : GalleryCopies()) names.insert(copy.filename().string());
+    for (const fs::path& picture : dated) {
+        EXPECT_TRUE(engine::ImageFile::Load(picture.string()).has_value()) << picture;
+        EXPECT_EQ(names.count(picture.filename().string()), 1u) << "the gallery copy has the same name: " << picture;
+    }
+}
+
+// What saves cut short by a kill left (partial files of this build and older ones) goes when
+// the barber page is next made, with one line; pictures stay.
+TEST_F(BarberSaveTest, PartialFilesOfUnfinishedSavesGoAtTheNextStart) {
+    SaveAndSettle();
+    const std::string data = engine::Application::persistentDataPath();
+    const std::string album = engine::PhotoGallery::AlbumFolder(engine::Application::productName());
+    for (const std::string& leftover : {data + "/.KLP_1.png.Ab12Cd.part", data + "/KLP_2.png.part",
+                                        album + "/.KLP_3.png.Ef34Gh.part"}) {
+        std::ofstream(leftover) << "cut sh";
+    }
+    console_.Clear();
+    engine::GameObject::Create("Barber again")->AddComponent<BarberManager>();
+    EXPECT_EQ(console_.Count("BarberManager: removed 3 partial files of unfinished saves"), 1) << console_.All();
+    for (const std::string& folder : {data, album}) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            EXPECT_FALSE(entry.path().string().ends_with(".part")) << entry.path();
+        }
+    }
+    EXPECT_EQ(Dated().size(), 1u);
+    EXPECT_EQ(GalleryCopies().size(), 1u);
 }
 
 // A data folder that cannot be written: one line, no picture page, the controls back, and
@@ -322,18 +361,21 @@ TEST_F(BarberSaveTest, AFailedSaveSaysSoGivesTheControlsBackAndKeepsTheEarlierPi
     EXPECT_EQ(GalleryCopies().size(), copies) << "nothing goes to the gallery after a failed save";
 }
 
-// Where the save fails, the log says it failed, beside the error: a folder standing where the
-// dated picture goes exists, and so does the dated picture when only the fixed file fails.
+// Where the save fails, the log says it failed, beside the error, though the dated picture
+// exists when only the fixed file fails; a folder standing at the dated picture's name is a
+// taken name like any other, and the save goes on under the next free one.
 TEST_F(BarberSaveTest, AFailedSaveIsLoggedAsAFailure) {
     game::Global::debugLogging = true;
     const std::string kept = BarberManager::defaultScreenshotLocation;
     struct Case {
         const char* fault;
         std::function<void()> make;
+        bool saved;
     };
     const Case cases[] = {
         {"a fixed file that cannot be written",
-         [kept] { BarberManager::defaultScreenshotLocation = kept + "/not-a-folder/woolcapscreenshot.png"; }},
+         [kept] { BarberManager::defaultScreenshotLocation = kept + "/not-a-folder/woolcapscreenshot.png"; }, false},
+        // A taken name, even by a folder, is passed over for the next free one.
         {"a folder at the dated picture's name",
          [] {
              // This second's name and the next few, so that the clock's tick cannot slip past.
@@ -346,16 +388,20 @@ TEST_F(BarberSaveTest, AFailedSaveIsLoggedAsAFailure) {
                  fs::remove(dated, error);
                  fs::create_directories(dated);
              }
-         }},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SaveAndSettle();  // a good save first, so the fixed file exists
         c.make();
         console_.Clear();
         SaveAndSettle();
-        EXPECT_EQ(console_.Count("BarberManager: the picture was not saved"), 1) << c.fault << "\n" << console_.All();
-        EXPECT_EQ(console_.Count("Saving to SD success: False"), 1) << c.fault << "\n" << console_.All();
-        EXPECT_EQ(console_.Count("Saving to SD success: True"), 0) << c.fault;
+        EXPECT_EQ(console_.Count("BarberManager: the picture was not saved"), c.saved ? 0 : 1) << c.fault << "\n" << console_.All();
+        EXPECT_EQ(console_.Count("Saving to SD success: False"), c.saved ? 0 : 1) << c.fault << "\n" << console_.All();
+        EXPECT_EQ(console_.Count("Saving to SD success: True"), c.saved ? 1 : 0) << c.fault;
+        if (c.saved) {
+            EXPECT_EQ(console_.Count(").png"), 1) << c.fault << ": under a suffixed name\n" << console_.All();
+        }
         BarberManager::defaultScreenshotLocation = kept;
     }
 }

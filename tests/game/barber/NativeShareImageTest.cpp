@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "tests/support/EngineFixture.h"
 #include "engine/application/Application.h"
@@ -48,14 +46,9 @@ protected:
         std::ifstream in(SharedFolder() / (std::string(engine::ShareSheet::kBaseName) + ".txt"));
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    // Runs frames until the sheet reports it closed (the opener runs as its own process, so
-    // the wait has a deadline in real time).
+    // Runs frames until the sheet reports it closed (the opener runs as its own process).
     void RunUntilClosed() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!console_.Contains("Share Sheet was closed") && std::chrono::steady_clock::now() < deadline) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        StepUntil([this] { return console_.Contains("Share Sheet was closed"); });
     }
 
     std::string pictures;

@@ -232,6 +232,8 @@ TEST_F(LevelsTest, ADamagedStoredRecordReadsAsAbsentWithOneLine) {
         {"Levels_bscore", std::string("lots")},
         {"Levels_btime", std::numeric_limits<float>::quiet_NaN()},
         {"Levels_bstars", -2},
+        {"Levels_bstars", Level::kMaxStars + 1},
+        {"Levels_bstars", std::numeric_limits<int>::max()},
     };
     for (const Case& c : cases) {
         Levels::Reset();
@@ -248,6 +250,20 @@ TEST_F(LevelsTest, ADamagedStoredRecordReadsAsAbsentWithOneLine) {
         EXPECT_EQ(LogLines(), std::vector<std::string>{"Levels: Damaged record of 'b' in the store, read as absent"});
         EXPECT_EQ(PlayerPrefs::GetInt("Levels_bscore", -1), 0) << "rewritten whole";
     }
+}
+
+// Stars are held at the most a level keeps, and totals of the largest scores and stars stay
+// at the largest int where their sum would overflow.
+TEST_F(LevelsTest, StarsAreBoundedAndTotalsDoNotOverflow) {
+    RegisterABC();
+    for (const char* id : {"a", "b", "c"}) {
+        Level& level = *Levels::Find(id);
+        level.SetStars(std::numeric_limits<int>::max());
+        level.SetScore(std::numeric_limits<int>::max());
+        EXPECT_EQ(level.stars(), Level::kMaxStars) << id;
+    }
+    EXPECT_EQ(Levels::TotalStars(), 3 * Level::kMaxStars);
+    EXPECT_EQ(Levels::TotalScore(), std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelsTest, TheDeveloperPanelReportsLevelsAndItsCheatUnlocksThemAll) {

@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 using lib::ImageInfo;
 using lib::Images;
 
-constexpr int kFrameGuard = 20000;  // frames before a test gives up waiting
 
 std::string Png(int width, int height) {
     engine::Image image(width, height, engine::PixelFormat::RGBA32);
@@ -55,17 +54,10 @@ protected:
         std::lock_guard lock(mutex_);
         return requested_;
     }
-    template <class Done>
-    void StepUntil(Done done) {
-        for (int frame = 0; frame < kFrameGuard && !done(); ++frame) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        ASSERT_TRUE(done());
-    }
-    fs::path DataFolder() { return engine::Application::persistentDataPath(); }
+    // The downloaded images' own folder inside the data folder.
+    fs::path DataFolder() { return fs::path(engine::Application::persistentDataPath()) / Images::kFolderName; }
     std::vector<std::string> LogLines() { return wooltest::TakeDevLogLines(); }
-    // Every file below the data folder.
+    // Every file below the images' folder.
     std::vector<std::string> StoredFiles() {
         std::vector<std::string> files;
         if (!fs::exists(DataFolder())) return files;
@@ -85,7 +77,7 @@ protected:
 TEST_F(ImagesTest, HelloARegisteredImageIsDownloadedStoredAndLoaded) {
     ImageInfo* owl = Images::Register("animals/owl.png");
     ASSERT_NE(owl, nullptr);
-    StepUntil([owl] { return owl->isDownloaded(); });
+    ASSERT_TRUE(StepUntil([owl] { return owl->isDownloaded(); }));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ImageInfo_isDownloaded_animals/owl.png"), 1);
     EXPECT_EQ(StoredFiles(), std::vector<std::string>{"animals/owl.png"});
     std::shared_ptr<engine::Texture> loaded;
@@ -95,6 +87,20 @@ TEST_F(ImagesTest, HelloARegisteredImageIsDownloadedStoredAndLoaded) {
     EXPECT_EQ(loaded->height(), 20);
     Step();
     EXPECT_TRUE(Images::loadQueue().empty());
+}
+
+// An id that is also the name of a file the game keeps in the data folder (the latest saved
+// picture) is stored in the images' folder: the player's picture stays as it was.
+TEST_F(ImagesTest, ADownloadNeverReplacesAFileOfTheDataFolderItself) {
+    const fs::path picture = fs::path(engine::Application::persistentDataPath()) / "woolcapscreenshot.png";
+    fs::create_directories(picture.parent_path());
+    std::ofstream(picture, std::ios::binary) << "the player's picture";
+    ImageInfo* image = Images::Register("woolcapscreenshot.png");
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(StepUntil([image] { return image->isDownloaded(); }));
+    EXPECT_EQ(StoredFiles(), std::vector<std::string>{"woolcapscreenshot.png"});
+    std::ifstream in(picture, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's picture");
 }
 
 TEST_F(ImagesTest, IdsAreConformedSoEverySpellingFindsTheSameImage) {
@@ -131,12 +137,12 @@ TEST_F(ImagesTest, ThreeWorkersStartTheFrontOfTheQueueAndAHighPriorityImageGoesF
     EXPECT_TRUE(images.back()->isDownloading);  // it took a window place at once
     EXPECT_FALSE(images[3]->isDownloading);
     server_.Release();
-    StepUntil([&images] { return std::all_of(images.begin(), images.end(), [](ImageInfo* i) { return i->isDownloaded(); }); });
+    ASSERT_TRUE(StepUntil([&images] { return std::all_of(images.begin(), images.end(), [](ImageInfo* i) { return i->isDownloaded(); }); }));
 }
 
 TEST_F(ImagesTest, AnImageMarkedDownloadedIsNotFetchedAgainInALaterRun) {
     ImageInfo* owl = Images::Register("owl.png");
-    StepUntil([owl] { return owl->isDownloaded(); });
+    ASSERT_TRUE(StepUntil([owl] { return owl->isDownloaded(); }));
     Restart();
     Images::Init();
     Images::SetBaseURL(server_.Url("/img/"));
@@ -171,7 +177,7 @@ TEST_F(ImagesTest, StreamingAssetsAndPersistentDataNeedNoDownload) {
     mine->LoadImage(complete, error);
     gone->LoadImage(complete, error);
     EXPECT_EQ(results, (std::vector<std::string>{"saved/mine.png 3x5", "saved/gone.png failed"}));
-    StepUntil([&results] { return results.size() == 3; });  // the streaming asset comes at a later tick
+    ASSERT_TRUE(StepUntil([&results] { return results.size() == 3; }));  // the streaming asset comes at a later tick
     EXPECT_EQ(results.back(), "pics/shipped.png 8x16");
     EXPECT_FALSE(gone->isDownloaded());
     EXPECT_TRUE(Requested().empty());
@@ -193,7 +199,7 @@ TEST_F(ImagesTest, ReplaceShowsTheImageFittedInThePlaceholderOnceStored) {
     Step(3);
     EXPECT_TRUE(placeholder->enabled());
     server_.Release();
-    StepUntil([tall] { return tall->texture != nullptr; });
+    ASSERT_TRUE(StepUntil([tall] { return tall->texture != nullptr; }));
     EXPECT_FALSE(placeholder->enabled());
     engine::GameObject* shown = lib::SceneObjects::FindNested(placeholder->gameObject(), "ReplacedImage-pics_tall.png", true);
     ASSERT_NE(shown, nullptr);
@@ -256,7 +262,7 @@ TEST_F(ImagesTest, HostileDownloadsEndMissingAndStoreNothing) {
     }
     images.push_back(Images::Register("refused.png", false, "http://127.0.0.1:1/refused.png"));
     images.back()->LoadImage(nullptr, [&errors](ImageInfo&) { ++errors; });
-    StepUntil([&images] { return std::all_of(images.begin(), images.end(), [](ImageInfo* i) { return i->isMissing; }); });
+    ASSERT_TRUE(StepUntil([&images] { return std::all_of(images.begin(), images.end(), [](ImageInfo* i) { return i->isMissing; }); }));
     EXPECT_EQ(errors, static_cast<int>(images.size()));
     EXPECT_TRUE(StoredFiles().empty());
     for (ImageInfo* image : images) EXPECT_FALSE(image->isDownloaded()) << image->id;

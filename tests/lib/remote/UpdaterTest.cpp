@@ -25,7 +25,6 @@ using engine::PlayerPrefs;
 using lib::Updater;
 
 constexpr const char* kDefault = R"({"colour":"shipped"})";
-constexpr int kFrameGuard = 20000;  // frames before a test gives up waiting (about 20 s of waiting)
 
 class UpdaterTest : public wooltest::EngineFixture {
 protected:
@@ -62,12 +61,17 @@ protected:
             "colours", url, kDefault, [this](const nlohmann::json& data) { handed.push_back(data.dump()); },
             cacheBuster, std::move(post), silent, [this] { ++failures; });
     }
+    // Makes an updater that takes only objects whose colour is text.
+    std::unique_ptr<Updater> MakeChecked(const std::string& url) {
+        return std::make_unique<Updater>(
+            "colours", url, kDefault, [this](const nlohmann::json& data) { handed.push_back(data.dump()); }, true,
+            std::nullopt, false, [this] { ++failures; }, [](const nlohmann::json& data) {
+                return data.is_object() && data.value("colour", nlohmann::json()).is_string() ? "" : "no colour";
+            });
+    }
     // Frames (that never wait) until the updater has handed over `count` times in all.
     void StepUntilHandedOver(std::size_t count) {
-        for (int frame = 0; frame < kFrameGuard && handed.size() < count; ++frame) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        StepUntil([&] { return handed.size() >= count; });
         ASSERT_EQ(handed.size(), count);
     }
     std::vector<std::string> LogLines() { return wooltest::TakeDevLogLines(); }
@@ -205,10 +209,7 @@ TEST_F(UpdaterTest, CheckNowDuringAFetchStartsNothingAndStopsTheRepetition) {
 
 TEST_F(UpdaterTest, AFetchStartedWhileAResultWaitsIsNotDroppedByThatResultsHandOver) {
     auto updater = Make(server_.Url("/data.json"));
-    for (int frame = 0; frame < kFrameGuard && !(updater->request() && updater->request()->isDone()); ++frame) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    StepUntil([&] { return updater->request() && updater->request()->isDone(); });
     ASSERT_TRUE(updater->request()->isDone());  // stored; the hand-over comes a second later
     updater->RepeatCheck();
     const engine::WebRequest* second = updater->request();
@@ -312,6 +313,43 @@ TEST_F(UpdaterTest, HostileAnswersKeepTheLastGoodCopy) {
         const std::vector<std::string> lines = LogLines();
         EXPECT_NE(std::find(lines.begin(), lines.end(), "Updater(colours): Using previous cached data"), lines.end())
             << path;
+    }
+}
+
+// An answer that is JSON of a shape the application does not read is neither cached nor
+// handed over, whatever it is; a cached copy of that shape (stored before the check, or by
+// hand) reads as absent with one line, at every start, and the default goes in its place.
+TEST_F(UpdaterTest, DataOfTheWrongShapeIsNotCachedOrHandedOver) {
+    const std::string good = R"({"colour":"last good"})";
+    for (const char* answer : {"[1,2,3]", "5", R"({"colour":5})", "null"}) {
+        server_.routes().Get("/shape", [answer](const httplib::Request&, httplib::Response& res) {
+            res.set_content(answer, "application/json");
+        });
+        PlayerPrefs::SetString("UpdaterBuildVersion_colours", lib::Build::majorMinorRevision());
+        PlayerPrefs::SetString("UpdaterJSON_colours", good);
+        handed.clear();
+        failures = 0;
+        LogLines();
+        auto updater = MakeChecked(server_.Url("/shape"));
+        StepUntilHandedOver(2);
+        EXPECT_EQ(handed, (std::vector<std::string>{good, good})) << answer;
+        EXPECT_EQ(Cached(), good) << answer;
+        EXPECT_EQ(failures, 1) << answer;
+        const std::vector<std::string> lines = LogLines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "Updater(colours): Error: the answer is not data this application reads (no colour)"),
+                  lines.end())
+            << answer;
+        updater.reset();
+
+        PlayerPrefs::SetString("UpdaterJSON_colours", answer);
+        handed.clear();
+        updater = MakeChecked("http://127.0.0.1:1/refused");
+        ASSERT_EQ(handed.size(), 1u) << answer;
+        EXPECT_EQ(handed[0], kDefault) << answer;
+        const std::vector<std::string> startLines = LogLines();
+        EXPECT_EQ(std::count(startLines.begin(), startLines.end(), "Updater(colours): Parse error in JSON (no colour)"), 1)
+            << answer;
     }
 }
 

@@ -24,7 +24,6 @@ namespace {
 using engine::PlayerPrefs;
 using lib::Tracking;
 
-constexpr int kFrameGuard = 20000;  // frames before a test gives up waiting
 
 struct Seen {
     std::string path;
@@ -65,10 +64,7 @@ protected:
     }
     // Frames (that never wait) until the queue is sent and the last answer read.
     void SendAll() {
-        for (int frame = 0; frame < kFrameGuard && (!Tracking::requestQueue().empty() || Tracking::request()); ++frame) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        StepUntil([] { return Tracking::requestQueue().empty() && !Tracking::request(); });
         ASSERT_TRUE(Tracking::requestQueue().empty());
     }
     std::vector<std::string> LogLines() { return wooltest::TakeDevLogLines(); }

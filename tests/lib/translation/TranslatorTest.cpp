@@ -103,6 +103,39 @@ TEST_F(TranslatorTest, PlaceholdersAreReplacedInTranslationsButNotInDefaults) {
     EXPECT_EQ(LogCount("Translator: Missing auto-replacement value for {}}"), 1) << Log();
 }
 
+// A text of a hundred thousand placeholders expands in one walk; the expansion is cut at the
+// bound with one line, and placeholders without a value are named for the first few only.
+TEST_F(TranslatorTest, PlaceholderExpansionIsBoundedWithOneLine) {
+    Translator::SetAutoReplacement("name", "Wooly");
+    std::string many;
+    for (int i = 0; i < 100'000; ++i) many += "{name}";
+    Log();
+    const std::string expanded = Translator::AutoReplace(many);
+    // The text is cut first (2730 whole placeholders and "{nam"), then expanded.
+    constexpr std::size_t kWhole = Translator::kMaxExpandedBytes / 6;
+    EXPECT_EQ(expanded.size(), kWhole * 5 + Translator::kMaxExpandedBytes % 6);
+    EXPECT_EQ(expanded.substr(0, 10), "WoolyWooly");
+    EXPECT_EQ(LogCount("Translator: text of 600000 bytes cut to"), 1) << Log();
+
+    std::string unknown;
+    for (int i = 0; i < 20; ++i) unknown += "{x" + std::to_string(i) + "} {x0} ";
+    EXPECT_EQ(Translator::AutoReplace(unknown), unknown);
+    EXPECT_EQ(LogCount("Translator: Missing auto-replacement value for {x"), 8) << Log();
+    EXPECT_EQ(LogCount("Translator: and 12 more placeholders without a value"), 1) << Log();
+
+    // A short text whose values are long grows only to the bound.
+    Translator::SetAutoReplacement("big", std::string(1000, 'w'));
+    std::string bigs;
+    for (int i = 0; i < 100; ++i) bigs += "{big}";
+    EXPECT_EQ(Translator::AutoReplace(bigs), std::string(Translator::kMaxExpandedBytes, 'w'));
+    EXPECT_EQ(LogCount("Translator: text of 500 bytes cut to 16384"), 1) << Log();
+
+    // Within the bound nothing is cut, and a value that itself looks like a placeholder stays.
+    Translator::SetAutoReplacement("loop", "{name}");
+    EXPECT_EQ(Translator::AutoReplace("{loop} and {name}"), "{name} and Wooly");
+    EXPECT_EQ(LogCount("cut to"), 2) << "no more than the two above\n" << Log();
+}
+
 TEST_F(TranslatorTest, ReverseModeStoresReversedTextsAndReloadsOnlyOnAChange) {
     WriteLanguages({{"en", "A = abc\nB = \"x\\ny\""}});
     Translator::Init();

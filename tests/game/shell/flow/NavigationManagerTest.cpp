@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include "tests/game/shell/GrownUpReader.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -311,10 +310,7 @@ protected:
     }
     std::vector<std::string> Opened() {
         auto* children = engine().GetModule<engine::ChildProcesses>();
-        while (children->running() > 0) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        EXPECT_TRUE(StepUntil([children] { return children->running() == 0; })) << "an opener is still running";
         std::ifstream in(record_);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);
