@@ -191,6 +191,8 @@ const std::vector<Option>& Options() {
          Switch([](CommandLine& c) { c.engine.headless = true; })},
         {"--frames", "N", "stop after N frames (headless default 600)", ApplyFrames},
         {"--dt", "SECONDS", "headless: length of each frame (default 1/60)", ApplyFrameSeconds},
+        {"--paced", "", "headless: each frame also lasts its length in real time (for a server or program to answer)",
+         Switch([](CommandLine& c) { c.paced = true; })},
         {"--seed", "N", "seed of the random numbers (default 12345)", ApplySeed},
         {"--data-dir", "DIR", "keep saved files, preferences and the cache under DIR", ApplyDataDir},
         {"--runtime-dir", "DIR", "read resources, streaming assets and scenes from DIR", ApplyRuntimeDir},

@@ -22,6 +22,7 @@ struct CommandLine {
     std::string scene = "woolgame";  // the game's own scene, or a name or file given
     int frames = -1;                 // stop after this many frames, 0..; -1: headless 600, windowed until closed
     float dt = 1.0f / 60.0f;         // headless: seconds per frame, 0 < dt <= kMaximumFrameSeconds
+    bool paced = false;              // headless: each frame also lasts its step in real time
     std::string screenshot;          // write the last frame here (PNG); empty: none
     std::optional<engine::SystemLanguage> language;  // instead of the locale's
     int screenWidth = 0;             // pixels, 1..kMaximumScreenSide; 0: the engine's default (or the window's)

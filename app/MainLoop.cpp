@@ -46,6 +46,17 @@ void WaitForFrameTarget(float frameSeconds) {
     if (rest > 0.0f) std::this_thread::sleep_for(std::chrono::duration<float>(rest));
 }
 
+// Frame n ends no earlier than n steps after the start, so the run gives what answers from
+// outside the process (a server, another program) the real time its frames stand for, however
+// fast the machine runs them.
+void RunPaced(engine::Engine& engine, int frames, float dt) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 1; frame <= frames; ++frame) {
+        engine.RunFrames(1, dt);
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(static_cast<double>(frame) * dt));
+    }
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& options) {
@@ -63,7 +74,11 @@ int RunGame(const CommandLine& options) {
     if (!options.screenshot.empty() && !options.engine.headless) render->KeepShownScreen();
     if (options.engine.headless) {
         const int frames = options.frames >= 0 ? options.frames : 600;
-        engine.RunFrames(frames, options.dt);
+        if (options.paced) {
+            RunPaced(engine, frames, options.dt);
+        } else {
+            engine.RunFrames(frames, options.dt);
+        }
         // The run ends once its last frame is drawn, not merely handed to the rasteriser.
         render->WaitUntilDrawn();
     } else {

@@ -31,15 +31,17 @@ std::string EnvOr(const char* name, const std::string& fallback) {
 
 std::string HomeDir() { return EnvOr("HOME", "/tmp"); }
 
-// The folder holding resources/, streaming/ and scenes/: given, or from the environment,
-// or the build's runtime folder beside the program.
-std::string FindRuntimeDir(const std::string& given) {
+// The folder holding resources/, streaming/ and scenes/: given, or from the environment, or
+// the build's runtime folder beside the program, or once installed share/games/<data
+// folder> beside the program's own folder (/usr/games/woolgame reads /usr/share/games/woolgame).
+std::string FindRuntimeDir(const std::string& given, const std::string& folderName) {
     if (!given.empty()) return given;
     const std::string fromEnv = EnvOr("WOOL_RUNTIME_DIR", "");
     if (!fromEnv.empty()) return fromEnv;
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error).parent_path();
-    for (const fs::path& candidate : {exe / "runtime", exe.parent_path() / "runtime"}) {
+    for (const fs::path& candidate :
+         {exe / "runtime", exe.parent_path() / "runtime", exe.parent_path() / "share" / "games" / folderName}) {
         if (fs::is_directory(candidate, error)) return candidate.string();
     }
     return (exe / "runtime").string();
@@ -84,7 +86,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         application_.screenWidth = options_.screenWidth;
         application_.screenHeight = options_.screenHeight;
     }
-    application_.runtimePath = FindRuntimeDir(options_.runtimeDir);
+    application_.runtimePath = FindRuntimeDir(options_.runtimeDir, options_.product.folderName);
     application_.productName = options_.product.name;
     application_.version = options_.product.version;
     application_.systemLanguage = Application::LanguageFromLocale(SystemLocale());

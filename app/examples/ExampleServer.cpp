@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <cmath>
+#include <thread>
 #include <utility>
 #include <nlohmann/json.hpp>
 
@@ -81,6 +82,9 @@ bool ExampleServer::Start() {
         return false;
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the server runs is lost, and the join at the end would then wait for ever
+    // (a scene that ends in the frame it began); the server runs a moment after the thread starts.
+    while (!server_->is_running()) std::this_thread::yield();
     return true;
 }
 

@@ -51,8 +51,8 @@ Shape2D Placed(const Shape2D& shape, b2Vec2 position, float angle) {
     return placed;
 }
 
-// A placed shape boxed as Box2D boxes it: a circle by its radius, a polygon or an edge by its
-// corners and Box2D's skin around them.
+// A placed shape boxed as Box2D boxes it: a circle or a capsule by its radius around its
+// points, a polygon or an edge by its corners and Box2D's skin around them.
 b2AABB BoxOf(const Shape2D& placed) {
     b2Vec2 lower = ToB2(placed.corners[0]);
     b2Vec2 upper = lower;
@@ -60,7 +60,8 @@ b2AABB BoxOf(const Shape2D& placed) {
         lower = b2Min(lower, ToB2(corner));
         upper = b2Max(upper, ToB2(corner));
     }
-    const float skin = placed.kind == Shape2D::Kind::Circle ? placed.radius : b2_polygonRadius;
+    const bool round = placed.kind == Shape2D::Kind::Circle || placed.kind == Shape2D::Kind::Capsule;
+    const float skin = round ? placed.radius : b2_polygonRadius;
     b2AABB box;
     box.lowerBound = lower - b2Vec2(skin, skin);
     box.upperBound = upper + b2Vec2(skin, skin);
@@ -87,6 +88,14 @@ public:
             case Shape2D::Kind::Edge:
                 made_.emplace<b2EdgeShape>().SetTwoSided(ToB2(shape.corners[0]), ToB2(shape.corners[1]));
                 break;
+            case Shape2D::Kind::Capsule: {
+                // An edge whose skin is the radius: Box2D's overlap and distance tests measure
+                // from the segment and take the skin off, which is exactly a capsule.
+                auto& edge = made_.emplace<b2EdgeShape>();
+                edge.SetTwoSided(ToB2(shape.corners[0]), ToB2(shape.corners[1]));
+                edge.m_radius = shape.radius;
+                break;
+            }
         }
     }
     const b2Shape* get() const {

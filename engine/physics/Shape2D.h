@@ -1,5 +1,6 @@
-// Collider geometry as the physics world receives it: circles, convex polygons and edge
-// segments in the frame of the body that carries them, after the collider's object has
+// Collider geometry as the physics world receives it: circles, convex polygons, edge
+// segments and capsules (every point within a radius of a segment) in the frame of the body
+// that carries them, after the collider's object has
 // been placed, turned and scaled. Colliders produce these; the physics world compares them
 // with what it built last step and rebuilds Box2D's fixtures only when they differ.
 #pragma once
@@ -20,13 +21,13 @@ struct Shape2D {
     // Box2D's limit on the corners of one convex polygon.
     static constexpr int kMaxPolygonCorners = 8;
 
-    enum class Kind { Circle, Polygon, Edge };
+    enum class Kind { Circle, Polygon, Edge, Capsule };
     // What a circle needs comes first, so that reading or comparing one touches the front of
     // the shape alone.
     Kind kind = Kind::Circle;
     int count = 0;         // corners in use
-    float radius = 0.0f;   // circles only
-    // Circle: its centre; polygon: 3..8 convex corners; edge: two ends. Held in place, so
+    float radius = 0.0f;   // circles and capsules
+    // Circle: its centre; polygon: 3..8 convex corners; edge and capsule: two ends. Held in place, so
     // that building every collider's shapes at every step allocates nothing. Those past
     // `count` are zero.
     std::array<Vector2, kMaxPolygonCorners> corners{};
@@ -35,6 +36,8 @@ struct Shape2D {
     // At most kMaxPolygonCorners corners; more are dropped.
     static Shape2D Polygon(std::initializer_list<Vector2> corners) { return Make(Kind::Polygon, corners, 0.0f); }
     static Shape2D Edge(Vector2 a, Vector2 b) { return Make(Kind::Edge, {a, b}, 0.0f); }
+    // The ends may coincide: then it is a circle.
+    static Shape2D Capsule(Vector2 a, Vector2 b, float radius) { return Make(Kind::Capsule, {a, b}, radius); }
 
     std::span<const Vector2> points() const { return {corners.data(), static_cast<std::size_t>(count)}; }
     bool operator==(const Shape2D& other) const {
@@ -45,7 +48,8 @@ struct Shape2D {
     // Whether Box2D can take the shape without it degenerating.
     bool Usable() const {
         switch (kind) {
-            case Kind::Circle: return radius >= kMinExtent;
+            case Kind::Circle:
+            case Kind::Capsule: return radius >= kMinExtent;
             case Kind::Edge: return (corners[1] - corners[0]).Magnitude() >= kMinExtent;
             case Kind::Polygon: return PolygonUsable();
         }

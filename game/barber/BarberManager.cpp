@@ -1,6 +1,8 @@
 #include "game/barber/BarberManager.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -10,6 +12,7 @@
 #include "engine/native/PhotoGallery.h"
 #include "engine/native/ShareSheet.h"
 #include "engine/reflect/TypeDescription.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -18,6 +21,7 @@
 #include "game/barber/AvatarSelector.h"
 #include "game/barber/CaptureManager.h"
 #include "game/barber/PictureAlbum.h"
+#include "game/shell/base/CameraManager.h"
 #include "game/shell/base/GalleryManager.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/base/Global.h"
@@ -266,9 +270,38 @@ std::string BarberManager::DatedFileName(const std::tm& local) {
     return std::string(KLP_FILENAME) + "_" + stamp + ".png";
 }
 
+engine::Rect BarberManager::GrowToCover(engine::Rect frame, engine::Rect content, int screenWidth, int screenHeight) {
+    if (content.width <= 0.0f || content.height <= 0.0f || frame.width <= 0.0f || frame.height <= 0.0f) return frame;
+    const float W = static_cast<float>(screenWidth), H = static_cast<float>(screenHeight);
+    const float left = std::max(0.0f, std::min(frame.x, content.x));
+    const float right = std::min(W, std::max(frame.x + frame.width, content.x + content.width));
+    const float bottom = std::max(0.0f, std::min(frame.y, content.y));
+    const float top = std::min(H, std::max(frame.y + frame.height, content.y + content.height));
+    const float ratio = frame.width / frame.height;
+    float w = right - left, h = top - bottom;
+    if (w < h * ratio) {
+        w = h * ratio;
+    } else {
+        h = w / ratio;
+    }
+    if (w > W) w = W, h = w / ratio;
+    if (h > H) h = H, w = std::min(W, h * ratio);
+    // Past what the screen holds in proportion, the wool still comes first.
+    w = std::max(w, right - left);
+    h = std::max(h, top - bottom);
+    const float step = static_cast<float>(kSizeStep);
+    w = std::min(W - std::fmod(W, step), std::ceil(w / step) * step);
+    h = std::min(H - std::fmod(H, step), std::ceil(h / step) * step);
+    const float x = std::clamp(std::floor((left + right - w) * 0.5f), 0.0f, W - w);
+    const float y = std::clamp(std::floor((bottom + top - h) * 0.5f), 0.0f, H - h);
+    return {x, y, w, h};
+}
+
 void BarberManager::SavePicture() {
-    const engine::Rect rect =
-        CaptureRect(engine::Screen::width(), engine::Screen::height(), topClip, bottomClip, aspectRatio);
+    const int W = engine::Screen::width(), H = engine::Screen::height();
+    engine::Rect rect = CaptureRect(W, H, topClip, bottomClip, aspectRatio);
+    const engine::Camera* world = CameraManager::sInst ? CameraManager::sInst->camera3D.Get() : nullptr;
+    if (HairManager::sInst && world) rect = GrowToCover(rect, HairManager::sInst->WoolOnScreen(*world, W, H), W, H);
     const std::string fileName = DatedFileName(LocalTimeNow());
     engine::Ref<BarberManager> self = this;
     auto completion = [self](const std::string& written) {

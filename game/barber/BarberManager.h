@@ -46,6 +46,8 @@ public:
     float topClip = 0.125f;     // the picture's top edge, share of the screen height from the top, 0..1
     float bottomClip = 0.875f;  // its bottom edge, same measure, > topClip
     float aspectRatio = 0.75f;  // the picture's wanted width / height, > 0
+    // The clips frame the head; a hairdo taller or wider than that grows the picture (keeping
+    // its proportions) until the whole of the wool is in it.
     // Width over height of the part of the photo a face shows (times the photo's height over
     // its width gives the texture's x scale); the face's own shape: 0.56 for a narrow face,
     // 1 for a square one. > 0, default 0.56.
@@ -85,6 +87,12 @@ public:
     // between the clips, width and height rounded down to multiples of 4.
     static engine::Rect CaptureRect(int screenWidth, int screenHeight, float topClip, float bottomClip,
                                     float aspectRatio);
+    // The picture's rectangle grown to hold `content` too (the wool of a tall hairdo),
+    // keeping its proportions, centred on both and kept on the W x H screen; sizes rounded
+    // up to multiples of 4. Where the screen cannot hold the grown rectangle in proportion,
+    // it still holds all of the content that is on the screen. An empty `content` leaves the
+    // rectangle as it is.
+    static engine::Rect GrowToCover(engine::Rect frame, engine::Rect content, int screenWidth, int screenHeight);
     // "KLP_yyyy-MM-dd_HH-mm-ss.png" for a local date and time.
     static std::string DatedFileName(const std::tm& local);
     // The texture scale x (and offset ((1 - x) / 2, 0)) that frames a photo on a face.

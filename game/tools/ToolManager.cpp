@@ -5,7 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeDescription.h"
 #include "engine/render/ParticleSystem.h"
@@ -183,12 +183,27 @@ void ToolManager::TrackFinger() {
     const bool held = inp && inp->keyHeld && NavigationManager::CurrentPage() == EP_BARBER;
     engine::Vector3 hit;
     if (held && FindHeadSurface(hit)) {
+        const bool stroking = ToolIsActive();
         if (toolColliderObj) toolColliderObj->transform()->SetPosition(hit);
         ToolActive();
+        if (!stroking) sweepFrom_ = hit;  // a new stroke sweeps from where it begins
+        SweepFrom(sweepFrom_);
         record.AddFrame(hit);
     } else {
         DisableTool();
     }
+}
+
+void ToolManager::FixedUpdate() {
+    if (toolColliderObj) sweepFrom_ = toolColliderObj->transform()->position();
+}
+
+// Frames and physics steps do not keep step: a frame without a step leaves the sweep to
+// reach back to where the last step saw the contact area.
+void ToolManager::SweepFrom(engine::Vector3 from) {
+    if (!toolCollider) return;
+    const engine::Vector3 back = toolCollider->transform()->InverseTransformPoint(from);
+    toolCollider->span = engine::Vector2{back.x, back.y} - toolCollider->offset;
 }
 
 bool ToolManager::FindHeadSurface(engine::Vector3& hit) const {
@@ -302,7 +317,10 @@ bool ToolManager::ApplyToTuft(const GroomingRecord::Stroke& how, engine::Vector3
     Folicle* folicle = t.parentFolicle;
     switch (how.tool) {
         case ET_CLIPPERS: return folicle && Cut(*folicle, t.index, true);
-        case ET_SCISSORS: return folicle && Cut(*folicle, t.index, false);
+        // The scissors trim from the tip whatever part of a lock they touch: on the sides of the
+        // head a stroke crosses the chains' middles, and their tips lie out of reach. The root
+        // stays, as ever.
+        case ET_SCISSORS: return folicle && t.index > 0 && Cut(*folicle, folicle->GetFolicleLength() - 1, false);
         case ET_COMB: return folicle && folicle->CombHair(t.index, direction);
         case ET_GROWER: return folicle && folicle->GrowHair();
         case ET_COLOUR:

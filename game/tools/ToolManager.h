@@ -1,6 +1,8 @@
 // The grooming tool the player has chosen, and its contact area under the finger. Each frame
 // a ray from the world camera through the finger finds the head's surface (layer 9); while
-// it hits, the circular contact area sits there and is switched on, the tool's sprite shows
+// it hits, the round contact area sits there and is switched on, stretched back over the
+// path the finger swept since the last frame (so a quick flick acts on all the wool it
+// crossed, not only where it was seen), the tool's sprite shows
 // and the colour tool sprays. What the contact does to the wool is ApplyTool (called by
 // HairTool, the contact handler); the shampoo instead runs a wash animation under the input
 // lock. Each frame also measures the drag vector for the comb and lets the cut-particle
@@ -19,7 +21,7 @@
 #include "game/tools/GroomingRecord.h"
 
 namespace engine {
-class CircleCollider2D;
+class CapsuleCollider2D;
 class ParticleSystem;
 class Animator;
 }  // namespace engine
@@ -45,7 +47,7 @@ public:
     static inline engine::Ref<ToolManager> sInst;
 
     engine::Ref<engine::GameObject> toolColliderObj;      // carries the contact area and HairTool
-    engine::Ref<engine::CircleCollider2D> toolCollider;   // the contact area; on only while in use
+    engine::Ref<engine::CapsuleCollider2D> toolCollider;  // the contact area; on only while in use
     engine::Ref<InputManager> inp;                        // set at start
     engine::Vector3 lastDragDir;  // the contact area's movement this frame, times frame time x 60
     engine::Vector3 lastDragPos;  // the contact area's position at the previous frame
@@ -71,6 +73,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Before each physics step: the step sees the contact area as it is now, so the next
+    // sweep starts from here.
+    void FixedUpdate() override;
 
     // Chooses a tool by its button's name (exact, case-sensitive).
     void ToolSelect(std::string name);
@@ -110,6 +115,9 @@ private:
     void Init();
     void PaintColourButtons();
     void TrackFinger();
+    // Stretches the contact area from where it is back to `from` (world), over the path swept.
+    void SweepFrom(engine::Vector3 from);
+    engine::Vector3 sweepFrom_;  // where the contact area was when the physics last looked
     bool FindHeadSurface(engine::Vector3& hit) const;
     void HighlightButton(const std::string& name);
     // What `tool` with `dye` does to a tuft, the comb's drag or the dryer's air going

@@ -1,10 +1,13 @@
 #include "game/wool/HairManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Console.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/TypeDescription.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "game/shell/base/Singleton.h"
 #include "game/wool/Folicle.h"
@@ -112,6 +115,32 @@ std::shared_ptr<engine::Sprite> HairManager::GetWoolSprite(float size) const {
     if (n == 0) return nullptr;
     const int i = std::clamp(static_cast<int>(static_cast<float>(n) * size), 0, n - 1);
     return wool[i].GetRandomWool();
+}
+
+engine::Rect HairManager::WoolOnScreen(const engine::Camera& camera, int screenWidth, int screenHeight) const {
+    float left = static_cast<float>(screenWidth), bottom = static_cast<float>(screenHeight), right = 0.0f, top = 0.0f;
+    for (const engine::Ref<Folicle>& folicle : folicles) {
+        if (!folicle) continue;
+        for (int i = 0; i < folicle->GetFolicleLength(); ++i) {
+            const engine::SpriteRenderer* sprite = folicle->GetTuft(i)->SpriteRenderer();
+            if (!sprite || !sprite->sprite || !sprite->gameObject()->activeInHierarchy()) continue;
+            const engine::Vector3 scale = sprite->transform()->lossyScale();
+            const engine::Rect& r = sprite->sprite->rect;
+            const float w = r.width / sprite->sprite->pixelsPerUnit * std::fabs(scale.x);
+            const float h = r.height / sprite->sprite->pixelsPerUnit * std::fabs(scale.y);
+            const engine::Vector3 centre = sprite->transform()->position();
+            const float reach = 0.5f * std::sqrt(w * w + h * h);
+            const engine::Vector3 low = camera.WorldToScreenPoint(centre - engine::Vector3{reach, reach, 0});
+            const engine::Vector3 high = camera.WorldToScreenPoint(centre + engine::Vector3{reach, reach, 0});
+            if (high.x < 0 || high.y < 0 || low.x > screenWidth || low.y > screenHeight) continue;
+            left = std::min(left, low.x);
+            bottom = std::min(bottom, low.y);
+            right = std::max(right, high.x);
+            top = std::max(top, high.y);
+        }
+    }
+    if (right <= left || top <= bottom) return {};
+    return {left, bottom, right - left, top - bottom};
 }
 
 }  // namespace game

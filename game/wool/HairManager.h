@@ -8,9 +8,14 @@
 #include <random>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/reflect/FieldTraits.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace game {
 
@@ -56,6 +61,10 @@ public:
     void SetPose(const std::vector<float>& pose);
     // The follicle at that place of `folicles`, or null.
     Folicle* FolicleAt(int index) const;
+    // Where the camera draws the attached wool, in screen pixels of a W x H screen (origin
+    // bottom left): the rectangle round every shown tuft's sprite that reaches the screen,
+    // each taken as the circle its turning sprite sweeps. Empty (no size) with no such tuft.
+    engine::Rect WoolOnScreen(const engine::Camera& camera, int screenWidth, int screenHeight) const;
 
     bool IsInitialised() const { return initialised; }
 

@@ -35,13 +35,16 @@ TEST(CommandLineTest, HelloNoArgumentsRunTheGameAsTheProductItIs) {
     EXPECT_EQ(c.engine.product.folderName, "woolgame");
     EXPECT_FALSE(c.engine.product.version.empty());
     EXPECT_FALSE(c.engine.headless);
+    EXPECT_FALSE(c.paced);
 }
 
 TEST(CommandLineTest, ValuesBecomeTypedFields) {
     const CommandLine c = Parsed({"--headless", "--frames", "0", "--dt", "0.5", "--seed", "4294967295", "--size",
                                   "1080x1920", "--platform", "ios", "--language", "French", "--lang", "fr",
-                                  "--country", "CA", "--network", "carrier", "--deny-camera", "--renderer", "software"});
+                                  "--country", "CA", "--network", "carrier", "--deny-camera", "--paced", "--renderer",
+                                  "software"});
     EXPECT_TRUE(c.engine.headless);
+    EXPECT_TRUE(c.paced);
     EXPECT_EQ(c.frames, 0);
     EXPECT_FLOAT_EQ(c.dt, 0.5f);
     EXPECT_EQ(c.engine.seed, 4294967295u);

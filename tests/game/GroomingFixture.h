@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SphereCollider.h"
@@ -98,7 +99,7 @@ protected:
         auto* toolsObject = engine::GameObject::Create("ToolManager");
         tools = toolsObject->AddComponent<game::ToolManager>();
         auto* contact = engine::GameObject::Create("ToolCollider");
-        auto* collider = contact->AddComponent<engine::CircleCollider2D>();
+        auto* collider = contact->AddComponent<engine::CapsuleCollider2D>();
         collider->isTrigger = true;
         collider->SetEnabled(false);
         contact->AddComponent<engine::Rigidbody2D>()->isKinematic = true;  // lets it meet the wool

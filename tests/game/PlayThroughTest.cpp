@@ -433,8 +433,10 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     // Between 15% and 80% of the height at 3 : 4 (468 x 624 on a 540 x 960 screen).
     const engine::Rect rect = game::BarberManager::CaptureRect(engine::Screen::width(), engine::Screen::height(),
                                                                0.15f, 0.80f, 0.75f);
-    EXPECT_EQ(saved->width, static_cast<int>(rect.width));
-    EXPECT_EQ(saved->height, static_cast<int>(rect.height));
+    // At least that, grown in proportion where the wool reaches out of it.
+    EXPECT_GE(saved->width, static_cast<int>(rect.width));
+    EXPECT_GE(saved->height, static_cast<int>(rect.height));
+    EXPECT_NEAR(static_cast<float>(saved->width) / static_cast<float>(saved->height), 0.75f, 0.01f);
     EXPECT_GT(MagentaPixels(*saved), 2000) << "the saved picture shows the photo as the face";
     int copies = 0;
     for (const auto& entry : fs::recursive_directory_iterator(pictures_)) copies += entry.path().extension() == ".png";

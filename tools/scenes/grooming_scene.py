@@ -101,7 +101,8 @@ def tool_contact():
     sprites = [obj(f"Tool_{s}", active=False, components=[
         {"type": "SpriteRenderer", "sprite": f"Tools/{s}", "sortingOrder": 60}]) for s in TOOL_SPRITES]
     return obj("ToolCollider", position=[0, 0, -1.5], components=[
-        {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.15, "enabled": False},
+        # Stretched each frame over the path the finger swept since the last one.
+        {"type": "CapsuleCollider2D", "isTrigger": True, "radius": 0.15, "enabled": False},
         # The wool's triggers carry no rigid body: this one lets the contact area meet them.
         {"type": "Rigidbody2D", "isKinematic": True},
         {"type": "HairTool"}], children=sprites + [

@@ -61,10 +61,11 @@ def paged_picture(name, asset, size, page_path, position=(0, 0), depth=1, locali
 
 
 def text(name, key, size, position=(0, 0), font_size=56, depth=5, color=TEXT_BROWN, wrap=True, align="Center"):
-    """A label whose words come from the localisation table."""
+    """A label whose words come from the localisation table; words too long for it in some
+    language are drawn smaller, so they stay inside it."""
     return ui(name, [
         {"type": "UILabel", "font": FONT, "fontSize": font_size, "width": size[0], "height": size[1],
-         "depth": depth, "color": color, "wrap": wrap, "alignment": align},
+         "depth": depth, "color": color, "wrap": wrap, "alignment": align, "shrinkToFit": True},
         {"type": "UILocalize", "key": key}], position=position)
 
 

@@ -58,7 +58,8 @@ def info_page():
         # The whole row, picture and words, answers the finger.
         rows.append(nav_button(f"{key}Button", sprite, (190, 190), (-270, y), operation,
                                touch=(760, 210), touch_offset=(270, 0)))
-        rows.append(text(f"{key}Text", f"#Info_{key}", (500, 190), position=(190, y), font_size=50, align="Left"))
+        # The words start beside the picture and end at the card's stitching.
+        rows.append(text(f"{key}Text", f"#Info_{key}", (460, 190), position=(170, y), font_size=50, align="Left"))
     return page("Info", 40, [
         veil(), card(CARD_SIZE),
         text("Heading", "#Info_Title", (800, 140), position=(0, 500), font_size=72),
@@ -71,7 +72,7 @@ def help_page():
     return page(name, 40, [
         veil(), card(CARD_SIZE),
         paged_picture("Steps", "Help/help_steps", (840, 840), path(name), position=(0, 120), depth=2),
-        text("Words", "#Help_Text", (820, 160), position=(0, -350), font_size=48),
+        text("Words", "#Help_Text", (800, 160), position=(0, -350), font_size=48),
         nav_button("OkButton", "UI/button_ok", ROUND_BUTTON, (0, -545), "PopHelpPage"),
     ])
 
@@ -81,7 +82,7 @@ def confirm_box(name, icon, yes_operation, no_operation, yes_extra=()):
     return page(name, 50, [
         veil(), card(BOX_SIZE),
         picture("Icon", icon, (360, 360), position=(0, 130), depth=2),
-        text("Question", f"#{name}_Question", (760, 110), position=(0, -105), font_size=52),
+        text("Question", f"#{name}_Question", (740, 110), position=(0, -105), font_size=52),
         nav_button("YesButton", "UI/button_yes", ROUND_BUTTON, (-190, -270), yes_operation, extra=list(yes_extra)),
         nav_button("NoButton", "UI/button_no", ROUND_BUTTON, (190, -270), no_operation),
     ])
@@ -101,14 +102,14 @@ def undo_confirm_page():
 
 def popup_box_page():
     def label(name, y, size, font_size):
-        return ui(name, [{"type": "UILabel", "font": FONT, "fontSize": font_size,
-                          "width": size[0], "height": size[1], "depth": 5, "color": TEXT_BROWN, "wrap": True}],
+        return ui(name, [{"type": "UILabel", "font": FONT, "fontSize": font_size, "width": size[0],
+                          "height": size[1], "depth": 5, "color": TEXT_BROWN, "wrap": True, "shrinkToFit": True}],
                   position=(0, y))
     return page("PopupBox", 60, [
         veil(), card(BOX_SIZE),
         picture("Icon", "UI/icon_camera_off", (220, 220), position=(0, 250), depth=2),
-        label("Title", 90, (760, 90), 60),
-        label("Body", -80, (760, 220), 44),
+        label("Title", 90, (740, 90), 60),
+        label("Body", -80, (740, 220), 44),
         nav_button("OkButton", "UI/button_ok", (200, 200), (0, -285), "PopPopupBox"),
     ])
 
@@ -150,7 +151,7 @@ def grown_up_gate():
     """The grown-up gate's card over everything: digits as words in the game's language above
     a keypad of numerals. Its veil takes every touch that misses the card's buttons."""
     words = [ui(f"Word{i}", [{"type": "UILabel", "font": FONT, "fontSize": 56, "width": 260, "height": 100,
-                              "depth": 5, "color": TEXT_BROWN}], position=(-280 + 280 * i, 320))
+                              "depth": 5, "color": TEXT_BROWN, "shrinkToFit": True}], position=(-280 + 280 * i, 320))
              for i in range(3)]
     keys = [gate_key(d, at) for d, at in sorted(gate_key_positions().items())]
     blocker = ui("Veil", [dict({"type": "UISprite", "width": 1080, "height": 1920, "color": DIM, "depth": 0},

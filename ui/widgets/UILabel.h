@@ -4,6 +4,9 @@
 // text's picture is made again only when text, font, size, alignment or width change. Text
 // longer than the font's bound (Font::kMaxTextBytes) shows its first part, with one console
 // line each time such a text is set.
+// With `shrinkToFit`, text that would run out of the widget's rectangle (a long word in one
+// language, a line too many in another) is drawn at the largest smaller size that fits,
+// down to half its size; below that it is left to overflow.
 #pragma once
 
 #include "engine/reflect/FieldTraits.h"
@@ -22,6 +25,10 @@ public:
     int fontSize = 40;  // virtual pixels
     engine::TextAlignment alignment = engine::TextAlignment::Center;
     bool wrap = false;
+    bool shrinkToFit = false;  // default off
+
+    // The size the text is drawn at now: fontSize, or smaller where it shrank to fit.
+    int printedFontSize();
 
     // The size of the text as drawn now (wrapped, if it wraps), in virtual pixels.
     engine::Vector2 printedSize();
@@ -35,14 +42,19 @@ private:
     void Refresh();
 
     std::shared_ptr<engine::Texture> picture_;
+    bool Fits() const;
+
     struct Made {
         std::string text;
         const engine::Font* font = nullptr;
         int fontSize = 0;
         engine::TextAlignment alignment = engine::TextAlignment::Center;
         int wrapWidth = 0;
+        bool shrink = false;
+        int height = 0;
         bool operator==(const Made&) const = default;
     } made_;
+    int printedFontSize_ = 0;
 };
 
 }  // namespace ui

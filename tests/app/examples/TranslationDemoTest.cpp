@@ -52,7 +52,7 @@ TEST_F(TranslationDemoTest, HelloEveryLanguageOfTheGameHasItsTextsAndItsFlag) {
         const char* greeting;
     };
     // The cycle runs in code order from English.
-    for (const Case& c : {Case{"es", "Español", "¡Hola, amigo!"}, Case{"fr", "Français", "Bonjour, l'ami !"},
+    for (const Case& c : {Case{"es", "Español", "¡Hola, amigo!"}, Case{"fr", "Français", "Bonjour, l'ami\u00a0!"},
                           Case{"it", "Italiano", "Ciao, amico!"}, Case{"nl", "Nederlands", "Hallo, vriend!"},
                           Case{"pt", "Português", "Olá, amigo!"}, Case{"ru", "Русский", "Привет, друг!"},
                           Case{"de", "Deutsch", "Hallo, Freund!"}, Case{"en", "English", "Hello, friend!"}}) {

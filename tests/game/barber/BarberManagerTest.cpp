@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +52,53 @@ INSTANTIATE_TEST_SUITE_P(Screens, CaptureRectTest,
                                            RectCase{1080, 1920, 0.25f, 0.75f, 1.0f, {60, 480, 960, 960}},
                                            RectCase{750, 1334, 0.125f, 0.875f, 0.75f, {1, 166.75f, 748, 1000}},
                                            RectCase{1080, 1920, 0.1f, 0.9f, 0.5f, {158, (1.0f - 0.9f) * 1920.0f, 764, 1532}}));
+
+// The picture's rectangle on a 540 x 960 screen (468 x 624 at 3 : 4) grown to hold the wool:
+// the grown one covers the wool on the screen and the old rectangle, keeps 3 : 4 (to the
+// rounding) while the screen has room for it, stays on the screen, and is no larger than it
+// must be.
+TEST(GrowToCoverTest, TheRectangleGrowsToHoldTheWoolKeepingItsProportionsOnTheScreen) {
+    const engine::Rect frame = BarberManager::CaptureRect(540, 960, 0.15f, 0.80f, 0.75f);
+    struct Case {
+        const char* what;
+        engine::Rect wool;
+        bool grows;
+        bool keepsRatio = true;
+    };
+    const std::vector<Case> cases = {
+        {"wool inside the picture", {100, 300, 300, 300}, false},
+        {"no wool", {}, false},
+        {"a tall hairdo over the top", {120, 300, 300, 600}, true},
+        {"curls out at both sides", {10, 300, 520, 300}, true},
+        {"wool past the screen's top", {100, 300, 300, 700}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::Rect r = BarberManager::GrowToCover(frame, c.wool, 540, 960);
+        EXPECT_EQ(r.width > frame.width, c.grows);
+        EXPECT_GE(r.x, 0);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.x + r.width, 540);
+        EXPECT_LE(r.y + r.height, 960);
+        EXPECT_EQ(static_cast<int>(r.width) % 4, 0);
+        EXPECT_EQ(static_cast<int>(r.height) % 4, 0);
+        if (c.keepsRatio) {
+            EXPECT_NEAR(r.width / r.height, 0.75f, 0.01f);
+        }
+        const float top = std::min(960.0f, c.wool.y + c.wool.height);
+        if (c.grows) {
+            EXPECT_LE(r.y, c.wool.y);
+            EXPECT_GE(r.y + r.height, top) << "the top of the wool is in";
+        }
+        const float wanted = std::max(c.wool.y + c.wool.height, frame.y + frame.height) - std::min(c.wool.y, frame.y);
+        if (c.grows && c.keepsRatio) {
+            EXPECT_LE(r.height, std::max(wanted, c.wool.width / 0.75f) + 8) << "no larger than it must be";
+        }
+        if (c.grows) {
+            EXPECT_GE(r.x + r.width, std::min(frame.x + frame.width, c.wool.x + c.wool.width) - 4);
+        }
+    }
+}
 
 // A local date and time as the clock gives it (month 0..11, years since 1900).
 std::tm LocalTime(int year, int month, int day, int hour, int minute, int second) {
@@ -293,6 +343,31 @@ TEST_F(BarberSaveTest, HelloASaveWritesBothFilesAndAGalleryCopyOfTheCentredRecta
     const std::vector<fs::path> copies = GalleryCopies();
     ASSERT_EQ(copies.size(), 1u) << "the copy in the player's Pictures folder";
     EXPECT_EQ(copies[0].filename(), Dated()[0].filename());
+}
+
+// A hairdo grown tall above the head: the saved picture grows, in its own proportions while
+// the screen has room, until the topmost tuft is in it.
+TEST_F(BarberSaveTest, ATallHairdoIsSavedWholeInThePicturesProportions) {
+    hair->hairpiece->SetActive(true);
+    // Wool pictures 0.48 units wide at the hairpiece's scale, as the game's are.
+    auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture>(48, 48, engine::PixelFormat::RGBA32),
+                                         {0, 0, 48, 48}, {0.5f, 0.5f}, 1.0f);
+    for (const auto& f : hair->folicles) {
+        for (int i = 0; i < f->GetNumTufts(); ++i) f->GetTuft(i)->SpriteRenderer()->sprite = sprite;
+        f->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+    }
+    FolicleAt(1)->transform()->SetPosition({0.0f, 1.2f, 0.0f});  // the picture's top edge is at y = 1
+    Step();
+    const engine::Rect wool = hair->WoolOnScreen(*camera, engine::Screen::width(), engine::Screen::height());
+    ASSERT_GT(wool.y + wool.height, 720.0f) << "the wool reaches above the picture's top edge";
+    barber->SavePicturePressed();
+    Step(3);
+    auto picture = engine::ImageFile::Load(BarberManager::defaultScreenshotLocation);
+    ASSERT_TRUE(picture.has_value());
+    // The square (the picture's proportions) is as wide as the screen; it grows taller still,
+    // down from the top of the wool to the bottom of the old picture.
+    EXPECT_EQ(picture->width, 540);
+    EXPECT_GE(static_cast<float>(picture->height), std::min(960.0f, wool.y + wool.height) - 240.0f);
 }
 
 TEST_F(BarberSaveTest, TheFixedFileAlwaysHoldsTheLatestPicture) {

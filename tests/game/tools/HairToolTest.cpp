@@ -98,6 +98,25 @@ TEST_F(HairToolTest, TheSnipDoesNotRestartWhileAnySnipPlays) {
     EXPECT_GE(sounds->sfx[game::SoundManager::SFX_SCISSORS_SNIP_03]->time(), into);
 }
 
+// Touching any part of a lock but its root, the scissors snip its outermost tuft: a lock
+// touched in its middle is trimmed tuft by tuft down to the touch, and the root stays.
+TEST_F(HairToolTest, TheScissorsTrimFromTheTipWhereverTheyTouchALockButNeverTheRoot) {
+    tools->ToolSelect("Scissors");
+    game::Folicle* f = FolicleAt(1);
+    ASSERT_EQ(f->GetFolicleLength(), 4);
+    struct Touch {
+        int tuft;
+        bool snips;
+        int lengthAfter;
+    };
+    for (const Touch& touch : {Touch{1, true, 3}, Touch{1, true, 2}, Touch{1, true, 1}, Touch{1, false, 1},
+                               Touch{0, false, 1}}) {
+        EXPECT_EQ(tools->ApplyTool(f->GetTuft(touch.tuft)), touch.snips) << "tuft " << touch.tuft;
+        EXPECT_EQ(f->GetFolicleLength(), touch.lengthAfter);
+    }
+    EXPECT_FALSE(f->GetTuft(0)->falling) << "the root is never snipped";
+}
+
 TEST_F(HairToolTest, NothingAppliesWhileTheWashRuns) {
     tools->ToolSelect("Shampoo");
     ASSERT_TRUE(game::GameManager::sInst->lockInput);

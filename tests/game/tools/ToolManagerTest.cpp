@@ -404,5 +404,50 @@ TEST_F(UndoStrokeTest, NoUndoDuringTheWashAndNoneLeftAfterStartingAgain) {
     EXPECT_TRUE(tools->record.Strokes().empty());
 }
 
+// A stroke acts on all the wool its contact area sweeps between two frames: the same path
+// drawn as a quick flick (few samples far apart, frames that fall between physics steps)
+// and as a slow stroke cuts about the same wool.
+class SweptStrokeTest : public GroomingFixture {
+protected:
+    // The clippers along one path across a band of wool, seen at `samples` frames; the tufts cut.
+    int CutAlongThePath(int samples) {
+        Restart();
+        MakeTools();
+        MakeSounds();
+        tools->toolApplyRate.assign(ToolManager::NUM_TOOLS, 0.0f);
+        std::vector<engine::Vector2> places;
+        for (int row = 0; row < 5; ++row) {
+            for (int col = -20; col <= 20; ++col) places.push_back({0.05f * col, 0.25f + 0.05f * row});
+        }
+        MakeHair(places);
+        hair->Init();
+        Step(20);
+        const int full = Attached();
+        tools->ToolSelect("Clippers");
+        const engine::Vector3 from{-0.9f, 0.35f, 0}, to{0.9f, 0.35f, 0};
+        PressAt(from);
+        Step();
+        for (int i = 1; i < samples; ++i) {
+            MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(samples - 1)));
+            Step();
+        }
+        Lift();
+        Step(3);
+        return full - Attached();
+    }
+    int Attached() const {
+        int n = 0;
+        for (const auto& f : hair->folicles) n += f->GetFolicleLength();
+        return n;
+    }
+};
+
+TEST_F(SweptStrokeTest, AFlickOfThreeSamplesCutsAboutWhatAStrokeOfTwentyFiveDoes) {
+    const int slow = CutAlongThePath(25);
+    const int flick = CutAlongThePath(3);
+    EXPECT_GT(slow, 200) << "the stroke cuts a band across the wool";
+    EXPECT_NEAR(flick, slow, slow / 10) << "a flick cuts like a stroke";
+}
+
 }  // namespace
 }  // namespace wooltest
