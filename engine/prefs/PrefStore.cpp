@@ -43,8 +43,12 @@ void PrefStore::Load() {
     // One line for each of the first few entries dropped, then one for how many more.
     const auto drop = [this, &dropped](const std::string& key, const std::string& why) {
         if (++dropped > kMaxDroppedLines) return;
-        const std::string shown = key.size() > kMaxKeyShown ? key.substr(0, kMaxKeyShown) + "..." : key;
-        Console::LogError("PlayerPrefs: '" + shown + "' in " + file_ + " " + why + "; dropped");
+        // Built by appending: gcc 12 misreads inlined chains of + on strings at -O2.
+        std::string line = "PlayerPrefs: '";
+        line.append(key, 0, kMaxKeyShown);
+        if (key.size() > kMaxKeyShown) line += "...";
+        line.append("' in ").append(file_).append(" ").append(why).append("; dropped");
+        Console::LogError(line);
     };
     for (const auto& [key, entry] : j->items()) {
         const std::string kind = entry.is_object() && entry.size() == 1 ? entry.begin().key() : "";
