@@ -1,10 +1,13 @@
 #include "game/audio/SoundManager.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/Time.h"
 #include "engine/reflect/TypeDescription.h"
 #include "game/shell/base/Singleton.h"
 
@@ -13,6 +16,8 @@ namespace game {
 REGISTER_COMPONENT(SoundManager) {
     d.Field("sfx", &SoundManager::sfx);
     d.Field("music", &SoundManager::music);
+    d.Field("musicCrossFade", &SoundManager::musicCrossFade);
+    d.Operation("ToggleMusic", &SoundManager::ToggleMusic);
 }
 
 namespace {
@@ -35,6 +40,8 @@ constexpr std::array<std::string_view, SoundManager::SFX_COUNT> kSfxNames = {
 
 constexpr std::array<std::string_view, 3> kMusicNames = {"MUSIC_MAIN_MENU", "MUSIC_BARBER", "MUSIC_OFF"};
 
+constexpr const char* kMusicMuteKey = "musicMute";  // 0: music on, 1: off
+
 // The audio engine counts delayed starts in samples at this rate.
 constexpr float kDelayReferenceRate = static_cast<float>(engine::AudioSource::kDelayReferenceFrequency);  // Hz
 
@@ -50,7 +57,10 @@ std::string_view SoundManager::MusicName(eMusic track) {
     return i >= 0 && i < static_cast<int>(kMusicNames.size()) ? kMusicNames[i] : std::string_view("MUSIC_UNKNOWN");
 }
 
-void SoundManager::Awake() { RegisterSingleton(sInst, *this); }
+void SoundManager::Awake() {
+    RegisterSingleton(sInst, *this);
+    musicMute_ = engine::PlayerPrefs::GetInt(kMusicMuteKey, 0) != 0;
+}
 
 engine::AudioSource* SoundManager::Slot(int sound) const {
     if (sound < 0 || sound >= static_cast<int>(sfx.size())) return nullptr;
@@ -108,22 +118,80 @@ void SoundManager::PlayMusic(eMusic musicTrack) {
     if (musicTrack == currMusicTrack) return;
     StopMusic();
     currMusicTrack = musicTrack;
-    if (soundMode != 1) return;
-    const int i = static_cast<int>(musicTrack);
-    if (i >= 0 && i < static_cast<int>(music.size()) && music[i]) music[i]->Play();
+    StartChosenTrack();
 }
 
 void SoundManager::PlayMusic() {
     const eMusic track = currMusicTrack;
     currMusicTrack = MUSIC_OFF;
+    SilenceTrack(static_cast<int>(track));  // a restart begins the track again, cross-fade or not
     PlayMusic(track);
 }
 
 void SoundManager::StopMusic() {
     if (currMusicTrack == MUSIC_OFF) return;
     const int i = static_cast<int>(currMusicTrack);
-    if (i < static_cast<int>(music.size()) && music[i]) music[i]->Stop();
     currMusicTrack = MUSIC_OFF;
+    LetTrackGo(i);
+}
+
+void SoundManager::SetMusicOn(bool on) {
+    musicMute_ = !on;
+    engine::PlayerPrefs::SetInt(kMusicMuteKey, musicMute_ ? 1 : 0);
+    engine::PlayerPrefs::Save();
+    if (on) {
+        StartChosenTrack();
+        return;
+    }
+    for (std::size_t i = 0; i < music.size(); ++i) LetTrackGo(static_cast<int>(i));
+}
+
+void SoundManager::LetTrackGo(int track) {
+    if (musicCrossFade <= 0.0f) SilenceTrack(track);  // otherwise it sinks in Update and stops there
+}
+
+void SoundManager::SilenceTrack(int track) {
+    if (track < 0 || track >= static_cast<int>(music.size()) || !music[track]) return;
+    music[track]->Stop();
+    SetTrackLevel(track, 0.0f);
+}
+
+void SoundManager::StartChosenTrack() {
+    if (soundMode != 1 || musicMute_) return;
+    const int i = static_cast<int>(currMusicTrack);
+    if (i < 0 || i >= static_cast<int>(music.size()) || !music[i]) return;
+    if (music[i]->isPlaying()) return;  // still sinking from a moment ago: it rises again in Update
+    SetTrackLevel(i, musicCrossFade > 0.0f ? 0.0f : 1.0f);
+    music[i]->Play();
+}
+
+void SoundManager::Update() {
+    const float step = musicCrossFade > 0.0f ? engine::Time::unscaledDeltaTime() / musicCrossFade : 1.0f;
+    for (std::size_t k = 0; k < music.size(); ++k) {
+        engine::AudioSource* source = music[k].Get();
+        if (!source || !source->isPlaying()) continue;
+        const int i = static_cast<int>(k);
+        const bool wanted = i == static_cast<int>(currMusicTrack) && !musicMute_ && soundMode == 1;
+        const float level = trackLevel_.size() > k ? trackLevel_[k] : 1.0f;
+        const float next = wanted ? std::min(1.0f, level + step) : std::max(0.0f, level - step);
+        SetTrackLevel(i, next);
+        if (!wanted && next <= 0.0f) source->Stop();
+    }
+}
+
+float SoundManager::TrackVolume(int track) {
+    while (trackVolume_.size() < music.size()) {
+        const auto& source = music[trackVolume_.size()];
+        trackVolume_.push_back(source ? source->volume : 1.0f);
+    }
+    return trackVolume_[track];
+}
+
+void SoundManager::SetTrackLevel(int track, float level) {
+    if (trackLevel_.size() < music.size()) trackLevel_.resize(music.size(), 1.0f);
+    const float volume = TrackVolume(track);
+    trackLevel_[track] = level;
+    music[track]->volume = volume * level;
 }
 
 }  // namespace game

@@ -3,6 +3,10 @@
 // name slots by enum. An effect can restart or be left to finish; a family of consecutive
 // slots can be picked from at random; one music track plays at a time.
 //
+// Switching tracks can cross-fade: the new track rises from silence while the old one sinks
+// and stops. The music has its own on/off setting, kept in the preferences ("musicMute") so it
+// lasts across launches; turning it off silences the music only, never the effects.
+//
 // The slots, their clips and which of them loop are listed once, in assets/sound/sounds.txt:
 // the build synthesises the clips and the scene generators make the slots from that list, and
 // the tests hold eSfx and eMusic to it.
@@ -40,9 +44,12 @@ public:
 
     std::vector<engine::Ref<engine::AudioSource>> sfx;    // one per eSfx slot; set in the scene
     std::vector<engine::Ref<engine::AudioSource>> music;  // tracks 0 and 1; set in the scene
-    eMusic currMusicTrack = MUSIC_OFF;                    // the track last started and not stopped
+    eMusic currMusicTrack = MUSIC_OFF;                    // the track chosen last and not stopped
+    float musicCrossFade = 0.0f;  // seconds a track takes to rise or sink on a switch, >= 0; 0 switches at once
 
     void Awake() override;
+    // Moves each track's level towards its aim and stops a track that has sunk to silence.
+    void Update() override;
 
     void PlaySound(eSfx sound) { PlaySound(sound, true); }
     // Starts the slot from the beginning, unless it plays and `interrupt` is false.
@@ -61,10 +68,29 @@ public:
     void PlayMusic();
     void StopMusic();
 
+    // The music setting: off stops the music (the chosen track is kept and comes back when the
+    // music is turned on again). Saved in the preferences at once.
+    bool musicOn() const { return !musicMute_; }
+    void SetMusicOn(bool on);
+    void ToggleMusic() { SetMusicOn(!musicOn()); }
+
     static std::string_view SfxName(eSfx sound);
     static std::string_view MusicName(eMusic track);
 
 private:
+    // Starts the chosen track (from silence when it cross-fades) unless it already sounds.
+    void StartChosenTrack();
+    // The scene's volume of music track i, read before the manager first changes it.
+    float TrackVolume(int track);
+    // A track no longer wanted stops now, or sinks to silence first when tracks cross-fade.
+    void LetTrackGo(int track);
+    void SilenceTrack(int track);
+    void SetTrackLevel(int track, float level);
+
+    bool musicMute_ = false;
+    std::vector<float> trackVolume_;  // the scene's volume of each music track
+    std::vector<float> trackLevel_;   // 0..1: how far each track has risen
+
     // The slot's source, or nullptr when the slot is empty or out of range.
     engine::AudioSource* Slot(int sound) const;
     engine::AudioSource* SlotOrReport(eSfx sound) const;

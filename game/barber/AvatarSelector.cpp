@@ -99,7 +99,10 @@ void AvatarSelector::UpdateAvatarSelector() {
     wool->SetLocalPosition({0.0f, 0.0f, 0.0f});
     activeHead = wool->parent() ? wool->parent()->gameObject() : nullptr;
     for (std::size_t i = 0; i < faces.size(); ++i) {
-        if (faces[i] && activeHead == faces[i].Get()) SetLoadedAvatars(static_cast<int>(i));
+        if (faces[i] && activeHead == faces[i].Get()) {
+            SetLoadedAvatars(static_cast<int>(i));
+            hair->WearStyle(static_cast<int>(i));
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // The row of heads on the barber page. At start it makes one head per picture in its list
 // from the heads' templates, lays them side by side at the markers' spacing inside its scroll
 // view and makes every head a handle that drags the row. While the player chooses, the wool
-// (the hairpiece) sits on whichever head the centring component has centred, and only that
+// (the hairpiece) sits on whichever head the centring component has centred, dressed in that
+// head's style of wool, and only that
 // head's picture and its two neighbours' are in memory (wrapping round the row's ends).
 // Leans on the UI toolkit's scroll view and centring component on its own object, on each
 // head's TextureManager for its picture, and on the hair manager's hairpiece. The game starts

@@ -174,7 +174,7 @@ void BarberManager::SelectAvatar() {
     if (ToolManager::sInst) ToolManager::sInst->PlayToolSound();
     if (SoundManager::sInst) {
         SoundManager::sInst->PlaySound(SoundManager::SFX_BELL_ON_DOOR);
-        SoundManager::sInst->StopMusic();
+        SoundManager::sInst->PlayMusic(SoundManager::MUSIC_BARBER);
     }
     SetButtonUsable(undoButton, true);
     SetButtonUsable(saveButton, true);

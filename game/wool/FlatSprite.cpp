@@ -7,7 +7,11 @@ namespace game {
 
 REGISTER_COMPONENT(FlatSprite) {}
 
-void FlatSprite::SetRotation(float rotation) { rot = engine::Quaternion::Euler(0.0f, 0.0f, rotation); }
+// A new turn is applied on the sprite's next frame, even after the first.
+void FlatSprite::SetRotation(float rotation) {
+    rot = engine::Quaternion::Euler(0.0f, 0.0f, rotation);
+    SetEnabled(true);
+}
 
 void FlatSprite::Update() {
     transform()->SetRotation(rot);

@@ -1,5 +1,6 @@
-// Gives a wool sprite its own random spin: the rotation is set once, on the sprite's first
-// frame, and from then on the sprite turns with its tuft, keeping the spin as an offset.
+// Gives a wool sprite its own turn: the rotation is set on the sprite's next frame (its first,
+// or the next after a new turn), and from then on the sprite turns with its tuft, keeping the
+// turn as an offset.
 #pragma once
 
 #include "engine/math/Quaternion.h"

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "game/wool/HairManager.h"
 #include "game/wool/Tuft.h"
+#include "game/wool/WoolStyle.h"
 
 namespace game {
 
@@ -50,22 +51,37 @@ void Folicle::GenerateFolicle() {
         engine::GameObject* copy = engine::Instantiate(*blueprint, parent, false);
         tuftObjs[i] = copy;
         tufts[i] = copy->GetComponent<Tuft>();
-        const float s = hair_Shape.Evaluate(static_cast<float>(i) / static_cast<float>(numTufts));
-        engine::Transform* t = copy->transform();
-        t->SetLocalRotation(engine::Quaternion::Identity());
-        t->SetLocalPosition(i == 0 ? engine::Vector3{}
-                                   : engine::Vector3{0.0f, tufts[i - 1]->size * baseHairSegmentScale * lengthScale, 0.0f});
-        t->SetLocalScale({1.0f, 1.0f, 1.0f});
-        tufts[i]->Init(s + (1.0f / static_cast<float>(numTufts)) * kTuftOverlap, base_Colour, this, i);
-        // The chain is laid straight now: where each tuft lies on the head stays the same
-        // wherever the head goes, so patterns of dye follow it.
-        if (engine::Transform* head = transform()->parent()) {
-            const engine::Vector3 place = head->InverseTransformPoint(t->position());
-            tufts[i]->headPlace = {place.x, place.y};
-        }
+        PlaceTuft(i);
     }
     tufts[numStartingTufts]->TurnOff();
     folicleLength = numStartingTufts;
+}
+
+void Folicle::PlaceTuft(int i) {
+    const float s = hair_Shape.Evaluate(static_cast<float>(i) / static_cast<float>(numTufts));
+    engine::Transform* t = tuftObjs[i]->transform();
+    t->SetLocalRotation(engine::Quaternion::Identity());
+    t->SetLocalPosition(i == 0 ? engine::Vector3{}
+                               : engine::Vector3{0.0f, tufts[i - 1]->size * baseHairSegmentScale * lengthScale, 0.0f});
+    t->SetLocalScale({1.0f, 1.0f, 1.0f});
+    tufts[i]->Init(s + (1.0f / static_cast<float>(numTufts)) * kTuftOverlap, base_Colour, this, i);
+    // The chain is laid straight now (every tuft before this one is placed already): where
+    // each tuft lies on the head stays the same wherever the head goes, so patterns of dye follow it.
+    if (engine::Transform* head = transform()->parent()) {
+        const engine::Vector3 place = head->InverseTransformPoint(t->position());
+        tufts[i]->headPlace = {place.x, place.y};
+    }
+}
+
+// The chain is first put back whole, in order, so every tuft is placed from its parent's new
+// size. The reset that follows (the hair manager's) lays it out in its new style.
+void Folicle::Restyle(const WoolStyle& style) {
+    hair_Shape = style.shape;
+    lengthScale = style.lengthScale;
+    base_Colour = style.colour;
+    if (tufts.empty()) return;
+    ResetFolicle();
+    for (int i = 0; i < numTufts; ++i) PlaceTuft(i);
 }
 
 void Folicle::ResetFolicle() {

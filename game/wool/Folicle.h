@@ -15,6 +15,7 @@
 namespace game {
 
 class Tuft;
+class WoolStyle;
 
 class Folicle final : public engine::Component {
     // What every frame's Update reads comes first, in the cache line after the component's
@@ -46,6 +47,8 @@ public:
     // Builds the chain from the tuft template; once per follicle.
     void GenerateFolicle();
     void ResetFolicle();
+    // Takes the style's tuft sizes, spacing and colour; a reset then grows it back in them.
+    void Restyle(const WoolStyle& style);
     // Attaches the next tuft; false when the chain is full.
     bool GrowHair();
     // Cuts the chain at tuft idx: clippers anywhere in the attached part, scissors only the
@@ -80,6 +83,8 @@ private:
     static constexpr float folicleWobbleMax = 2.0f;
     static constexpr float kMinWobblePhase = 4.0f, kMaxWobblePhase = 12.0f;  // radians per second
 
+    // Sizes tuft i by the hair shape and sets it at its place along the chain.
+    void PlaceTuft(int i);
     void AttachTuft(int n);
     void HideFrom(int first);
 

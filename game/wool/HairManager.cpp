@@ -19,6 +19,7 @@ REGISTER_COMPONENT(HairManager) {
     d.Field("hairpiece", &HairManager::hairpiece);
     d.Field("wool", &HairManager::wool);
     d.Field("tuftBlueprint", &HairManager::tuftBlueprint);
+    d.Field("styles", &HairManager::styles);
     d.Field("glitterSprite", &HairManager::glitterSprite);
     d.Operation("Init", &HairManager::Init);
     d.Operation("ResetHair", &HairManager::ResetHair);
@@ -27,10 +28,6 @@ REGISTER_COMPONENT(HairManager) {
 
 namespace {
 const SingletonReset<HairManager> reset("HairManager");
-}
-
-std::shared_ptr<engine::Sprite> HairManager::woolVariations::GetRandomWool() const {
-    return woolVariants.empty() ? nullptr : woolVariants.front();
 }
 
 void HairManager::Awake() { RegisterSingleton(sInst, *this); }
@@ -49,6 +46,7 @@ void HairManager::Init() {
         }
         for (auto& folicle : folicles) folicle->GenerateFolicle();
         initialised = true;
+        DressFolicles();
     }
     ResetHair();
     hairpiece->SetActive(true);
@@ -111,10 +109,32 @@ void HairManager::CleanHair() {
 }
 
 std::shared_ptr<engine::Sprite> HairManager::GetWoolSprite(float size) const {
-    const int n = static_cast<int>(wool.size());
+    const std::vector<woolVariations>& sets = style_ && !style_->wool.empty() ? style_->wool : wool;
+    const int n = static_cast<int>(sets.size());
     if (n == 0) return nullptr;
     const int i = std::clamp(static_cast<int>(static_cast<float>(n) * size), 0, n - 1);
-    return wool[i].GetRandomWool();
+    return sets[i].GetRandomWool();
+}
+
+void HairManager::WearStyle(int index) {
+    if (index < 0 || index >= static_cast<int>(styles.size()) || !styles[index]) return;
+    if (styles[index].Get() == style_.Get()) return;
+    style_ = styles[index];
+    if (!initialised) return;
+    DressFolicles();
+    ResetHair();  // a new style is a fresh start of the grooming
+}
+
+// Before the first Init there is nothing to dress: generation dresses the new follicles.
+void HairManager::DressFolicles() {
+    if (!style_) return;
+    for (auto& folicle : folicles) {
+        if (folicle) folicle->Restyle(*style_);
+    }
+}
+
+float HairManager::TuftSpin() const {
+    return style_ ? style_->PickSpin() : engine::Random::Range(0.0f, 360.0f);
 }
 
 engine::Rect HairManager::WoolOnScreen(const engine::Camera& camera, int screenWidth, int screenHeight) const {

@@ -1,7 +1,9 @@
 // Owns the character's wool as a whole: the hairpiece object whose direct children are the
 // follicles. On first use it collects and generates the follicles; afterwards it resets
-// them for a new customer or cleans them after a wash. It also picks the wool sprite for a
-// tuft of a given size and holds the tuft template follicles copy.
+// them for a new customer or cleans them after a wash. Each head has a style of wool of its
+// own (WoolStyle): the manager dresses the follicles in the style of the head wearing them.
+// It also picks the wool sprite for a tuft of a given size and holds the tuft template
+// follicles copy.
 #pragma once
 
 #include <memory>
@@ -12,6 +14,8 @@
 #include "engine/reflect/FieldTraits.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "game/wool/WoolSet.h"
+#include "game/wool/WoolStyle.h"
 
 namespace engine {
 class Camera;
@@ -24,11 +28,7 @@ class Folicle;
 class HairManager final : public engine::Component {
 public:
     // One set of wool sprites; the sets run from the smallest tuft size to the largest.
-    struct woolVariations {
-        std::vector<std::shared_ptr<engine::Sprite>> woolVariants;
-        // The set's sprite: always its first.
-        std::shared_ptr<engine::Sprite> GetRandomWool() const;
-    };
+    using woolVariations = WoolSet;
 
     static inline engine::Ref<HairManager> sInst;
 
@@ -36,6 +36,7 @@ public:
     std::vector<engine::Ref<Folicle>> folicles;  // in child order
     std::vector<woolVariations> wool;            // set in the scene
     engine::Ref<engine::GameObject> tuftBlueprint;  // the tuft template
+    std::vector<engine::Ref<WoolStyle>> styles;     // head i's wool; none: the follicles' own from the scene
     std::shared_ptr<engine::Sprite> glitterSprite;   // the sparkle glitter leaves on a tuft; set in the scene
 
     void Awake() override;
@@ -52,8 +53,13 @@ public:
     void SettleWool();
     // Every tuft back to its base colour, every follicle's wobble to its maximum.
     void CleanHair();
-    // Sizes 0..1 map evenly onto the sets; 1 and above take the last.
+    // Sizes 0..1 map evenly onto the sets (the style's, if it has its own); 1 and above take the last.
     std::shared_ptr<engine::Sprite> GetWoolSprite(float size) const;
+    // Dresses the wool in styles[index], growing it back whole; nothing when it already wears it.
+    void WearStyle(int index);
+    const WoolStyle* style() const { return style_.Get(); }
+    // A new tuft picture's turn in degrees: the style's spread, any turn without a style.
+    float TuftSpin() const;
     // Every tuft's target angle, follicle by follicle, root first.
     std::vector<float> Pose() const;
     // Every tuft turned at once to its angle in `pose` (as Pose gave it; a shorter one turns
@@ -71,20 +77,13 @@ public:
 private:
     static constexpr float kCleanWobble = 1000.0f;  // wobble per second of the wash: enough to reach the ceiling
 
+    void DressFolicles();
     void ResetWool();
 
     bool initialised = false;
     int resets = 0;
     std::mt19937 resetRandom;  // the random state the last reset drew from
+    engine::Ref<WoolStyle> style_;  // the style worn; none: the scene's own
 };
 
 }  // namespace game
-
-// A wool set in a scene file: {"woolVariants": ["Wool/tuft_small_a", ...]} or just the array.
-template <> struct engine::FieldTraits<game::HairManager::woolVariations>
-    : engine::NoRemap<game::HairManager::woolVariations> {
-    static bool Read(const nlohmann::json& j, game::HairManager::woolVariations& out, LoadContext& ctx) {
-        const nlohmann::json& list = j.is_object() && j.contains("woolVariants") ? j["woolVariants"] : j;
-        return FieldTraits<std::vector<std::shared_ptr<Sprite>>>::Read(list, out.woolVariants, ctx);
-    }
-};

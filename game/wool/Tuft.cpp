@@ -70,7 +70,9 @@ void Tuft::Init(float newSize, engine::Color newBaseCol, Folicle* newParent, int
     }
     if (tuftSprite) {
         tuftSprite->transform()->SetLocalScale({size, size, size});
-        if (auto* flat = tuftSprite->GetComponent<FlatSprite>()) flat->SetRotation(engine::Random::Range(0.0f, 360.0f));
+        if (auto* flat = tuftSprite->GetComponent<FlatSprite>()) {
+            flat->SetRotation(HairManager::sInst ? HairManager::sInst->TuftSpin() : engine::Random::Range(0.0f, 360.0f));
+        }
     }
     UpdateHairColour();
 }

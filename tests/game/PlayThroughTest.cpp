@@ -28,6 +28,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/barber/AvatarSelector.h"
@@ -58,6 +59,7 @@ using game::NavigationManager;
 
 constexpr int kStrokeFrames = 40;  // a child's stroke over the wool: two thirds of a second
 constexpr int kMaxStrokes = 12;    // more than this and the tool is too slow for a child
+constexpr std::size_t kHeads = 6;  // the row of heads to choose from
 
 class PlayThroughTest : public EngineFixture {
 protected:
@@ -296,10 +298,12 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     Tap("UI Root/Capture/TakeButton");
     ASSERT_NE(game::CaptureManager::sInst->lastCapture, nullptr);
     Step(8);
+    EXPECT_EQ(engine::GameObject::Find("UI Root/Capture"), nullptr) << "the heads' page never lies over the photo's";
+    EXPECT_TRUE(Find("UI Root/Barber").activeInHierarchy());
     Shot("04_photo_taken");
     ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
     game::AvatarSelector& selector = *game::AvatarSelector::sInst;
-    ASSERT_EQ(selector.faces.size(), 4u);
+    ASSERT_EQ(selector.faces.size(), kHeads);
     for (const auto& head : selector.faces) {
         EXPECT_EQ(head->GetComponent<engine::Renderer>()->drawingMaterial().mainTexture,
                   game::CaptureManager::sInst->lastCapture);
@@ -319,7 +323,7 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     // Choose it: the tray slides in, the other heads go.
     Tap("UI Root/Barber/HeadChoice/ChooseButton");
     EXPECT_EQ(game::BarberManager::sInst->state, game::EBS_BARBERING);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(selector.faces[i]->activeSelf(), i == 1);
+    for (std::size_t i = 0; i < kHeads; ++i) EXPECT_EQ(selector.faces[i]->activeSelf(), i == 1);
     Step(40);
     Shot("07_grooming");
 
@@ -514,6 +518,95 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     Step(20);
     Shot("15_title_again");
 }
+
+// Each head, with its own kind of wool, chosen as a child would (sliding the row until it is
+// in the middle) and groomed with every tool, then undone and saved.
+class PlayThroughHeadTest : public PlayThroughTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlayThroughHeadTest, EveryToolUndoAndSaveWorkOnTheHead) {
+    const int head = GetParam();
+    ASSERT_TRUE(RunUntilPage(game::EP_TITLE));
+    Tap("UI Root/Title/PlayButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_HELP));
+    Tap("UI Root/Help/OkButton");
+    ASSERT_TRUE(RunUntil([] { return game::CaptureManager::sInst->isFrontCamReady(); }));
+    ASSERT_TRUE(RunUntilPage(game::EP_CAPTURE));
+    Tap("UI Root/Capture/TakeButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
+    game::AvatarSelector& selector = *game::AvatarSelector::sInst;
+    ASSERT_EQ(selector.faces.size(), kHeads);
+    game::HairManager& hair = *game::HairManager::sInst;
+    ASSERT_EQ(hair.styles.size(), kHeads);
+    Step(30);
+    for (int i = 0; i < head; ++i) {
+        const engine::Vector2 middle = ScreenOf(*selector.activeHead);
+        Drag(middle, {middle.x - 300, middle.y}, 20);
+        ASSERT_TRUE(RunUntil([&selector, i] { return selector.activeHead.Get() == selector.faces[i + 1].Get(); }, 3));
+        Step(60);  // the row settles with the head in the middle
+    }
+    EXPECT_EQ(hair.style(), hair.styles[head].Get()) << "the wool takes the centred head's style";
+    Tap("UI Root/Barber/HeadChoice/ChooseButton");
+    ASSERT_EQ(game::BarberManager::sInst->state, game::EBS_BARBERING);
+    Step(40);
+    Shot("head_" + std::to_string(head + 1));
+    for (const auto& f : hair.folicles) {
+        ASSERT_EQ(f->GetTuft(0)->SpriteRenderer()->sprite, hair.GetWoolSprite(f->GetTuft(0)->size));
+    }
+
+    const int full = AttachedTufts();
+    ChooseTool("Scissors");  // they take a lock's outermost tuft: long wool may need a second stroke
+    const int trimStrokes = StrokesUntil([full] { return full - AttachedTufts() > 5; });
+    EXPECT_LE(trimStrokes, 3) << "the scissors trim";
+    std::cout << "[ head " << head + 1 << " ] " << full << " tufts; the scissors trim in " << trimStrokes
+              << " stroke(s), " << full - AttachedTufts() << " tufts\n";
+    ChooseTool("Comb");
+    auto looks = Looks();
+    Stroke();
+    EXPECT_GT(Combed(looks), 10) << "the comb bends the wool";
+    ChooseTool("Colour4");
+    looks = Looks();
+    Stroke();
+    EXPECT_GT(Dyed(looks), 10) << "the dye colours the wool";
+    ChooseTool("Dryer");
+    looks = Looks();
+    Stroke();
+    EXPECT_GT(Fluffed(looks), 10) << "the dryer puffs the wool up";
+    ChooseTool("Curler");
+    looks = Looks();
+    Stroke();
+    EXPECT_GT(Combed(looks), 10) << "the curler rolls the wool";
+    ChooseTool("Glitter");
+    looks = Looks();
+    Stroke();
+    EXPECT_GT(Glittered(looks), 10) << "the glitter sticks";
+    ChooseTool("Clippers");
+    EXPECT_LE(StrokesUntil([full] { return AttachedTufts() < full / 3; }), 8) << "the clippers shave";
+    ChooseTool("Grower");
+    EXPECT_LE(StrokesUntil([full] { return AttachedTufts() > full * 2 / 3; }), 8) << "the grower regrows";
+    ChooseTool("Shampoo");
+    ASSERT_TRUE(RunUntil([] { return !game::GameManager::sInst->lockInput; }, 6));
+    const int washed = AttachedTufts();
+    ChooseTool("Clippers");
+    Stroke();
+    ASSERT_LT(AttachedTufts(), washed);
+    Tap("UI Root/Barber/Controls/Tray/UndoButton");
+    Step(2);
+    EXPECT_EQ(AttachedTufts(), washed) << "the undo takes the stroke back";
+    Stroke();
+    Tap("UI Root/Barber/Controls/Tray/StartAgainButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_UNDO_CONFIRM));
+    Tap("UI Root/UndoConfirm/YesButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
+    EXPECT_EQ(AttachedTufts(), full) << "starting again grows the head's own wool back";
+    EXPECT_EQ(hair.style(), hair.styles[head].Get());
+    Tap("UI Root/Barber/Controls/Tray/SaveButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_GALLERY_SINGLE));
+    auto saved = engine::ImageFile::Load(game::BarberManager::defaultScreenshotLocation);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_GT(MagentaPixels(*saved), 2000) << "the saved picture shows the photo as the face";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHead, PlayThroughHeadTest, ::testing::Range(0, static_cast<int>(kHeads)));
 
 }  // namespace
 }  // namespace wooltest

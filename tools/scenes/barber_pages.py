@@ -18,7 +18,26 @@ FOLLICLES = 300
 # --- the row of heads ---
 HEAD_ROOT_SCALE = 0.0025     # world units per virtual pixel: the world camera's 4.8 units over 1920
 HEAD_PX = 2                  # virtual pixels per pixel of a 512 px head picture (2.56 units)
-HEAD_PICTURES = ["Heads/head_1", "Heads/head_2", "Heads/head_3", "Heads/head_4"]
+HEAD_PICTURES = [f"Heads/head_{i}" for i in range(1, 7)]
+# Each head's wool, in the row's order: tuft pictures, sizes along a follicle (a curve of
+# [place, size, in, out] keys), spacing, colour, and the spread of each picture's turn (0 hangs
+# a lock straight down). Every colour is light enough for the dyes to show on it.
+STRANDS = [{"woolVariants": ["Wool/strand"]}]
+FUZZ = [{"woolVariants": ["Wool/fuzz"]}]
+WOOL_STYLES = [
+    ("Curls", dict(wool=grooming_scene.CURLS, shape=grooming_scene.CURL_SHAPE, lengthScale=grooming_scene.CURL_SPACING,
+                   colour=grooming_scene.CURL_COLOUR, spin=360)),
+    ("BigAfro", dict(wool=grooming_scene.CURLS, shape=[[0, 0.95, 0, 0], [1, 0.85, 0, 0]], lengthScale=0.75,
+                     colour="#d9a878", spin=360)),
+    ("LongStraight", dict(wool=STRANDS, shape=[[0, 0.62, 0, 0], [1, 0.6, 0, 0]], lengthScale=1.1,
+                          colour="#f6dc9a", spin=14)),
+    ("ShortFuzz", dict(wool=FUZZ, shape=[[0, 0.5, 0, -0.2], [1, 0.3, 0, 0]], lengthScale=0.5,
+                       colour="#f0a060", spin=360)),
+    ("SheepFleece", dict(wool=grooming_scene.CURLS, shape=[[0, 0.85, 0, 0], [1, 0.6, 0, 0]], lengthScale=0.6,
+                         colour="#fff6e4", spin=360)),
+    ("LionMane", dict(wool=STRANDS, shape=[[0, 0.75, 0, 0], [1, 0.5, 0, 0]], lengthScale=0.85,
+                      colour="#f2b24a", spin=360)),
+]
 HEAD_SPACING = 1000          # virtual pixels between neighbouring heads: their edges peek in at the sides
 PICTURE_SIZE = 512 * HEAD_PX
 # The photo fills a square behind the face window (the head's root, its scale the square's
@@ -38,6 +57,7 @@ BIG_BUTTON = (300, 300)
 ROUND_BUTTON = (240, 240)
 SMALL_BUTTON = (190, 190)
 CAPTURE_BACKGROUND = "#bfe4f5"
+WORDS_Y = 655                # the capture page's words sit under the navigation bar's buttons
 GALLERY_BACKGROUND = "#fde3ef"
 
 
@@ -58,10 +78,10 @@ def capture_page():
     name = "Capture"
     frame_y = 160
     guide = ui("Guide", children=[
-        text("Words", "#Capture_Guide", (900, 150), position=(0, 700), font_size=64),
+        text("Words", "#Capture_Guide", (900, 150), position=(0, WORDS_Y), font_size=64),
         picture("FaceGuide", "Capture/face_guide", (400, 480), position=(0, frame_y), depth=5)])
     confirm = ui("Confirm", children=[
-        text("Words", "#Capture_Confirm", (900, 150), position=(0, 700), font_size=64)])
+        text("Words", "#Capture_Confirm", (900, 150), position=(0, WORDS_Y), font_size=64)])
     children = [
         background(CAPTURE_BACKGROUND),
         ui("Preview", [{"type": "UITexture", "width": 600, "height": 600, "depth": 2}], position=(0, frame_y)),
@@ -132,7 +152,7 @@ def head_row():
 def head_choice():
     """Over the row while choosing: what to do, a hint to slide, choose, and back to the camera."""
     return ui("HeadChoice", children=[
-        text("Words", "#Barber_Choose", (700, 150), position=(90, 820), font_size=56),
+        text("Words", "#Barber_Choose", (620, 150), position=(180, 820), font_size=56),
         picture("SwipeHint", "Barber/swipe_hint", (360, 160), position=(0, -560), depth=3),
         nav_button("ChooseButton", "Barber/button_choose", BIG_BUTTON, (0, -780), "SelectAvatar"),
         nav_button("RetakeButton", "Barber/button_retake", SMALL_BUTTON, (-400, -800), "ShowCapturePage",
@@ -234,4 +254,5 @@ def world():
 
 
 def managers():
-    return [grooming_scene.hair_manager(), grooming_scene.tool_manager(path("Barber", "Controls", "Tray"))]
+    return [grooming_scene.hair_manager(styles=WOOL_STYLES),
+            grooming_scene.tool_manager(path("Barber", "Controls", "Tray"))]

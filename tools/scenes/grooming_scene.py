@@ -33,6 +33,7 @@ STYLE_BUTTONS = [("Dryer", "Tools/button_dryer"), ("Curler", "Tools/button_curle
 TOOL_SPRITES = ["clippers", "scissors", "comb", "grower", "shampoo", "dye", "dryer", "curler", "glitter"]  # by eTools
 SOUND_LIST = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sound" / "sounds.txt"
 MUSIC_VOLUME = 0.7          # 0..1, under the effects
+MUSIC_CROSS_FADE = 1.5      # seconds one track takes to give way to the next
 
 
 def sound_list():
@@ -64,13 +65,19 @@ def follicle_places(count, seed=6):
     return places
 
 
+# The curly wool every follicle starts with: tuft size along the chain, spacing, colour.
+CURL_SHAPE = [[0, 0.64, 0, -0.4], [1, 0.3, -0.4, 0]]
+CURL_SPACING = 0.85
+CURL_COLOUR = "#fffaf0"
+
+
 def hairpiece(count):
     follicles = []
     for i, (x, y, turn) in enumerate(follicle_places(count)):
         local = [round((x - HEAD[0]) / HAIRPIECE_SCALE, 2), round((y - HEAD[1]) / HAIRPIECE_SCALE, 2), 0]
         follicles.append(obj(f"Folicle{i:03d}", position=local, rotation=[0, 0, turn], components=[
-            {"type": "Folicle", "hair_Shape": [[0, 0.64, 0, -0.4], [1, 0.3, -0.4, 0]], "lengthScale": 0.85,
-             "base_Colour": "#fffaf0", "cutFXRate": 50},
+            {"type": "Folicle", "hair_Shape": CURL_SHAPE, "lengthScale": CURL_SPACING,
+             "base_Colour": CURL_COLOUR, "cutFXRate": 50},
             {"type": "CircleCollider2D", "isTrigger": True, "radius": 9}]))
     return obj("Hairpiece", active=False, position=[HEAD[0], HEAD[1], -0.1],
                scale=[HAIRPIECE_SCALE] * 3, children=follicles)
@@ -87,7 +94,8 @@ def sfx_slots():
              for slot, clip, loops in sounds if slot.startswith("MUSIC_")]
     sfx_paths = [f"SoundManager/{s['name']}" for s in slots]
     music_paths = [f"SoundManager/{m['name']}" for m in music]
-    return obj("SoundManager", components=[{"type": "SoundManager", "sfx": sfx_paths, "music": music_paths}],
+    return obj("SoundManager", components=[{"type": "SoundManager", "sfx": sfx_paths, "music": music_paths,
+                                            "musicCrossFade": MUSIC_CROSS_FADE}],
                children=slots + music)
 
 
@@ -175,12 +183,18 @@ def tool_manager(tray_path="UI Root/Tray", prefix=""):
     return obj("ToolManager", components=[tools, visualiser])
 
 
-def hair_manager(hairpiece_path="Hairpiece"):
-    return obj("HairManager", components=[{"type": "HairManager", "hairpiece": hairpiece_path,
-                                           "tuftBlueprint": {"template": "Prefabs/Tuft"},
-                                           "glitterSprite": "Particles/sparkle",
-                                           "wool": [{"woolVariants": [f"Wool/tuft_{s}_{v}" for v in (1, 2, 3)]}
-                                                    for s in ("tiny", "small", "medium", "large")]}])
+CURLS = [{"woolVariants": [f"Wool/tuft_{s}_{v}" for v in (1, 2, 3)]} for s in ("tiny", "small", "medium", "large")]
+
+
+def hair_manager(hairpiece_path="Hairpiece", styles=()):
+    """The hair manager; `styles` are (name, WoolStyle fields) pairs, one per head, kept on
+    children of the manager's object."""
+    children = [obj(name, components=[dict({"type": "WoolStyle"}, **fields)]) for name, fields in styles]
+    manager = {"type": "HairManager", "hairpiece": hairpiece_path, "tuftBlueprint": {"template": "Prefabs/Tuft"},
+               "glitterSprite": "Particles/sparkle", "wool": CURLS}
+    if styles:
+        manager["styles"] = [f"HairManager/{name}" for name, _ in styles]
+    return obj("HairManager", components=[manager], children=children)
 
 
 def salon():

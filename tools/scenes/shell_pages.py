@@ -29,13 +29,41 @@ def veil():
                             **fill_anchors(40))])
 
 
+EASE_IN_OUT = [[0, 0, 0, 0], [1, 1, 0, 0]]
+SIGN_SWING = 1.6           # degrees the title's sign leans each way
+SIGN_SWING_TIME = 2.6      # seconds from one lean to the other
+IDLE_STEPS = 12            # the title's idle motions move this many times a second, so the page
+                           # at rest draws 12 frames a second rather than every frame
+
+
+def drifting_cloud(name, size, position, drift, seconds):
+    """A cloud of the title's sky that drifts `drift` virtual pixels sideways and back."""
+    cloud = picture(name, "Title/cloud", size, position=position, depth=2)
+    x, y = position
+    cloud["components"].append({"type": "TweenPosition", "from": [x - drift / 2, y, 0], "to": [x + drift / 2, y, 0],
+                                "duration": seconds, "style": "PingPong", "animationCurve": EASE_IN_OUT,
+                                "stepsPerSecond": IDLE_STEPS})
+    return cloud
+
+
+def swinging(sign):
+    """The sign swings gently to and fro about its middle."""
+    sign["components"].append({"type": "TweenRotation", "from": [0, 0, -SIGN_SWING], "to": [0, 0, SIGN_SWING],
+                               "duration": SIGN_SWING_TIME, "style": "PingPong", "animationCurve": EASE_IN_OUT,
+                               "stepsPerSecond": IDLE_STEPS})
+    return sign
+
+
 def title_page():
     name = "Title"
     return page(name, 10, [
         ui("Background", [dict({"type": "UISprite", "sprite": "Title/side_fill", "width": 1080, "height": 1920,
                                 "depth": 0}, **fill_anchors(40))]),
         paged_picture("Picture", "Title/title_background", (1080, 1920), path(name), depth=1),
-        paged_picture("Logo", "Title/logo", (1000, 500), path(name), position=(0, 560), depth=3, localize=True),
+        drifting_cloud("CloudHigh", (270, 186), (-345, 773), drift=50, seconds=9),
+        drifting_cloud("CloudLow", (216, 149), (220, 400), drift=-40, seconds=7),
+        swinging(paged_picture("Logo", "Title/logo", (1000, 500), path(name), position=(0, 560), depth=3,
+                               localize=True)),
         nav_button("PlayButton", "UI/button_play", BIG_BUTTON, (0, -640), "ShowCapturePage",
                    extra=[fade_in("Capture")]),
         nav_button("InfoButton", "UI/button_info", CORNER_BUTTON, (420, -830), "ShowInfoPage",
@@ -114,12 +142,22 @@ def popup_box_page():
     ])
 
 
+NAV_CORNER = (-420, 830)
+MUSIC_BESIDE_HOME = 190    # virtual pixels the music button sits right of the home button when both show
+
+
 def navbar_page():
+    # The music button takes the corner on the title page, where there is no home button.
+    music = button("MusicButton", "UI/button_music", CORNER_BUTTON, NAV_CORNER, [],
+                   extra=[{"type": "MusicButton", "onSprite": "UI/button_music", "offSprite": "UI/button_music_off"}])
     return page("NavBar", 30, [
-        nav_button("HomeButton", "UI/button_home", CORNER_BUTTON, (-420, 830), "ShowHomeConfirm",
+        nav_button("HomeButton", "UI/button_home", CORNER_BUTTON, NAV_CORNER, "ShowHomeConfirm",
                    extra=[fade_in("HomeConfirm")]),
+        music,
     ], extra_components=[{"type": "NavBarManager", "homeButton": path("NavBar", "HomeButton"),
-                          "homeConfirmButton": path("HomeConfirm", "YesButton")}], fade=0)
+                          "homeConfirmButton": path("HomeConfirm", "YesButton"),
+                          "musicButton": path("NavBar", "MusicButton"), "musicBesideHome": MUSIC_BESIDE_HOME}],
+       fade=0)
 
 
 GATE = "GrownUpGate"

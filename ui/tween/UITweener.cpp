@@ -17,6 +17,7 @@ REGISTER_COMPONENT(UITweener) {
     d.Field("delay", &UITweener::delay);
     d.Field("animationCurve", &UITweener::animationCurve);
     d.Field("style", &UITweener::style);
+    d.Field("stepsPerSecond", &UITweener::stepsPerSecond);
     d.Operation("Play", &UITweener::Play);
     d.Operation("PlayForward", &UITweener::PlayForward);
     d.Operation("PlayReverse", &UITweener::PlayReverse);
@@ -69,6 +70,14 @@ void UITweener::Update() {
                 next = next > 1.0f ? 2.0f - next : -next;
             }
             break;
+    }
+    if (stepsPerSecond > 0.0f && !finished) {
+        const double stepNow = std::floor(static_cast<double>(engine::Time::time()) * stepsPerSecond);
+        if (stepNow == shownStep_) {
+            factor_ = next;  // keeps moving, unseen until the next step
+            return;
+        }
+        shownStep_ = stepNow;
     }
     Sample(next);
     if (finished) SetEnabled(false);

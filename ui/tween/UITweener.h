@@ -5,6 +5,8 @@
 // A tween with a delay schedules its own start through the engine's scheduled invocations
 // (operation "BeginPlaying"), so IsInvoking() tells that a start is pending; until then it
 // stays disabled.
+// A slow idle motion can move in steps, a few a second (stepsPerSecond): between steps the
+// value shown stays put, so a page at rest with such a motion draws only the frames it moves in.
 #pragma once
 
 #include "engine/reflect/FieldTraits.h"
@@ -21,6 +23,7 @@ public:
     float delay = 0.0f;     // seconds before playing starts
     engine::AnimationCurve animationCurve;
     Style style = Style::Once;
+    float stepsPerSecond = 0.0f;  // > 0: the value shown changes at most this often, per game second; 0: every frame
 
     // 0 at the beginning, 1 at the end.
     float tweenFactor() const { return factor_; }
@@ -50,6 +53,7 @@ private:
     float factor_ = 0.0f;
     int direction_ = 1;
     bool played_ = false;  // Play was called: the delay has been taken care of
+    double shownStep_ = -1.0;  // the step of game time whose value is shown (stepped tweens)
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
-// The navigation bar's page: its home button shows on every page but the title page. The
-// button that confirms going home carries the fade-out tweens the navigator points at the
-// page lying under the confirmation.
+// The navigation bar's page: its home button shows on every page but the title page, and the
+// music button shows on every page, in the home button's corner on the title page and just
+// right of the home button elsewhere. The button that confirms going home carries the fade-out
+// tweens the navigator points at the page lying under the confirmation.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -11,6 +12,8 @@ class NavBarManager final : public engine::Component {
 public:
     engine::Ref<engine::GameObject> homeButton;         // the bar's home button; set in the scene
     engine::Ref<engine::GameObject> homeConfirmButton;  // the "yes, go home" button; set in the scene
+    engine::Ref<engine::GameObject> musicButton;        // the bar's music button; set in the scene
+    float musicBesideHome = 190.0f;  // local units the music button sits right of the home button, >= 0
 
     // Called by the navigator whenever a show, push or pop begins.
     void UpdateNavBar();

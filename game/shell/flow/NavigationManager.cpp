@@ -313,7 +313,14 @@ void NavigationManager::TakePicture() {
     } else {
         engine::Console::Log("cam not ready so ignoring capture press ");
     }
+    const ePages before = currentPage;
     ShowBarber();
+    // The flash covers the change: the capture page goes at once, so the heads never fade in
+    // over the photo and its words.
+    if (before == EP_CAPTURE && currentPage == EP_BARBER && pageToHide == EP_CAPTURE) {
+        HidePage(EP_CAPTURE);
+        pageToHide = EP_UNSET;
+    }
 }
 
 void NavigationManager::DiscardPicture() {

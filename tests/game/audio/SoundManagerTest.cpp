@@ -112,6 +112,66 @@ TEST_F(SoundManagerTest, InSilentModeNothingStartsButTheTrackStillChanges) {
     EXPECT_EQ(sounds->currMusicTrack, SoundManager::MUSIC_BARBER);
 }
 
+// With a cross-fade the old track sinks while the new one rises, both at once for a moment;
+// then the old one stops and the new one plays at its own volume.
+TEST_F(SoundManagerTest, ACrossFadeLetsTheOldTrackSinkWhileTheNewOneRises) {
+    MakeSounds(5.0f);
+    for (const auto& track : sounds->music) track->volume = 0.8f;
+    sounds->musicCrossFade = 1.0f;
+    sounds->PlayMusic(SoundManager::MUSIC_MAIN_MENU);
+    EXPECT_FLOAT_EQ(sounds->music[0]->volume, 0.0f) << "the first track rises from silence too";
+    Step(70);
+    EXPECT_FLOAT_EQ(sounds->music[0]->volume, 0.8f);
+    sounds->PlayMusic(SoundManager::MUSIC_BARBER);
+    Step(30);
+    EXPECT_TRUE(sounds->music[0]->isPlaying());
+    EXPECT_TRUE(sounds->music[1]->isPlaying());
+    EXPECT_NEAR(sounds->music[0]->volume, 0.4f, 0.03f);
+    EXPECT_NEAR(sounds->music[1]->volume, 0.4f, 0.03f);
+    Step(40);
+    EXPECT_FALSE(sounds->music[0]->isPlaying()) << "the old track stops once silent";
+    EXPECT_FLOAT_EQ(sounds->music[1]->volume, 0.8f);
+    // Going back before the fade ends turns the sinking track round without restarting it.
+    sounds->PlayMusic(SoundManager::MUSIC_MAIN_MENU);
+    Step(20);
+    const float into = sounds->music[1]->time();
+    sounds->PlayMusic(SoundManager::MUSIC_BARBER);
+    Step(70);
+    EXPECT_GT(sounds->music[1]->time(), into);
+    EXPECT_FLOAT_EQ(sounds->music[1]->volume, 0.8f);
+    EXPECT_FALSE(sounds->music[0]->isPlaying());
+    sounds->StopMusic();
+    Step(70);
+    EXPECT_FALSE(sounds->music[1]->isPlaying()) << "stopping the music lets it sink and stop";
+}
+
+// Turning the music off stops it and leaves the effects alone; the choice of track is kept
+// for when it comes back on, and the setting outlasts the program.
+TEST_F(SoundManagerTest, TheMusicSettingSilencesOnlyTheMusicAndIsKept) {
+    MakeSounds(5.0f);
+    sounds->PlayMusic(SoundManager::MUSIC_BARBER);
+    ASSERT_TRUE(sounds->music[1]->isPlaying());
+    sounds->ToggleMusic();
+    EXPECT_FALSE(sounds->musicOn());
+    EXPECT_FALSE(sounds->music[1]->isPlaying());
+    sounds->PlaySound(SoundManager::SFX_BELL_ON_DOOR);
+    EXPECT_TRUE(Playing(SoundManager::SFX_BELL_ON_DOOR)) << "effects keep their own setting";
+    sounds->PlayMusic(SoundManager::MUSIC_MAIN_MENU);
+    EXPECT_FALSE(sounds->music[0]->isPlaying());
+    EXPECT_EQ(sounds->currMusicTrack, SoundManager::MUSIC_MAIN_MENU);
+
+    Restart();
+    MakeSounds(5.0f);
+    EXPECT_FALSE(sounds->musicOn()) << "the setting survives a restart";
+    sounds->PlayMusic(SoundManager::MUSIC_BARBER);
+    EXPECT_FALSE(sounds->music[1]->isPlaying());
+    sounds->SetMusicOn(true);
+    EXPECT_TRUE(sounds->music[1]->isPlaying()) << "the chosen track starts when the music comes back";
+    Restart();
+    MakeSounds();
+    EXPECT_TRUE(sounds->musicOn());
+}
+
 TEST_F(SoundManagerTest, ADelayedEffectWaitsBeforeItPlays) {
     MakeSounds(1.0f);
     sounds->PlaySound(SoundManager::SFX_BUBBLES, 22050.0f);  // delay samples at the clip's 44.1 kHz

@@ -47,6 +47,28 @@ TEST_F(UITweenerTest, HelloATweenReachesItsEndAtItsDurationAndReturnsOnReverse) 
     EXPECT_FALSE(tween->enabled());
 }
 
+// A stepped idle motion: at 12 steps a second on a 60 Hz clock the value shown changes on one
+// frame in five and stands still between, yet it keeps its pace and still ends on time.
+TEST_F(UITweenerTest, ASteppedTweenMovesOnlyAtItsStepsAndKeepsItsPace) {
+    ui::TweenPosition* tween = MakeSlide();
+    tween->stepsPerSecond = 12.0f;
+    tween->PlayForward();
+    int changes = 0;
+    float last = tween->transform()->localPosition().y;
+    for (int frame = 0; frame < 29; ++frame) {
+        Step();
+        const float y = tween->transform()->localPosition().y;
+        changes += y != last;
+        last = y;
+    }
+    EXPECT_GE(changes, 5);
+    EXPECT_LE(changes, 7) << "about 12 changes a second over half a second";
+    EXPECT_NEAR(last, -760.0f, 340.0f / 6.0f + 0.5f) << "at most a step (a twelfth of a second) behind";
+    Step();
+    EXPECT_EQ(tween->transform()->localPosition().y, -760.0f) << "the end shows at once";
+    EXPECT_FALSE(tween->enabled());
+}
+
 TEST_F(UITweenerTest, ResetGoesBackToTheBeginningOfTheDirection) {
     ui::TweenPosition* tween = MakeSlide();
     tween->PlayForward();

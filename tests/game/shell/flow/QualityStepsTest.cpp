@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "lib/performance/Performance.h"
 #include "tests/support/EngineFixture.h"
+#include "ui/tween/UITweener.h"
 
 namespace wooltest {
 namespace {
@@ -33,6 +34,13 @@ protected:
         engine::Screen::SetSize(kWidth, kHeight);
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("woolgame"));
         Step(40, kFastFrame);  // the title page is up
+        // Its clouds drift and its sign swings: held still, the two pictures below differ
+        // only in how finely they are drawn.
+        engine::GameObject* title = engine::GameObject::Find("UI Root/Title");
+        ASSERT_NE(title, nullptr);
+        for (ui::UITweener* idle : title->GetComponentsInChildren<ui::UITweener>()) {
+            if (idle->style != ui::UITweener::Style::Once) idle->SetEnabled(false);
+        }
     }
     static engine::Texture Screen() {
         engine::Texture screen(kWidth, kHeight);
