@@ -42,6 +42,21 @@ void GroomingRecord::AddWash(std::vector<float> pose) {
     wash.poseBefore = std::move(pose);
 }
 
+void GroomingRecord::AddDress(std::vector<float> pose, std::vector<Piece> pieces) {
+    EndStroke();
+    Stroke& dress = strokes.emplace_back();
+    dress.kind = Kind::Dress;
+    dress.poseBefore = std::move(pose);
+    dress.pieces = std::move(pieces);
+}
+
+std::vector<GroomingRecord::Piece> GroomingRecord::Worn() const {
+    for (auto stroke = strokes.rbegin(); stroke != strokes.rend(); ++stroke) {
+        if (stroke->kind == Kind::Dress) return stroke->pieces;
+    }
+    return {};
+}
+
 bool GroomingRecord::DropLast() {
     EndStroke();
     if (strokes.empty()) return false;

@@ -8,6 +8,9 @@
 // while and keeps where the sway left it. So each stroke also keeps every tuft's angle as the
 // stroke began (a few kilobytes, copied once a stroke, never per frame).
 //
+// Putting on, moving or taking off a piece (a hat, a bow, a sticker) is a step of its own that
+// keeps every piece worn after it, so taking a step back leaves the pieces of the step before.
+//
 // A stroke that changed nothing is forgotten when it ends, so each undo takes back something
 // the child can see. The record only holds data; ToolManager writes and replays it.
 #pragma once
@@ -32,7 +35,16 @@ public:
         engine::Vector3 direction;   // the comb's drag or the dryer's air at the tuft, world units
     };
 
-    enum class Kind : std::uint8_t { Tool, Wash };
+    enum class Kind : std::uint8_t { Tool, Wash, Dress };
+
+    // A piece worn on the head: which one, its world place, turn (degrees) and size (1: as drawn).
+    struct Piece {
+        int kind = 0;
+        engine::Vector3 place;
+        float turn = 0.0f;
+        float size = 1.0f;
+        bool operator==(const Piece&) const = default;
+    };
 
     struct Stroke {
         Kind kind = Kind::Tool;
@@ -42,6 +54,7 @@ public:
         std::vector<engine::Vector3> path;         // the contact area's world place, one a frame
         std::vector<Touch> touches;                // in the order they were applied
         std::vector<float> poseBefore;             // every tuft's target angle as it began, degrees
+        std::vector<Piece> pieces;                 // a dressing step: every piece worn after it
     };
 
     // Forgets every stroke: the grooming of the wool after its reset number `head`.
@@ -57,6 +70,10 @@ public:
     void EndStroke();
     // The wash cleans every tuft at once: a stroke of its own.
     void AddWash(std::vector<float> pose);
+    // A piece was put on, moved or taken off: `pieces` are all those worn now.
+    void AddDress(std::vector<float> pose, std::vector<Piece> pieces);
+    // The pieces the record leaves on the head: those of its last dressing step.
+    std::vector<Piece> Worn() const;
     // Takes back the last stroke; false when there is none.
     bool DropLast();
 

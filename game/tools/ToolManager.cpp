@@ -17,6 +17,7 @@
 #include "game/shell/base/InputManager.h"
 #include "game/shell/flow/NavigationManager.h"
 #include "game/shell/base/Singleton.h"
+#include "game/tools/AccessoryManager.h"
 #include "game/tools/ToolButton.h"
 #include "game/tools/ToolVisualiser.h"
 #include "game/wool/Folicle.h"
@@ -180,9 +181,10 @@ void ToolManager::Update() {
 
 // The contact area follows the finger only while it is held on the head of the barber page.
 void ToolManager::TrackFinger() {
-    const bool held = inp && inp->keyHeld && NavigationManager::CurrentPage() == EP_BARBER;
+    const bool dressing = AccessoryManager::sInst && AccessoryManager::sInst->Dressing();
+    const bool held = inp && inp->keyHeld && !dressing && NavigationManager::CurrentPage() == EP_BARBER;
     engine::Vector3 hit;
-    if (held && FindHeadSurface(hit)) {
+    if (held && HeadSurfaceUnder(inp->downPosition, &hit)) {
         const bool stroking = ToolIsActive();
         if (toolColliderObj) toolColliderObj->transform()->SetPosition(hit);
         ToolActive();
@@ -206,13 +208,13 @@ void ToolManager::SweepFrom(engine::Vector3 from) {
     toolCollider->span = engine::Vector2{back.x, back.y} - toolCollider->offset;
 }
 
-bool ToolManager::FindHeadSurface(engine::Vector3& hit) const {
+bool ToolManager::HeadSurfaceUnder(engine::Vector2 screen, engine::Vector3* hit) const {
     engine::Camera* camera = CameraManager::sInst ? CameraManager::sInst->camera3D.Get() : nullptr;
     if (!camera) return false;
-    const engine::Ray ray = camera->ScreenPointToRay({inp->downPosition.x, inp->downPosition.y, 0.0f});
+    const engine::Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0.0f});
     const auto found = engine::Physics::Raycast(ray, kTouchRayLength, 1 << kHeadSurfaceLayer);
     if (!found) return false;
-    hit = found->point;
+    if (hit) *hit = found->point;
     return true;
 }
 
@@ -374,6 +376,11 @@ void ToolManager::RecordWash() {
     record.AddWash(WoolPose());
 }
 
+void ToolManager::RecordDress(std::vector<GroomingRecord::Piece> pieces) {
+    FollowWoolResets();
+    record.AddDress(WoolPose(), std::move(pieces));
+}
+
 // The wool goes back to the way it lay as the stroke began.
 bool ToolManager::UndoStroke() {
     if (GameManager::InputLocked()) return false;
@@ -399,6 +406,7 @@ void ToolManager::ReplayRecord() {
     hair->RedoLastReset();
     for (const GroomingRecord::Stroke& stroke : record.Strokes()) ReplayStroke(stroke);
     hair->SettleWool();
+    if (AccessoryManager::sInst) AccessoryManager::sInst->Wear(record.Worn());
     random = gameRandom;
     flowRate = flow;
 }

@@ -7,7 +7,8 @@
 // HairTool, the contact handler); the shampoo instead runs a wash animation under the input
 // lock. Each frame also measures the drag vector for the comb and lets the cut-particle
 // flow die down. Every stroke is written into `record`, from which UndoStroke takes the last
-// one back by laying the wool down again from the untouched head.
+// one back by laying the wool down again from the untouched head. While the child dresses
+// the head (AccessoryManager's page), the finger moves pieces, not the tool.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "game/tools/DyePattern.h"
@@ -105,8 +107,13 @@ public:
     bool UndoStroke();
     // The wash has cleaned the wool: a stroke of the record.
     void RecordWash();
-    // The wool as the record's strokes leave it, settled; nothing is drawn in between.
+    // A piece was put on, moved or taken off: `pieces` are all those worn now, one step.
+    void RecordDress(std::vector<GroomingRecord::Piece> pieces);
+    // The wool as the record's strokes leave it, settled, wearing the pieces of its last
+    // dressing step; nothing is drawn in between.
     void ReplayRecord();
+    // Whether the finger at `screen` (pixels) is over the head; `hit` is the place on it.
+    bool HeadSurfaceUnder(engine::Vector2 screen, engine::Vector3* hit = nullptr) const;
 
     static std::string_view ToolName(eTools tool);
     bool ToolIsActive() const;
@@ -118,7 +125,6 @@ private:
     // Stretches the contact area from where it is back to `from` (world), over the path swept.
     void SweepFrom(engine::Vector3 from);
     engine::Vector3 sweepFrom_;  // where the contact area was when the physics last looked
-    bool FindHeadSurface(engine::Vector3& hit) const;
     void HighlightButton(const std::string& name);
     // What `tool` with `dye` does to a tuft, the comb's drag or the dryer's air going
     // `direction`; true when something changed.

@@ -1,7 +1,7 @@
 // The whole game played the way a child plays it, with a finger on a 540 x 960 screen and a
 // camera picture of a magenta face: title, capture (help first), the photo, the row of heads
 // dragged to another head, grooming with every tool, undo stroke by stroke, start again,
-// save, share (a grown-up passes the gate), back, home.
+// the head dressed with a hat and a bow, save, share (a grown-up passes the gate), back, home.
 // Every step looks for the buttons where the page draws them, so a button that moves or
 // shrinks out of reach fails here. Each page is drawn again through OpenGL and through the
 // processor's compositor, and the two pictures must be the same within a small tolerance.
@@ -41,6 +41,7 @@
 #include "game/shell/flow/GrownUpGate.h"
 #include "game/shell/flow/NavigationManager.h"
 #include "game/shell/flow/PageManager.h"
+#include "game/tools/AccessoryManager.h"
 #include "game/tools/DyePattern.h"
 #include "game/tools/ToolManager.h"
 #include "game/wool/Folicle.h"
@@ -256,6 +257,69 @@ protected:
         }
         return kMaxStrokes + 1;
     }
+    // Where the world camera draws a world point, in screen pixels.
+    static engine::Vector2 ScreenOfWorld(engine::Vector3 world) {
+        const engine::Camera* camera = engine::GameObject::Find("WorldCamera")->GetComponent<engine::Camera>();
+        const engine::Vector3 s = camera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    void DragPiece(const std::string& picture, engine::Vector3 onto) {
+        Drag(ScreenOf(Find("UI Root/Barber/Controls/Tray/Pieces/Piece_" + picture)), ScreenOfWorld(onto), 20);
+    }
+    void DressTheHead() {
+        const game::AccessoryManager& dressing = *game::AccessoryManager::sInst;
+        Tap("UI Root/Barber/Controls/Tray/PiecesTab");
+        ASSERT_TRUE(dressing.Dressing());
+        EXPECT_FALSE(game::ToolManager::sInst->toolSprites[game::ToolManager::ET_COMB]->activeInHierarchy())
+            << "the tools make room";
+        Shot("12a_pieces_tray");
+        DragPiece("top_hat", {0.0f, 1.0f, 0.0f});
+        DragPiece("bow_pink", {0.75f, 0.2f, 0.0f});
+        ASSERT_EQ(dressing.Worn().size(), 2u) << "the hat and the bow are on";
+        // A second finger beside the hat, spread out: the hat grows.
+        const engine::Vector2 hat = ScreenOfWorld({0.0f, 1.0f, 0.0f});
+        Down(hat);
+        Step();
+        if (!mouse_) {
+            Input().TouchDown(1, {hat.x + 60, hat.y});
+            Step(2);
+            for (int i = 1; i <= 10; ++i) {
+                Input().TouchMove(1, {hat.x + 60 + 1.0f * i, hat.y + 2.0f * i});
+                Step();
+            }
+            Input().TouchUp(1, {hat.x + 70, hat.y + 20});
+            Step();
+        }
+        Up(hat);
+        Step(2);
+        ASSERT_EQ(dressing.Worn().size(), 2u);
+        if (!mouse_) {
+            EXPECT_GT(dressing.Worn()[0].size, 1.1f) << "two fingers spread make the hat bigger";
+            EXPECT_GT(dressing.Worn()[0].turn, 10.0f) << "and turn it";
+        }
+        const auto dressed = dressing.Worn();
+        DragPiece("star_sticker", {-0.55f, 0.2f, 0.0f});
+        ASSERT_EQ(dressing.Worn().size(), 3u);
+        Tap("UI Root/Barber/Controls/Tray/UndoButton");
+        Step(2);
+        EXPECT_EQ(dressing.Worn(), dressed) << "the blue arrow takes the star back";
+        DragPiece("party_hat", {1.9f, 0.3f, 0.0f});
+        EXPECT_EQ(dressing.Worn(), dressed) << "a piece let go beside the head is gone";
+        Tap("UI Root/Barber/Controls/Tray/ToolsTab");
+        EXPECT_FALSE(dressing.Dressing());
+    }
+    // Pixels of the saved picture in the top hat's dark grey.
+    static int HatPixels(const engine::Image& image) {
+        int n = 0;
+        const int bpp = engine::BytesPerPixel(image.format);
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const std::uint8_t* p = image.Row(y) + x * bpp;
+                n += std::abs(p[0] - 0x3a) < 12 && std::abs(p[1] - 0x3a) < 12 && std::abs(p[2] - 0x4d) < 12;
+            }
+        }
+        return n;
+    }
     // Pixels of the saved picture in the camera picture's magenta.
     static int MagentaPixels(const engine::Image& image) {
         int n = 0;
@@ -419,10 +483,13 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
     EXPECT_EQ(AttachedTufts(), full);
 
-    // A short trim, then save: both files, the picture page, the gallery copy.
+    // A short trim, then the head is dressed: the pieces' tab, a top hat and a bow dragged
+    // on, the hat made bigger with a second finger, a star dragged on and taken back.
     ChooseTool("Scissors");
     Stroke();
     const int trimmed = AttachedTufts();
+    DressTheHead();
+    Shot("12b_dressed");
     Tap("UI Root/Barber/Controls/Tray/SaveButton");
     ASSERT_TRUE(RunUntilPage(game::EP_GALLERY_SINGLE));
     const fs::path data = engine::Application::persistentDataPath();
@@ -442,6 +509,7 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     EXPECT_GE(saved->height, static_cast<int>(rect.height));
     EXPECT_NEAR(static_cast<float>(saved->width) / static_cast<float>(saved->height), 0.75f, 0.01f);
     EXPECT_GT(MagentaPixels(*saved), 2000) << "the saved picture shows the photo as the face";
+    EXPECT_GT(HatPixels(*saved), 1500) << "the saved picture shows the top hat";
     int copies = 0;
     for (const auto& entry : fs::recursive_directory_iterator(pictures_)) copies += entry.path().extension() == ".png";
     EXPECT_EQ(copies, 1) << "a copy in the player's Pictures folder";

@@ -30,6 +30,14 @@ TOOL_BUTTONS = ["Clippers", "Scissors", "Comb", "Grower", "Shampoo"]
 # The row above: the styling tools and the patterned dyes, each button with its own picture.
 STYLE_BUTTONS = [("Dryer", "Tools/button_dryer"), ("Curler", "Tools/button_curler"), ("Glitter", "Tools/button_glitter"),
                  ("Rainbow", "UI/pattern_rainbow"), ("Stripes", "UI/pattern_stripes"), ("Dots", "UI/pattern_dots")]
+# The pieces to wear, by AccessoryManager piece number: (picture in Pieces/, kind, world units across).
+# A kind is where a piece sits among the wool: clips and flowers in it, hats over it.
+PIECE_LAYERS = {"in_wool": 30, "face": 45, "hat": 55, "sticker": 57}
+PIECES = [("top_hat", "hat", 0.9), ("party_hat", "hat", 0.75), ("sun_hat", "hat", 1.2), ("crown", "hat", 0.8),
+          ("bow_pink", "in_wool", 0.55), ("bow_blue", "in_wool", 0.55), ("clip_star", "in_wool", 0.4),
+          ("clip_heart", "in_wool", 0.4), ("flower_daisy", "in_wool", 0.45), ("flower_rose", "in_wool", 0.45),
+          ("glasses_round", "face", 0.8), ("glasses_star", "face", 0.85), ("moustache", "face", 0.6),
+          ("star_sticker", "sticker", 0.4), ("heart_sticker", "sticker", 0.4), ("rainbow_sticker", "sticker", 0.55)]
 TOOL_SPRITES = ["clippers", "scissors", "comb", "grower", "shampoo", "dye", "dryer", "curler", "glitter"]  # by eTools
 SOUND_LIST = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sound" / "sounds.txt"
 MUSIC_VOLUME = 0.7          # 0..1, under the effects
@@ -128,6 +136,8 @@ TRAY_Y, TRAY_SIZE = -680, (1080, 560)
 STYLE_ROW = dict(y=-523, size=130, spacing=165, touch=(165, 110))
 TOOL_ROW = dict(y=-673, size=160, spacing=200, touch=(200, 180))
 COLOUR_ROW = dict(y=-818, size=96, spacing=118, touch=(118, 130))
+PIECE_ROWS = [dict(y=-580, size=112, spacing=122, touch=(122, 170)), dict(y=-780, size=112, spacing=122, touch=(122, 170))]
+TAB = dict(y=-355, size=(180, 120), touch=(190, 130), x=(-420, -230))
 GLOW_SCALE = 4 / 3          # the halo's size over its button's
 # The tools' data, by eTools (clippers, scissors, comb, grower, shampoo, colour). Every tool
 # is applied to each tuft it touches (no wait between applications), so each shows on the
@@ -137,8 +147,9 @@ TOOL_APPLY_RATE = [0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0]
 TOOL_RADIUS = [0.2, 0.16, 0.3, 0.22, 0.2, 0.4, 0.35, 0.25, 0.35]
 
 
-def tray(path="UI Root/Tray"):
-    """The tool tray, an object called Tray whose scene path will be `path`."""
+def tray(path="UI Root/Tray", manager_path="ToolManager"):
+    """The tool tray, an object called Tray whose scene path will be `path`; its tabs call
+    the tool manager's object at `manager_path`."""
     def button(name, sprite, x, row, colour="#ffffff"):
         size = row["size"]
         glow = obj("Glow", layer=UI_LAYER, active=False, components=[
@@ -164,7 +175,38 @@ def tray(path="UI Root/Tray"):
         {"type": "ParticleSystem", "sprite": "Particles/sparkle", "emissionRate": 14, "startLifetime": 0.8,
          "startSpeed": 60, "startSize": 36, "spreadAngle": 360, "shapeRadius": 40, "sortingOrder": 5}])
     return obj("Tray", layer=UI_LAYER, components=[{"type": "UIPanel", "depth": 1}],
-               children=[shelf] + buttons + [selected])
+               children=[shelf] + buttons + [selected] + tabs(manager_path) + [piece_page()])
+
+
+def tool_page_items(tray_path):
+    """What the tray shows on its tools page: every tool and dye button and the highlight."""
+    names = TOOL_BUTTONS + [f"Colour{i}" for i in range(len(DYE_COLOURS))] + [n for n, _ in STYLE_BUTTONS]
+    return [f"{tray_path}/{n}" for n in names] + [f"{tray_path}/SelectedFX"]
+
+
+def tabs(manager_path):
+    """Two tabs over the shelf's left end: the tools, and the pieces to wear."""
+    def tab(name, sprite, x, operation):
+        return obj(name, layer=UI_LAYER, position=[x, TAB["y"], 0], components=[
+            {"type": "UISprite", "sprite": sprite, "width": TAB["size"][0], "height": TAB["size"][1], "depth": 2},
+            {"type": "BoxCollider2D", "size": list(TAB["touch"])},
+            {"type": "UIButton", "onClick": [{"target": manager_path, "operation": operation}]}])
+    return [tab("ToolsTab", "UI/tab_tools", TAB["x"][0], "ShowTools"),
+            tab("PiecesTab", "UI/tab_pieces", TAB["x"][1], "ShowPieces")]
+
+
+def piece_page():
+    """The pieces page, hidden until its tab is pressed: a button per piece, in two rows."""
+    per_row = math.ceil(len(PIECES) / len(PIECE_ROWS))
+    buttons = []
+    for i, (picture, _, _) in enumerate(PIECES):
+        row = PIECE_ROWS[i // per_row]
+        x = -row["spacing"] * (per_row - 1) / 2 + row["spacing"] * (i % per_row)
+        buttons.append(obj(f"Piece_{picture}", layer=UI_LAYER, position=[x, row["y"], 0], components=[
+            {"type": "UISprite", "sprite": f"Pieces/{picture}", "width": row["size"], "height": row["size"], "depth": 3},
+            {"type": "BoxCollider2D", "size": list(row["touch"])},
+            {"type": "PieceButton", "piece": i}]))
+    return obj("Pieces", layer=UI_LAYER, active=False, children=buttons)
 
 
 def tool_manager(tray_path="UI Root/Tray", prefix=""):
@@ -180,7 +222,10 @@ def tool_manager(tray_path="UI Root/Tray", prefix=""):
              "toolApplyRate": TOOL_APPLY_RATE, "toolRadius": TOOL_RADIUS,
              "barbersFloor": f"{prefix}Floor", "tuftCutFX": f"{prefix}ToolCollider/CutFX"}
     visualiser = {"type": "ToolVisualiser", "toolSprites": [f"{prefix}ToolCollider/Tool_{s}" for s in TOOL_SPRITES]}
-    return obj("ToolManager", components=[tools, visualiser])
+    dressing = {"type": "AccessoryManager", "pieceSprites": [f"Pieces/{p}" for p, _, _ in PIECES],
+                "pieceLayers": [PIECE_LAYERS[kind] for _, kind, _ in PIECES], "pieceSizes": [w for _, _, w in PIECES],
+                "toolPage": tool_page_items(tray_path), "piecePage": f"{tray_path}/Pieces"}
+    return obj("ToolManager", components=[tools, visualiser, dressing])
 
 
 CURLS = [{"woolVariants": [f"Wool/tuft_{s}_{v}" for v in (1, 2, 3)]} for s in ("tiny", "small", "medium", "large")]
