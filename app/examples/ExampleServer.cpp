@@ -42,10 +42,11 @@ std::string SheepPicture(int number) {
 }
 }  // namespace
 
-// A connection waits a second for its next request, not the library's five: the server's stop
-// joins every connection's thread, and the end of an example scene froze the game that long.
+// One request a connection: the server's stop joins every connection's thread, so a kept
+// connection froze the end of an example scene, and a client reusing a connection the server
+// was just closing got an empty reply.
 ExampleServer::ExampleServer() : server_(std::make_unique<httplib::Server>()) {
-    server_->set_keep_alive_timeout(1);  // seconds
+    server_->set_keep_alive_max_count(1);
 }
 
 ExampleServer::~ExampleServer() {
