@@ -113,6 +113,15 @@ std::string ApplyNetwork(CommandLine& c, const std::string& text) {
     return c.engine.device.network ? "" : "none, carrier or lan";
 }
 
+std::string ApplyRenderer(CommandLine& c, const std::string& text) {
+    const std::map<std::string, engine::RenderPath> paths = {
+        {"auto", engine::RenderPath::Auto}, {"gl", engine::RenderPath::Gl}, {"software", engine::RenderPath::Software}};
+    const auto found = paths.find(text);
+    if (found == paths.end()) return "auto, gl or software";
+    c.renderPath = found->second;
+    return {};
+}
+
 // Two or three letters, as language and country codes are written ("fr", "CA").
 std::string ApplyCode(std::string& field, const std::string& text) {
     const bool letters = text.size() >= 2 && text.size() <= 3 &&
@@ -205,6 +214,9 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string& v) { return ApplyCode(c.engine.device.countryCode, v); }},
         {"--network", "none|carrier|lan", "the network reachability to report instead of the machine's",
          ApplyNetwork},
+        {"--renderer", "auto|gl|software",
+         "draw frames through OpenGL or on the processor (auto: on the processor when OpenGL is a software rasteriser)",
+         ApplyRenderer},
     };
     return options;
 }

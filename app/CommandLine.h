@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/render/RenderDevice.h"
 
 struct CommandLine {
     static constexpr int kMaximumScreenSide = 16384;   // pixels, for --size
@@ -29,6 +30,7 @@ struct CommandLine {
     int screenHeight = 0;
     bool help = false;
     bool verbose = false;            // print the debug lines of the log too
+    engine::RenderPath renderPath = engine::RenderPath::Auto;  // how frames are drawn
 
     // Parses the arguments after the program's name; on a bad option or value `error` holds
     // the one line to print (without the program's name) and the rest is not read.

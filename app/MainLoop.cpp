@@ -88,6 +88,7 @@ int RunGame(const CommandLine& options) {
     engine::EngineOptions engineOptions = options.engine;
     engineOptions.screenWidth = options.screenWidth;
     engineOptions.screenHeight = options.screenHeight;
+    engine::RenderDevice::ChoosePath(options.renderPath);
     auto run = std::make_shared<GameRun>(options, engineOptions);
     run->window = Require<engine::Window>(run->engine, "window");
     run->render = Require<engine::RenderSystem>(run->engine, "rendering");

@@ -21,6 +21,14 @@
 //              the machine, worked out from the kept commands outside the timing;
 //              pixels_opaque the area written without blending (fully opaque drawings);
 //              draw_calls and triangles beside them.
+//   soft_frame  the whole frame as frame, drawn by the processor's compositor instead of GL
+//              (the device switched to it for every other run of 20 frames, the runs between
+//              on GL), its picture uploaded and shown through GL; soft_limit the plain loop
+//              for those runs' own pixels, soft_frame_over_limit the ratio. The two paths
+//              draw different frames of the same drag, each compared with its own pixels;
+//   soft_compose the part of soft_frame (wall time) the compositor spent drawing, without
+//              the engine's work and GL's upload and showing of the picture;
+//              soft_compose_over_limit its ratio to soft_limit.
 // The same scripted drag plays for sim and frame (the scene is loaded afresh, same seed).
 // Set WOOL_BENCH_QUICK=1 for a short run (CI checks that the benchmark still runs).
 #include <SDL2/SDL.h>
@@ -51,7 +59,7 @@ namespace {
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int FullDragFrames = 240;  // 120 with the clippers, then 120 with the comb
-constexpr int QuickDragFrames = 12;
+constexpr int QuickDragFrames = 40;  // one run of frames on each path
 constexpr int RunFrames = 20;  // frames timed together, then replayed bare
 
 int DragFrames() { return std::getenv("WOOL_BENCH_QUICK") ? QuickDragFrames : FullDragFrames; }
@@ -137,6 +145,7 @@ public:
         engine::Texture pixel(1, 1);
         pixel.ReadPixels({0, 0, 1, 1}, 0, 0);
         benchmark::DoNotOptimize(pixel.GetPixel32(0, 0));
+        engine::RenderDevice::Current()->Finish();  // the processor's path: its picture shown too
     }
 
 private:
@@ -147,14 +156,25 @@ private:
     std::unique_ptr<engine::FrameFence> bareFence_;  // made once the engine has opened the display
 };
 
+// The figures of one drawing path over its runs of frames.
+struct PathFigures {
+    bench::Spent frame, bare, limit;
+    engine::DrawCounts drawn;
+    int frames = 0;
+};
+
 void GroomingDrag(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const int dragFrames = DragFrames();
-    bench::Spent sim, frame, bare, limit;
+    bench::Spent sim;
+    PathFigures gl, soft;
     bench::PlainBlend plain(width, height);
-    int frames = 0, follicles = 0;
-    engine::DrawCounts drawn;  // the engine's frames only: the replay bypasses the device
+    int follicles = 0, frames = 0;
+    long long drawCalls = 0, triangles = 0;
     bench::LoopClocks clocks(state);
+    // Both paths in one device: opened on the processor's path, so that textures keep their
+    // pixels for it, and switched to GL for every other run of frames.
+    engine::RenderDevice::ChoosePath(engine::RenderPath::Software);
     for (auto _ : state) {
         {
             Grooming simulation(/*drawing=*/false, width, height);
@@ -169,44 +189,57 @@ void GroomingDrag(benchmark::State& state) {
         Grooming scene(/*drawing=*/true, width, height);
         engine::RenderDevice* device = engine::RenderDevice::Current();
         device->ResetCounts();
-        for (int first = 0; first < dragFrames; first += RunFrames) {
+        for (int first = 0, run = 0; first < dragFrames; first += RunFrames, ++run) {
+            const bool software = run % 2 == 1;
+            PathFigures& path = software ? soft : gl;
+            device->UseSoftware(software);
             const int count = std::min(RunFrames, dragFrames - first);
-            frame.Time([&] {
+            const double composedBefore = device->counts().composeMs;
+            path.frame.Time([&] {
                 for (int i = 0; i < count; ++i) {
                     scene.Frame(first + i);
                     scene.TakeShownFrame(i);
                 }
                 Grooming::WaitForDrawing();
             });
-            bare.Time([&] {
-                for (int i = 0; i < count; ++i) scene.BareFrame(i);
-                Grooming::WaitForDrawing();
-            });
-            engine::DrawCounts run;
-            for (int i = 0; i < count; ++i) engine::RenderDevice::AddPixelsOf(scene.kept(i), run);
-            limit.Time([&] { plain.Run(run.pixelsBlended, run.pixelsOpaque); });
-            drawn.pixelsBlended += run.pixelsBlended;
-            drawn.pixelsOpaque += run.pixelsOpaque;
+            path.drawn.composeMs += device->counts().composeMs - composedBefore;
+            if (!software) {
+                path.bare.Time([&] {
+                    for (int i = 0; i < count; ++i) scene.BareFrame(i);
+                    Grooming::WaitForDrawing();
+                });
+            }
+            engine::DrawCounts counted;
+            for (int i = 0; i < count; ++i) engine::RenderDevice::AddPixelsOf(scene.kept(i), counted);
+            path.limit.Time([&] { plain.Run(counted.pixelsBlended, counted.pixelsOpaque); });
+            path.drawn.pixelsBlended += counted.pixelsBlended;
+            path.drawn.pixelsOpaque += counted.pixelsOpaque;
+            path.frames += count;
         }
-        drawn.drawCalls += device->counts().drawCalls;
-        drawn.triangles += device->counts().triangles;
+        drawCalls += device->counts().drawCalls;
+        triangles += device->counts().triangles;
         frames += dragFrames;
     }
     clocks.Stop();
     benchmark::DoNotOptimize(plain.checksum());
     state.counters["follicles"] = follicles;
     sim.Report(state, "sim", frames);
-    frame.Report(state, "frame", frames);
-    bare.Report(state, "bare", frames);
-    limit.Report(state, "limit", frames);
-    state.counters["frame_over_bare"] = frame.wallMs / bare.wallMs;
-    state.counters["frame_over_limit"] = frame.wallMs / limit.wallMs;
-    state.counters["bare_over_limit"] = bare.wallMs / limit.wallMs;
+    gl.frame.Report(state, "frame", gl.frames);
+    gl.bare.Report(state, "bare", gl.frames);
+    gl.limit.Report(state, "limit", gl.frames);
+    state.counters["frame_over_bare"] = gl.frame.wallMs / gl.bare.wallMs;
+    state.counters["frame_over_limit"] = gl.frame.wallMs / gl.limit.wallMs;
+    state.counters["bare_over_limit"] = gl.bare.wallMs / gl.limit.wallMs;
+    soft.frame.Report(state, "soft_frame", soft.frames);
+    soft.limit.Report(state, "soft_limit", soft.frames);
+    state.counters["soft_frame_over_limit"] = soft.frame.wallMs / soft.limit.wallMs;
+    state.counters["soft_compose_ms"] = soft.drawn.composeMs / soft.frames;
+    state.counters["soft_compose_over_limit"] = soft.drawn.composeMs / soft.limit.wallMs;
     state.counters["limit_threads"] = bench::PlainBlend::Threads();
-    state.counters["pixels_blended"] = drawn.pixelsBlended / frames;
-    state.counters["pixels_opaque"] = drawn.pixelsOpaque / frames;
-    state.counters["draw_calls"] = static_cast<double>(drawn.drawCalls) / frames;
-    state.counters["triangles"] = static_cast<double>(drawn.triangles) / frames;
+    state.counters["pixels_blended"] = (gl.drawn.pixelsBlended + soft.drawn.pixelsBlended) / frames;
+    state.counters["pixels_opaque"] = (gl.drawn.pixelsOpaque + soft.drawn.pixelsOpaque) / frames;
+    state.counters["draw_calls"] = static_cast<double>(drawCalls) / frames;
+    state.counters["triangles"] = static_cast<double>(triangles) / frames;
 }
 
 }  // namespace

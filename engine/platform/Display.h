@@ -30,6 +30,7 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     bool headless() const { return headless_; }
     const std::string& driverName() const { return driverName_; }
+    const GraphicsFacts& graphics() const { return graphics_; }
 
 private:
     Display(SDL_Window* window, SDL_Renderer* renderer, bool headless, std::string driverName)

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "engine/platform/Display.h"
 #include "engine/render/RenderDevice.h"
 
@@ -9,6 +11,21 @@ namespace engine {
 
 namespace {
 std::uint64_t lastContent = 0;
+bool keepPictures = false;
+
+// An image's pixels as a picture: rows in the same order, RGB gaining opaque alpha.
+void CopyInto(const Image& image, SoftPicture& picture) {
+    const int bpp = BytesPerPixel(image.format);
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* in = image.Row(y);
+        std::uint32_t* out = picture.Row(y);
+        for (int x = 0; x < image.width; ++x, in += bpp) {
+            const std::uint32_t alpha = bpp == 4 ? in[3] : 255u;
+            out[x] = in[0] | (static_cast<std::uint32_t>(in[1]) << 8) | (static_cast<std::uint32_t>(in[2]) << 16) |
+                     (alpha << 24);
+        }
+    }
+}
 
 Uint32 SdlFormat(PixelFormat format) {
     return format == PixelFormat::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
@@ -27,17 +44,23 @@ GpuTexture* GpuTexture::Create(int width, int height, PixelFormat format, bool r
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     auto* made = new GpuTexture(texture, width, height, stored);
     made->content_ = ++lastContent;
+    if (keepPictures) {
+        made->picture_.Resize(width, height);
+        if (renderTarget) std::fill(made->picture_.pixels.begin(), made->picture_.pixels.end(), 0xFF000000u);
+    }
     return made;
 }
 
 GpuTexture::~GpuTexture() {
     if (!Display::Current()) return;
-    if (RenderDevice* device = RenderDevice::Current()) device->Flush();
+    if (RenderDevice* device = RenderDevice::Current()) device->DrawRecorded();
     SDL_DestroyTexture(texture_);
 }
 
+void GpuTexture::KeepPictures(bool keep) { keepPictures = keep; }
+
 void GpuTexture::Changing() {
-    if (RenderDevice* device = RenderDevice::Current()) device->Flush();
+    if (RenderDevice* device = RenderDevice::Current()) device->DrawRecorded();
     content_ = ++lastContent;
 }
 
@@ -47,10 +70,12 @@ void GpuTexture::Upload(const Image& image) {
     // v = 0 is the bottom of the picture, as the engine's coordinates have it.
     Changing();
     SDL_UpdateTexture(texture_, nullptr, image.pixels.data(), image.rowBytes());
+    if (!picture_.empty()) CopyInto(image, picture_);
 }
 
 void GpuTexture::SetFilter(FilterMode filter) {
     Changing();
+    filter_ = filter;
     SDL_SetTextureScaleMode(texture_, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 

@@ -3,9 +3,13 @@
 // texture, so that the device can tell a frame drawn with the same pixels from one that is
 // not. A change (or the texture's end) first has the device carry out the drawing already
 // recorded with the old pixels.
+// Where the frame is drawn on the processor, every texture also keeps its pixels as a
+// picture in memory (RGBA, a render target's cleared to opaque black): KeepPictures turns
+// that on for the textures made after it.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/image/Image.h"
 
@@ -14,6 +18,22 @@ struct SDL_Texture;
 namespace engine {
 
 enum class FilterMode { Point, Bilinear };
+
+// Pixels in memory, four bytes each in the order red, green, blue, alpha; rows top first as a
+// target counts them, which for a texture is its row at texture coordinate v = 0 first.
+struct SoftPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    void Resize(int newWidth, int newHeight) {
+        width = newWidth, height = newHeight;
+        pixels.assign(static_cast<std::size_t>(newWidth) * newHeight, 0);
+    }
+    bool empty() const { return pixels.empty(); }
+    std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    const std::uint32_t* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+};
 
 class GpuTexture {
 public:
@@ -29,7 +49,12 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     PixelFormat format() const { return format_; }
+    FilterMode filter() const { return filter_; }
     SDL_Texture* handle() const { return texture_; }
+    // The pixels in memory (empty unless pictures were kept when the texture was made).
+    SoftPicture& picture() { return picture_; }
+    const SoftPicture& picture() const { return picture_; }
+    static void KeepPictures(bool keep);
     // The serial of the texture's present pixels and filter.
     std::uint64_t content() const { return content_; }
 
@@ -44,6 +69,8 @@ private:
     int height_;
     PixelFormat format_;
     std::uint64_t content_ = 0;
+    FilterMode filter_ = FilterMode::Point;
+    SoftPicture picture_;
 };
 
 }  // namespace engine

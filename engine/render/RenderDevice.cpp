@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SoftCompositor.h"
 
 namespace engine {
 
@@ -26,6 +28,7 @@ namespace {
 // A plain pointer, never freed: the device lives with the display, for the whole process.
 RenderDevice* device = nullptr;
 bool openFailed = false;
+RenderPath chosenPath = RenderPath::Auto;
 
 SDL_Renderer* Sdl() { return Display::Current()->renderer(); }
 
@@ -101,6 +104,18 @@ void StoreRow(const std::uint8_t* rgba, int count, std::uint8_t* out, PixelForma
 
 }  // namespace
 
+void RenderDevice::ChoosePath(RenderPath path) { chosenPath = path; }
+
+bool RenderDevice::IsSoftwareRasteriser(const std::string& rendererName) {
+    return rendererName.find("llvmpipe") != std::string::npos || rendererName.find("softpipe") != std::string::npos;
+}
+
+void RenderDevice::UseSoftware(bool on) {
+    software_ = on && softwareAvailable_;
+    if (software_ && !compositor_) compositor_ = std::make_unique<SoftCompositor>();
+    mustShow_ = true;
+}
+
 RenderDevice* RenderDevice::Current() {
     return device && Display::Current() ? device : nullptr;
 }
@@ -116,6 +131,11 @@ RenderDevice* RenderDevice::Acquire() {
     }
     device = new RenderDevice();
     SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_BLEND);
+    device->softwareAvailable_ =
+        chosenPath == RenderPath::Software ||
+        (chosenPath == RenderPath::Auto && IsSoftwareRasteriser(Display::Current()->graphics().deviceName));
+    GpuTexture::KeepPictures(device->softwareAvailable_);
+    device->UseSoftware(device->softwareAvailable_);
     // A window uncovered, resized or shown again may have lost what it showed.
     PlatformEvents::AddListener([](const SDL_Event& event) {
         if (event.type != SDL_WINDOWEVENT) return;
@@ -200,6 +220,7 @@ void RenderDevice::ClearTarget(GpuTexture& target) {
     SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 255);
     SDL_RenderClear(Sdl());
     SDL_SetRenderTarget(Sdl(), previous);
+    std::fill(target.picture().pixels.begin(), target.picture().pixels.end(), 0xFF000000u);
 }
 
 void RenderDevice::Draw(GpuTexture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
@@ -265,6 +286,8 @@ void RenderDevice::AddPixelsOf(std::span<const DeviceCommand> commands, DrawCoun
 }
 
 DeviceCommand& RenderDevice::Record(DeviceCommand::Kind kind) {
+    // A frame that went over to GL is read from GL until the next one starts.
+    if (recorded_ == 0) handedOver_ = false;
     if (recorded_ == frame_.size()) frame_.emplace_back();
     DeviceCommand& command = frame_[recorded_++];
     command.kind = kind;
@@ -315,11 +338,63 @@ void RenderDevice::KeepRecorded() {
 }
 
 void RenderDevice::CarryOut() {
+    if (software_ && !handedOver_) {
+        if (carriedOut_ == recorded_) return;
+        const auto start = std::chrono::steady_clock::now();
+        compositor_->Compose(std::span(frame_).subspan(carriedOut_, recorded_ - carriedOut_), screen_.get(), Picture(),
+                             resolutionScale_);
+        counts_.composeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        carriedOut_ = recorded_;
+        return;
+    }
     for (; carriedOut_ < recorded_; ++carriedOut_) Execute(frame_[carriedOut_]);
 }
 
-void RenderDevice::Flush() {
+void RenderDevice::DrawRecorded() {
     if (Display::Current()) CarryOut();
+}
+
+void RenderDevice::Flush() {
+    if (!Display::Current()) return;
+    CarryOut();
+    if (!software_ || handedOver_ || !screenChosen_) return;
+    // The picture so far goes into GL's screen, where the rest of the frame is drawn.
+    SDL_Texture* picture = UploadPicture();
+    if (!screenIsWindow_) Screen();
+    SDL_SetRenderTarget(Sdl(), screenIsWindow_ ? nullptr : screen_->handle());
+    if (screenIsWindow_) FitScreenToWindow();
+    if (!screenIsWindow_ && resolutionScale_ != 1.0f) SDL_RenderSetScale(Sdl(), resolutionScale_, resolutionScale_);
+    SDL_RenderSetViewport(Sdl(), nullptr);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+    SDL_RenderCopy(Sdl(), picture, nullptr, nullptr);
+    handedOver_ = true;
+}
+
+SoftPicture& RenderDevice::Picture() {
+    const int width = ScaledSide(engine::Screen::width());
+    const int height = ScaledSide(engine::Screen::height());
+    if (picture_.width != width || picture_.height != height) {
+        picture_.Resize(width, height);
+        std::fill(picture_.pixels.begin(), picture_.pixels.end(), 0xFF000000u);
+        mustShow_ = true;
+    }
+    return picture_;
+}
+
+SDL_Texture* RenderDevice::UploadPicture() {
+    const SoftPicture& picture = Picture();
+    int width = 0, height = 0;
+    if (upload_) SDL_QueryTexture(upload_, nullptr, nullptr, &width, &height);
+    if (!upload_ || width != picture.width || height != picture.height) {
+        if (upload_) SDL_DestroyTexture(upload_);
+        upload_ = SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, picture.width,
+                                    picture.height);
+        if (!upload_) return nullptr;
+        // Copied as it stands (a window shows no alpha); a picture drawn smaller is smoothed.
+        SDL_SetTextureBlendMode(upload_, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(upload_, nullptr, picture.pixels.data(), picture.width * 4);
+    return upload_;
 }
 
 void RenderDevice::TakeShownCommands(std::vector<DeviceCommand>& into) {
@@ -334,7 +409,10 @@ bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {
     RenderTexture* active = RenderTexture::active();
     const bool window = !active && screenIsWindow_;
     GpuTexture* from = active ? active->Target() : (window ? nullptr : Screen());
-    if (!from && !window) return false;
+    // The compositor's pictures, unless this frame went over to GL.
+    const bool fromPicture = software_ && !handedOver_;
+    const SoftPicture* picture = !fromPicture ? nullptr : (active ? (from ? &from->picture() : nullptr) : &Picture());
+    if (fromPicture ? !picture || picture->empty() : !from && !window) return false;
     const bool screen = !active;
     const int fromWidth = screen ? engine::Screen::width() : from->width();
     const int fromHeight = screen ? engine::Screen::height() : from->height();
@@ -351,18 +429,21 @@ bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {
     if (width <= 0 || height <= 0) return false;
 
     SDL_Texture* previous = SDL_GetRenderTarget(Sdl());
-    SDL_SetRenderTarget(Sdl(), from ? from->handle() : nullptr);
-    // SDL reads inside the viewport only; the window keeps the last one drawn into.
     SDL_Rect viewport;
-    SDL_RenderGetViewport(Sdl(), &viewport);
-    SDL_RenderSetViewport(Sdl(), nullptr);
+    if (!fromPicture) {
+        SDL_SetRenderTarget(Sdl(), from ? from->handle() : nullptr);
+        // SDL reads inside the viewport only; the window keeps the last one drawn into.
+        SDL_RenderGetViewport(Sdl(), &viewport);
+        SDL_RenderSetViewport(Sdl(), nullptr);
+    }
     const SDL_Rect rect{x, fromHeight - y - height, width, height};
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
-    const bool scaled = screen && from && resolutionScale_ != 1.0f;
-    const bool read = scaled ? ReadScaled(rect, rgba)
-                             : SDL_RenderReadPixels(Sdl(), &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
-    SDL_RenderSetViewport(Sdl(), &viewport);
-    SDL_SetRenderTarget(Sdl(), previous);
+    const bool scaled = screen && (fromPicture || from) && resolutionScale_ != 1.0f;
+    const bool read = scaled ? ReadScaled(rect, picture, rgba) : ReadRect(rect, picture, rgba.data());
+    if (!fromPicture) {
+        SDL_RenderSetViewport(Sdl(), &viewport);
+        SDL_SetRenderTarget(Sdl(), previous);
+    }
     if (!read) {
         Console::LogError(std::string("Renderer: cannot read pixels: ") + SDL_GetError());
         return false;
@@ -376,17 +457,28 @@ bool RenderDevice::ReadPixels(Rect source, Image& dest, int destX, int destY) {
     return true;
 }
 
-bool RenderDevice::ReadScaled(const SDL_Rect& rect, std::vector<std::uint8_t>& rgba) const {
+bool RenderDevice::ReadRect(const SDL_Rect& rect, const SoftPicture* picture, std::uint8_t* rgba) const {
+    if (!picture) return SDL_RenderReadPixels(Sdl(), &rect, SDL_PIXELFORMAT_RGBA32, rgba, rect.w * 4) == 0;
+    for (int row = 0; row < rect.h; ++row) {
+        std::memcpy(rgba + static_cast<std::size_t>(row) * rect.w * 4, picture->Row(rect.y + row) + rect.x,
+                    static_cast<std::size_t>(rect.w) * 4);
+    }
+    return true;
+}
+
+bool RenderDevice::ReadScaled(const SDL_Rect& rect, const SoftPicture* picture, std::vector<std::uint8_t>& rgba) const {
     // The screen's pixels under the rectangle, read at the size they were drawn and spread
     // over the rectangle's pixels (each takes the drawn pixel its centre falls in).
     const float s = resolutionScale_;
+    const int drawnWidth = picture ? picture->width : screen_->width();
+    const int drawnHeight = picture ? picture->height : screen_->height();
     const int left = static_cast<int>(std::floor(static_cast<float>(rect.x) * s));
     const int top = static_cast<int>(std::floor(static_cast<float>(rect.y) * s));
-    const int right = std::min(static_cast<int>(std::ceil(static_cast<float>(rect.x + rect.w) * s)), screen_->width());
-    const int bottom = std::min(static_cast<int>(std::ceil(static_cast<float>(rect.y + rect.h) * s)), screen_->height());
+    const int right = std::min(static_cast<int>(std::ceil(static_cast<float>(rect.x + rect.w) * s)), drawnWidth);
+    const int bottom = std::min(static_cast<int>(std::ceil(static_cast<float>(rect.y + rect.h) * s)), drawnHeight);
     const SDL_Rect drawn{left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
     std::vector<std::uint32_t> small(static_cast<std::size_t>(drawn.w) * drawn.h);
-    if (SDL_RenderReadPixels(Sdl(), &drawn, SDL_PIXELFORMAT_RGBA32, small.data(), drawn.w * 4) != 0) return false;
+    if (!ReadRect(drawn, picture, reinterpret_cast<std::uint8_t*>(small.data()))) return false;
     auto* out = reinterpret_cast<std::uint32_t*>(rgba.data());
     for (int row = 0; row < rect.h; ++row) {
         const int from = std::clamp(static_cast<int>((static_cast<float>(rect.y + row) + 0.5f) * s) - top, 0, drawn.h - 1);
@@ -421,6 +513,24 @@ bool RenderDevice::Present() {
 }
 
 void RenderDevice::ShowScreen() {
+    if (software_ && !handedOver_) {
+        SDL_Texture* picture = UploadPicture();
+        SDL_SetRenderTarget(Sdl(), nullptr);
+        FitScreenToWindow();
+        // A picture the window's size covers it pixel for pixel: no bars to clear, no smoothing.
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(Display::Current()->window(), &width, &height);
+        const bool exact = width == picture_.width && height == picture_.height;
+        if (!exact) {
+            SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 255);
+            SDL_RenderClear(Sdl());
+        }
+        SDL_SetTextureScaleMode(picture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_RenderCopy(Sdl(), picture, nullptr, nullptr);
+        SDL_RenderPresent(Sdl());
+        fence_.FrameSubmitted();
+        return;
+    }
     if (screenIsWindow_) {
         SDL_RenderPresent(Sdl());
         fence_.FrameSubmitted();

@@ -20,6 +20,13 @@
 // Reads of pixels take rectangles with the origin at the bottom left, as the engine counts.
 // Triangles are alpha-blended, or written as they are when the caller knows all they draw is
 // fully opaque (the same pixels, without reading the target).
+// Where OpenGL is itself a software rasteriser (Mesa's llvmpipe or softpipe), the frame is
+// drawn by the device's own compositor for the processor (SoftCompositor) into a picture in
+// memory, which is uploaded as one texture and shown; a real GPU keeps drawing through GL. A
+// choice made before the device opens can force either path (for tests and benchmarks).
+// Reads of pixels read that picture. Drawing that goes to SDL directly (the GUI pass) is
+// drawn by GL on top of the picture: the picture is first uploaded into the screen, and the
+// rest of that frame is drawn through GL, and read from GL until the next frame starts.
 // The device counts what it hands the rasteriser (draw calls, triangles, and when asked the
 // pixels blended and written opaque), and can keep a frame's commands for a benchmark to
 // replay through SDL alone.
@@ -28,6 +35,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/image/Image.h"
@@ -37,6 +45,7 @@
 #include "engine/render/GpuTexture.h"
 
 struct SDL_Rect;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -62,6 +71,8 @@ struct DrawCounts {
     // written without blending (both while CountPixels is on).
     double pixelsBlended = 0.0;
     double pixelsOpaque = 0.0;
+    // Wall time the processor's compositor spent drawing, in milliseconds (its path only).
+    double composeMs = 0.0;
 };
 
 // One command as the device carried it out.
@@ -77,8 +88,26 @@ struct DeviceCommand {
     BlendMode blend = BlendMode::Blend;  // Draw
 };
 
+enum class RenderPath {
+    Auto,      // the processor's compositor when GL is a software rasteriser, GL otherwise
+    Gl,        // always GL
+    Software,  // always the processor's compositor
+};
+
+class SoftCompositor;
+
 class RenderDevice {
 public:
+    // The path chosen for the device opened next (default Auto).
+    static void ChoosePath(RenderPath path);
+    // Whether GL's renderer, by its name, draws on the processor.
+    static bool IsSoftwareRasteriser(const std::string& rendererName);
+    // Whether this frame on draws through the compositor. Switching needs the device to have
+    // opened on that path (only then do textures keep their pixels in memory); for a benchmark
+    // comparing both paths in one run. Off, it draws through GL.
+    bool software() const { return software_; }
+    void UseSoftware(bool on);
+
     // The device, opening the display (headless when the application is) on first use.
     // Null when it cannot be opened: one console line the first time, nothing drawn after.
     static RenderDevice* Acquire();
@@ -109,6 +138,8 @@ public:
     // Hands the commands recorded so far to SDL now, for drawing that goes to SDL directly
     // (the GUI pass); the frame is then shown whatever it holds.
     void Flush();
+    // Carries out the commands recorded so far (a texture they draw is about to change).
+    void DrawRecorded();
     // The next frame is shown even if it is like the last (the window lost or resized its
     // pixels).
     void Invalidate() { mustShow_ = true; }
@@ -148,7 +179,7 @@ private:
     GpuTexture* Screen();
     // A side of the screen, in pixels, as it is drawn at the resolution scale.
     int ScaledSide(int side) const;
-    bool ReadScaled(const SDL_Rect& rect, std::vector<std::uint8_t>& rgba) const;
+    bool ReadScaled(const SDL_Rect& rect, const SoftPicture* picture, std::vector<std::uint8_t>& rgba) const;
     // Whether this frame's screen is the window itself, chosen at the frame's first use of it.
     bool ScreenIsWindow();
     // Draws the screen at the window's size, keeping its proportions.
@@ -164,6 +195,12 @@ private:
     void CarryOut();
     void Execute(const DeviceCommand& command);
     void ShowScreen();
+    // The compositor's picture of the screen, made the size it is drawn at.
+    SoftPicture& Picture();
+    // The picture in the streaming texture, which is returned.
+    SDL_Texture* UploadPicture();
+    // Copies `rect` (origin top left) of what is read from into `rgba`.
+    bool ReadRect(const SDL_Rect& rect, const SoftPicture* picture, std::uint8_t* rgba) const;
 
     std::unique_ptr<GpuTexture> screen_;
     bool screenIsWindow_ = false;   // of this frame, or of the last one shown
@@ -190,6 +227,15 @@ private:
     bool skipUnchanged_ = true;
     float resolutionScale_ = 1.0f;
     long long framesShown_ = 0;
+    // The processor's path: whether the device opened on it, whether it draws so now, and
+    // whether this frame (or the one shown last, until the next starts) went over to GL for
+    // drawing that goes to SDL directly.
+    bool softwareAvailable_ = false;
+    bool software_ = false;
+    bool handedOver_ = false;
+    std::unique_ptr<SoftCompositor> compositor_;
+    SoftPicture picture_;
+    SDL_Texture* upload_ = nullptr;  // the streaming texture the picture is shown through
 };
 
 }  // namespace engine

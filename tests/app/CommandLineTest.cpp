@@ -42,7 +42,8 @@ TEST(CommandLineTest, HelloNoArgumentsRunTheGameAsTheProductItIs) {
 TEST(CommandLineTest, ValuesBecomeTypedFields) {
     const CommandLine c = Parsed({"--headless", "--frames", "0", "--dt", "0.5", "--seed", "4294967295", "--size",
                                   "1080x1920", "--platform", "ios", "--language", "French", "--lang", "fr",
-                                  "--country", "CA", "--network", "carrier", "--deny-camera", "--paced"});
+                                  "--country", "CA", "--network", "carrier", "--deny-camera", "--paced", "--renderer",
+                                  "software"});
     EXPECT_TRUE(c.engine.headless);
     EXPECT_TRUE(c.paced);
     EXPECT_EQ(c.frames, 0);
@@ -57,6 +58,9 @@ TEST(CommandLineTest, ValuesBecomeTypedFields) {
     EXPECT_EQ(c.engine.device.countryCode, "CA");
     EXPECT_EQ(c.engine.device.network, engine::NetworkReachability::ReachableViaCarrierDataNetwork);
     EXPECT_TRUE(c.engine.device.denyCamera);
+    EXPECT_EQ(c.renderPath, engine::RenderPath::Software);
+    EXPECT_EQ(Parsed({"--renderer", "gl"}).renderPath, engine::RenderPath::Gl);
+    EXPECT_EQ(Parsed({}).renderPath, engine::RenderPath::Auto);
 }
 
 // Every refused value names the option and what it takes, on one line.
@@ -83,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--wobble"}, "unknown option '--wobble'"},
         Refused{{"--frames"}, "--frames needs N"},
         Refused{{"--network", "bogus"}, "bad value 'bogus' for --network: expected none, carrier or lan"},
+        Refused{{"--renderer", "vulkan"}, "bad value 'vulkan' for --renderer: expected auto, gl or software"},
         Refused{{"--size", "0x0"}, "bad value '0x0' for --size: expected WxH, each 1..16384 pixels"},
         Refused{{"--size", "4294967297x4294967297"}, "bad value '4294967297x4294967297' for --size"},
         Refused{{"--size", "1080x"}, "bad value '1080x' for --size"},
@@ -130,7 +135,7 @@ TEST(CommandLineTest, HelpSaysWhatTheProgramIsAndListsEveryOption) {
     const std::string help = CommandLine::HelpText();
     EXPECT_NE(help.find("wool-styling game"), std::string::npos);
     for (const char* option : {"--scene", "--headless", "--frames", "--dt", "--size", "--input", "--camera",
-                               "--network", "--lang", "--country", "--deny-camera", "--runtime-dir"}) {
+                               "--network", "--lang", "--country", "--deny-camera", "--runtime-dir", "--renderer"}) {
         EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
     EXPECT_EQ(help.find("headless: stop after"), std::string::npos);  // --frames works in a window too

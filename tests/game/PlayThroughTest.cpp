@@ -3,7 +3,8 @@
 // dragged to another head, grooming with every tool, undo stroke by stroke, start again,
 // the head dressed with a hat and a bow, save, share (a grown-up passes the gate), back, home.
 // Every step looks for the buttons where the page draws them, so a button that moves or
-// shrinks out of reach fails here.
+// shrinks out of reach fails here. Each page is drawn again through OpenGL and through the
+// processor's compositor, and the two pictures must be the same within a small tolerance.
 //
 // Set WOOL_PLAYTHROUGH_SHOTS=DIR to get a screenshot of each page in DIR, and
 // WOOL_PLAYTHROUGH_SIZE=WxH to play on another screen (a landscape window, say), and
@@ -25,6 +26,7 @@
 #include "engine/native/DesktopOpener.h"
 #include "engine/native/UserFolders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -46,6 +48,7 @@
 #include "game/wool/HairManager.h"
 #include "game/wool/Tuft.h"
 #include "tests/game/shell/GrownUpReader.h"
+#include "tests/support/BothPaths.h"
 #include "tests/support/EngineFixture.h"
 #include "ui/widgets/UIRoot.h"
 
@@ -64,6 +67,7 @@ protected:
     void SetUp() override {
         // The camera picture lives in this test's own data folder (other runs share the
         // temporary folder), and the engine is made again to take it as its camera.
+        engine::RenderDevice::ChoosePath(engine::RenderPath::Software);  // both paths can draw
         EngineFixture::SetUp();
         facePicture_ = (fs::path(dataDir()) / "playthrough-face.png").string();
         WriteFace(facePicture_);
@@ -179,6 +183,7 @@ protected:
         Step(2);
     }
     void Shot(const std::string& name) {
+        ExpectSameOnBothPaths(name.c_str());
         if (shots_.empty()) return;
         fs::create_directories(shots_);
         engine().GetModule<engine::RenderSystem>()->SaveScreenshot((fs::path(shots_) / (name + ".png")).string());
