@@ -27,6 +27,7 @@
 #include "game/shell/base/Global.h"
 #include "game/shell/flow/NavigationManager.h"
 #include "game/shell/base/Singleton.h"
+#include "game/tools/GroomingRecordFile.h"
 #include "game/tools/ToolManager.h"
 #include "game/wool/HairManager.h"
 #include "ui/input/UIButton.h"
@@ -361,12 +362,26 @@ std::string BarberManager::CaptureAndWrite(engine::Rect clipper, const std::stri
     if (!written.empty()) {
         const std::filesystem::path saved(written);
         PictureAlbum::WriteThumbnail(saved.parent_path().string(), saved.filename().string(), gallery->currentImage->image());
+        KeepGrooming(written, clipper);
     }
     // Success is what the writes said: a folder standing where the picture should go exists too.
     Global::DebugLog("Saving to SD success: " + std::string(written.empty() ? "False" : "True") + "  Path: " +
                      (written.empty() ? path : written));
     if (written.empty()) engine::Console::LogError("BarberManager: the picture was not saved: " + error);
     return written;
+}
+
+// The grooming goes beside the picture for its time-lapse; without it the picture still stands.
+void BarberManager::KeepGrooming(const std::string& picturePath, engine::Rect frame) {
+    if (!ToolManager::sInst) return;
+    GroomingRecordFile::Grooming grooming = ToolManager::sInst->GroomingToKeep();
+    grooming.screenWidth = engine::Screen::width();
+    grooming.screenHeight = engine::Screen::height();
+    grooming.frame = frame;
+    std::string error;
+    if (!GroomingRecordFile::Save(picturePath, grooming, error)) {
+        engine::Console::LogWarning("BarberManager: the grooming was not kept beside the picture: " + error);
+    }
 }
 
 void BarberManager::RestoreControls() {

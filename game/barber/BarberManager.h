@@ -9,7 +9,8 @@
 // navigator and the gallery page. Files are written whole or not at all (DurableFile), and a
 // dated picture never replaces another (two saves in one second: the second gets " (2)"): a
 // failed save leaves earlier pictures as they were, says so in one line and gives the
-// controls back. At creation it removes what saves cut short left behind.
+// controls back. Beside each picture goes its grooming (GroomingRecordFile), for the
+// time-lapse. At creation it removes what saves cut short left behind.
 #pragma once
 
 #include <ctime>
@@ -108,6 +109,9 @@ private:
     void PutPhotoOnFaces();
     void SetButtonUsable(const engine::Ref<engine::GameObject>& button, bool usable) const;
     void SetHeadScrolling(bool on) const;
+    // Writes the grooming beside the picture just saved (its time-lapse is made from it).
+    // `frame`: the picture's rectangle on the screen.
+    static void KeepGrooming(const std::string& picturePath, engine::Rect frame);
     // Back to grooming's look after a save that could not finish.
     void RestoreControls();
 };

@@ -212,6 +212,26 @@ def album_strip():
     return ui("Strip", children=[frame] + thumbs)
 
 
+# The time-lapse's progress bar lies between the picture's card and the buttons under it.
+TIME_LAPSE_BAR = dict(y=-590, size=(720, 52), border=8)
+
+
+def time_lapse_button(here):
+    """Plays the haircut again and keeps it as an animated picture; shown where one can be made."""
+    made = button("TimeLapseButton", "Gallery/button_timelapse", SMALL_BUTTON, (-440, -740), [(here, "MakeTimeLapse")])
+    made["active"] = False
+    return made
+
+
+def time_lapse_bar():
+    """A plain bar (sprite-less widgets are rectangles of their colour) that fills from the left."""
+    w, h = TIME_LAPSE_BAR["size"]
+    inner = (w - 2 * TIME_LAPSE_BAR["border"], h - 2 * TIME_LAPSE_BAR["border"])
+    fill = ui("Fill", [{"type": "UISprite", "width": inner[0], "height": inner[1], "depth": 10, "color": "#ff6fa8"}])
+    return ui("TimeLapseBar", [{"type": "UISprite", "width": w, "height": h, "depth": 9, "color": "#5b4636"}],
+              [fill], position=(0, TIME_LAPSE_BAR["y"]), active=False)
+
+
 def gallery_single_page():
     """The saved picture swinging in on a card, with share and back-to-grooming buttons; an
     album of every saved picture: a strip of thumbnails, arrows (and a swipe) to older and
@@ -239,7 +259,12 @@ def gallery_single_page():
         button("OlderButton", "Gallery/button_older", ARROW_BUTTON, (430, 120), browse[0], depth=6),
         button("NewerButton", "Gallery/button_newer", ARROW_BUTTON, (-430, 120), browse[1], depth=6),
         button("DeleteButton", "Gallery/button_delete", ARROW_BUTTON, (430, -740), [(here, "DeleteShown")]),
+        time_lapse_button(here),
+        time_lapse_bar(),
     ], extra_components=[{"type": "GalleryManager", "mainImage": f"{here}/Image"},
+                         {"type": "TimeLapse", "makeButton": f"{here}/TimeLapseButton", "bar": f"{here}/TimeLapseBar",
+                          "barFill": f"{here}/TimeLapseBar/Fill", "barberPage": path("Barber"),
+                          "decorations": path("Barber", "PhotoOverlays")},
                          {"type": "GalleryBrowser", "strip": [f"{here}/Strip/Thumb{i}" for i in range(STRIP["count"])],
                           "olderButton": f"{here}/OlderButton", "newerButton": f"{here}/NewerButton",
                           "deleteButton": f"{here}/DeleteButton"}])
