@@ -74,7 +74,8 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class PhysicsScene2D;
+    friend class PhysicsScene2D;  // keeps scene_
+    friend class ShapePass2D;     // checks and keeps the fields as built
     // Whether every field the physics built this collider's fixtures from is as it was then:
     // the physics checks a collider at rest on its own cache lines alone, each step.
     bool FieldsAsBuilt() const {
