@@ -98,6 +98,27 @@ TEST_F(TextureResourceTest, APictureThatWillNotDecodeIsAbsentWithOneLine) {
     EXPECT_EQ(console_.Count("broken"), 1);
 }
 
+// A file's pixels are decoded when first needed: one whose header reads but whose rest is cut
+// off loads with its size, and says so once, as a transparent picture, when first read.
+TEST_F(TextureResourceTest, APictureCutShortLoadsWithItsSizeAndShowsNothing) {
+    Texture source(6, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x) source.SetPixel(x, y, Color::Green());
+    }
+    auto png = source.EncodeToPNG();
+    png.resize(png.size() / 2);
+    WriteResource("resources/Art/cut.png", std::string(png.begin(), png.end()));
+    console_.Clear();
+    auto loaded = engine::Resources::Load<Texture>("Art/cut");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width(), 6);
+    EXPECT_EQ(loaded->height(), 4);
+    EXPECT_EQ(console_.Count("cut"), 0) << "nothing decoded yet";
+    EXPECT_EQ(loaded->GetPixel32(3, 2), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(loaded->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(console_.Count("cut"), 1);
+}
+
 // Captures: rectangles in screen pixels with the origin at the bottom left.
 class ScreenCaptureTest : public RenderTest {
 protected:
