@@ -101,18 +101,18 @@ TEST_F(TextureResourceTest, APictureThatWillNotDecodeIsAbsentWithOneLine) {
 // A file's pixels are decoded when first needed: one whose header reads but whose rest is cut
 // off loads with its size, and says so once, as a transparent picture, when first read.
 TEST_F(TextureResourceTest, APictureCutShortLoadsWithItsSizeAndShowsNothing) {
-    Texture source(6, 4);
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 6; ++x) source.SetPixel(x, y, Color::Green());
+    Texture source(64, 48);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) source.SetPixel(x, y, Color((x * 7 % 64) / 64.0f, y / 48.0f, 0.5f, 1.0f));
     }
     auto png = source.EncodeToPNG();
-    png.resize(png.size() / 2);
+    png.resize(png.size() * 3 / 4);  // the header and the start of the pixels
     WriteResource("resources/Art/cut.png", std::string(png.begin(), png.end()));
     console_.Clear();
     auto loaded = engine::Resources::Load<Texture>("Art/cut");
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->width(), 6);
-    EXPECT_EQ(loaded->height(), 4);
+    EXPECT_EQ(loaded->width(), 64);
+    EXPECT_EQ(loaded->height(), 48);
     EXPECT_EQ(console_.Count("cut"), 0) << "nothing decoded yet";
     EXPECT_EQ(loaded->GetPixel32(3, 2), (Color32{0, 0, 0, 0}));
     EXPECT_EQ(loaded->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
