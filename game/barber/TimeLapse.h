@@ -68,6 +68,9 @@ public:
     std::vector<std::uint8_t> ShownBytes() const;
     // The time-lapse file of a picture.
     static std::string PathFor(const std::string& picturePath);
+    // The picture's rectangle as the world camera (and the decorations, when set) draw the
+    // scene now, off the screen.
+    engine::Image DrawFrame(engine::Rect frame);
     // The last frame drawn of the last time-lapse (the finished look), for checking.
     const engine::Image& lastFrame() const { return lastFrame_; }
 
@@ -75,8 +78,6 @@ private:
     // The grooming beside the picture, if a time-lapse can be made of it here; one line if not.
     std::optional<GroomingRecordFile::Grooming> UsableGrooming(const std::string& picturePath, bool say) const;
     engine::Routine Play(GroomingRecordFile::Grooming grooming, std::string picturePath);
-    // The picture's rectangle as the world camera draws the wool now, off the screen.
-    engine::Image DrawFrame(engine::Rect frame);
     void ShowProgress(float share);
     void Save(engine::AnimatedWebP& encoder, const std::string& picturePath);
 
