@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeDescription.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
-#include "game/audio/SpokenPrompt.h"
+#include "game/shell/flow/SpokenPrompt.h"
 #include "game/barber/BarberManager.h"
 #include "game/barber/CaptureManager.h"
 #include "game/barber/NativeShareImage.h"

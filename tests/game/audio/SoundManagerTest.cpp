@@ -14,7 +14,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/audio/SpokenPrompt.h"
+#include "game/shell/flow/SpokenPrompt.h"
 #include "ui/languagetable/Localization.h"
 
 namespace wooltest {

@@ -2,7 +2,7 @@
 // in the language in force when the page appears, a language chosen later speaks the next
 // prompt, the music sinks under a prompt and rises after it, silent mode keeps them quiet,
 // and a voice the build did not make is one console line and silence.
-#include "game/audio/SpokenPrompt.h"
+#include "game/shell/flow/SpokenPrompt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/audio/SpokenPrompt.h"
+#include "game/shell/flow/SpokenPrompt.h"
 
 #include <algorithm>
 #include <cctype>
