@@ -50,9 +50,8 @@ constexpr float kOpenNarrow = 0.22f;
 constexpr float kEyeGrow = 0.35f;        // the eyes' middles grow by this share
 constexpr float kEyeReach = 0.48f;       // how far round each eye the growth reaches, in the grid's u
 constexpr float kCheekAlpha = 0.75f;
-// Under each eye, the share of the eye grid's height down to the cheek whose colour the lids take.
-constexpr float kCheekBelowEye = 0.9f;
-constexpr int kSkinSample = 3;  // texels each way round that point
+constexpr float kLidLight = 0.1f;
+constexpr int kSkinSample = 3;  // texels each way round the point whose colour the lids take
 
 float Square(float x) { return x * x; }
 
@@ -312,17 +311,17 @@ engine::Color FaceExpression::LidColour() {
     if (photo.get() == lidPhoto_ && photo->version() == lidPhotoVersion_) return lidColour_;
     lidPhoto_ = photo.get();
     lidPhotoVersion_ = photo->version();
-    // The cheeks just under both eyes, where the photo shows skin and no eyelash or eyebrow.
+    // Between each eye and its cheek, where the photo shows skin and no eyelash or eyebrow.
     const auto* face = GetComponent<engine::Renderer>();
     const engine::Material& m = face->drawingMaterial();
-    const float below = eyeWarp ? eyeWarp->transform()->localScale().y * kCheekBelowEye : 0.15f;
     engine::Color sum{0, 0, 0, 0};
     int count = 0;
-    for (const auto& lid : lids) {
-        if (!lid) continue;
-        const engine::Vector3 at = lid->transform()->localPosition();
+    for (std::size_t i = 0; i < cheeks.size() && i < happyEyes.size(); ++i) {
+        if (!cheeks[i] || !happyEyes[i]) continue;
+        const engine::Vector3 at =
+            (cheeks[i]->transform()->localPosition() + happyEyes[i]->transform()->localPosition()) * 0.5f;
         const float u = m.mainTextureOffset.x + (at.x + 0.5f) * m.mainTextureScale.x;
-        const float v = m.mainTextureOffset.y + (at.y - below + 0.5f) * m.mainTextureScale.y;
+        const float v = m.mainTextureOffset.y + (at.y + 0.5f) * m.mainTextureScale.y;
         const int cx = static_cast<int>(u * static_cast<float>(photo->width()));
         const int cy = static_cast<int>(v * static_cast<float>(photo->height()));
         for (int y = cy - kSkinSample; y <= cy + kSkinSample; ++y) {
@@ -332,7 +331,9 @@ engine::Color FaceExpression::LidColour() {
             }
         }
     }
-    lidColour_ = count > 0 ? sum * (1.0f / static_cast<float>(count)) : drawnSkin;
+    // A lid catches the light a little more than the skin below the eye.
+    lidColour_ = count > 0 ? engine::Color::Lerp(sum * (1.0f / static_cast<float>(count)), engine::Color::White(), kLidLight)
+                           : drawnSkin;
     lidColour_.a = 1.0f;
     return lidColour_;
 }

@@ -4,8 +4,8 @@
 // eyes wide, while the wool is nearly all gone, and beams when its picture is saved.
 //
 // It works on a photo as well as on the drawn face. Skin-coloured lids (their colour taken
-// from the photo's cheeks) close over the eyes to blink, or show happy closed eyes for a
-// giggle; rosy cheeks fade in over a smile. The photo itself is bent by two small grids
+// from the photo's skin under the eyes) close over the eyes to blink, or show happy closed
+// eyes for a giggle; rosy cheeks fade in over a smile. The photo itself is bent by two small grids
 // (WarpRenderer) drawn over it: the mouth's corners pulled up into a smile, or the lips drawn
 // apart round a cartoon "O"; the eyes grown wider. Every piece is a child of the head placed in
 // the scene at the face window's eye line and mouth, and each is drawn only while it shows, so a
@@ -97,7 +97,7 @@ private:
     void FitWarp(engine::WarpRenderer& warp) const;
     void BendMouth() const;
     void BendEyes() const;
-    // The lids' colour: the photo's skin just under the eyes, or the drawn face's.
+    // The lids' colour: the photo's skin under the eyes, or the drawn face's.
     engine::Color LidColour();
     // Uniform in [0, 1) from the face's own source.
     float Roll();

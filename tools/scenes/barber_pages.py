@@ -112,11 +112,11 @@ def capture_page():
 # --- the face's expressions, in head-picture pixels from the face window's centre (y up) ---
 FACE_OVAL = (132, 142)       # the face window's half width and half height
 EYES = (0.38 * FACE_OVAL[0], 0.03 * FACE_OVAL[1])    # the right eye; the left mirrors it
-LID_TOP = 30                 # a lid's top edge above its eye's middle
-MOUTH_Y = -0.55 * FACE_OVAL[1]
+LID_TOP = 22                 # a lid's top edge above its eye's middle
+MOUTH_Y = -0.6 * FACE_OVAL[1]
 CHEEKS = (0.62 * FACE_OVAL[0], -0.33 * FACE_OVAL[1])
 EYE_WARP = (200, 84)         # the grid bent over the eyes: width, height
-MOUTH_WARP = (150, 96)       # and over the mouth, inside the photo's square
+MOUTH_WARP = (150, 80)       # and over the mouth, inside the photo's square
 FACE_SKIN = "#fbd9bd"        # the drawn face's skin under its eyes
 
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 
 #include "engine/audio/AudioModule.h"
@@ -255,6 +256,8 @@ TEST_P(FaceExpressionHeadTest, EveryExpressionShowsOnTheFace) {
     ASSERT_TRUE(RunUntil([&] { return face.blinkClosure() == 0.0f; }, 1.0f));
     Shot(prefix + "calm", face);
     const engine::Texture calm = FacePixels(face);
+    const engine::RenderSystem& render = *engine().GetModule<engine::RenderSystem>();
+    std::cout << "[ " << prefix << "calm ] " << render.drawCalls() << " draw calls, " << render.quadsDrawn() << " quads\n";
     struct Expression {
         const char* name;
         std::function<void()> make;
@@ -271,6 +274,8 @@ TEST_P(FaceExpressionHeadTest, EveryExpressionShowsOnTheFace) {
         Step(15);
         EXPECT_EQ(face.mood(), e.mood) << e.name;
         Shot(prefix + e.name, face);
+        std::cout << "[ " << prefix << e.name << " ] " << render.drawCalls() << " draw calls, " << render.quadsDrawn()
+                  << " quads\n";
         EXPECT_GT(Changed(calm, FacePixels(face)), 100) << e.name << " does not show";
         game::HairManager::sInst->ResetHair();
         ASSERT_TRUE(RunUntil([&] { return face.mood() == Mood::Calm; }, 5.0f)) << e.name;
