@@ -323,7 +323,7 @@ try {
   await badInput("storage the browser refuses", /woolgame: the browser's storage cannot be read/, (p) =>
     p.evaluateOnNewDocument(() => {
       IDBFactory.prototype.open = () => { throw new DOMException("The user denied permission", "SecurityError"); };
-    }), {hold: "40"}, /held at frame 40$/, "title");
+    }), {dt: String(dt), hold: "40"}, /held at frame 40$/, "title");
   await badInput("storage that is full", /woolgame: the browser's storage cannot keep the changes/, (p) =>
     p.evaluateOnNewDocument(() => {
       IDBObjectStore.prototype.put = () => { throw new DOMException("The quota was exceeded", "QuotaExceededError"); };
@@ -385,7 +385,7 @@ async function deviceChecks() {
   // The tilt: the motion the browser reports (the push holding the device up, m/s²) leans
   // the badge as the same reading scripted on the desktop does.
   differs(desktopPicture("tilt"), level, "a tilt leans the badge");
-  await onPage(address({scene: "tilt_shake_demo", hold: "1,300"}), async (page, session) => {
+  await onPage(address({scene: "tilt_shake_demo", dt: String(dt), hold: "1,300"}), async (page, session) => {
     await waitForLine(page, /held at frame 1$/);
     await deviceMotion(page, session, motion);
     await page.evaluate(() => window.woolgame.resume());
@@ -410,7 +410,7 @@ async function deviceChecks() {
   // The developer panel stays shut in the player's build: four fingers held on the title page
   // open it in the developers' desktop build, and not in the browser.
   differs(desktopPicture("four-fingers"), desktopPicture("no-fingers"), "four fingers held open the developer panel");
-  await onPage(address({hold: "40,200"}), async (page, session) => {
+  await onPage(address({dt: String(dt), hold: "40,200"}), async (page, session) => {
     await waitForLine(page, /held at frame 40$/);
     await touch(session, "touchStart", corners);
     await page.evaluate(() => window.woolgame.resume());
@@ -422,7 +422,7 @@ async function deviceChecks() {
 
   // The screen turned: the page fills a landscape screen with the desktop's proportions and bars.
   for (const [w, h] of landscapes) {
-    await onPage(address({size: null, hold: "40"}), async (page) => {
+    await onPage(address({size: null, dt: String(dt), hold: "40"}), async (page) => {
       await waitForLine(page, /held at frame 40$/);
       compare(`title at ${w} x ${h}`, await shot(page, `title-${w}x${h}`), desktopPicture(`title-${w}x${h}`));
     }, {viewport: {width: w, height: h}});
@@ -430,7 +430,7 @@ async function deviceChecks() {
 
   // The browser's language chooses the game's, as the locale does on the desktop.
   differs(desktopPicture("title-fr"), desktopPicture("title"), "a French locale speaks French");
-  await onPage(address({lang: null, country: null, language: null, hold: "40"}), async (page) => {
+  await onPage(address({lang: null, country: null, language: null, dt: String(dt), hold: "40"}), async (page) => {
     await waitForLine(page, /held at frame 40$/);
     compare("title in a French browser", await shot(page, "title-fr"), desktopPicture("title-fr"));
   }, {before: (session) => session.send("Emulation.setUserAgentOverride", {userAgent: browserAgent,
