@@ -182,9 +182,10 @@ def navbar_page():
                           "musicButton": path("NavBar", "MusicButton"), "musicBesideHome": MUSIC_BESIDE_HOME}],
        fade=0)
     # In landscape the bar moves as one to the top right corner (the grooming page's wool
-    # reaches up on the left), its corner button the same distance from that corner.
+    # reaches up on the left), its corner button the same distance from that corner; the music
+    # button then sits left of the home button.
     inset = PORTRAIT[0] / 2 + NAV_CORNER[0], PORTRAIT[1] / 2 - NAV_CORNER[1]
-    wide_corner = -inset[0] - MUSIC_BESIDE_HOME, -inset[1]
+    wide_corner = -inset[0], -inset[1]
     return landscape(bar, anchor=(0.5, 0.5), position=(wide_corner[0] - NAV_CORNER[0], wide_corner[1] - NAV_CORNER[1]))
 
 
