@@ -250,7 +250,8 @@ void BarberManager::SavePicturePressed() {
     SavePicture();
 }
 
-engine::Rect BarberManager::CaptureRect(int screenWidth, int screenHeight, float top, float bottom, float aspect) {
+engine::Rect BarberManager::CaptureRect(int screenWidth, int screenHeight, float top, float bottom, float aspect,
+                                        float centreX) {
     const float W = static_cast<float>(screenWidth);
     const float H = static_cast<float>(screenHeight);
     int h = static_cast<int>((bottom - top) * H);
@@ -258,7 +259,9 @@ engine::Rect BarberManager::CaptureRect(int screenWidth, int screenHeight, float
     if (w > screenWidth) w = screenWidth;
     w -= w % kSizeStep;
     h -= h % kSizeStep;
-    const float x = static_cast<float>(static_cast<int>(W * 0.5f - static_cast<float>(w) * 0.5f));
+    const float centre = centreX < 0.0f ? W * 0.5f : centreX;
+    const float x = std::clamp(static_cast<float>(static_cast<int>(centre - static_cast<float>(w) * 0.5f)), 0.0f,
+                               static_cast<float>(screenWidth - w));
     const float y = (1.0f - bottom) * H;
     return {x, y, static_cast<float>(w), static_cast<float>(h)};
 }
@@ -303,8 +306,10 @@ engine::Rect BarberManager::GrowToCover(engine::Rect frame, engine::Rect content
 
 void BarberManager::SavePicture() {
     const int W = engine::Screen::width(), H = engine::Screen::height();
-    engine::Rect rect = CaptureRect(W, H, topClip, bottomClip, aspectRatio);
     const engine::Camera* world = CameraManager::sInst ? CameraManager::sInst->camera3D.Get() : nullptr;
+    // The head stands at the world's origin: in landscape it is left of the screen's middle.
+    const float headX = world ? std::round(world->WorldToScreenPoint({0, 0, 0}).x) : -1.0f;
+    engine::Rect rect = CaptureRect(W, H, topClip, bottomClip, aspectRatio, headX);
     if (HairManager::sInst && world) rect = GrowToCover(rect, HairManager::sInst->WoolOnScreen(*world, W, H), W, H);
     const std::string fileName = DatedFileName(LocalTimeNow());
     engine::Ref<BarberManager> self = this;

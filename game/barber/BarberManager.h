@@ -84,10 +84,11 @@ public:
     engine::Routine saveScreenshotToSDCard(std::function<void(const std::string&)> completion, engine::Rect clipper,
                                            std::string savepath, std::string filename, std::string backupLocation);
 
-    // The picture's rectangle on a screen of W x H pixels, origin bottom left: centred,
-    // between the clips, width and height rounded down to multiples of 4.
+    // The picture's rectangle on a screen of W x H pixels, origin bottom left: centred on
+    // the screen (or on the screen column `centreX`, kept on the screen), between the clips,
+    // width and height rounded down to multiples of 4.
     static engine::Rect CaptureRect(int screenWidth, int screenHeight, float topClip, float bottomClip,
-                                    float aspectRatio);
+                                    float aspectRatio, float centreX = -1.0f);
     // The picture's rectangle grown to hold `content` too (the wool of a tall hairdo),
     // keeping its proportions, centred on both and kept on the W x H screen; sizes rounded
     // up to multiples of 4. Where the screen cannot hold the grown rectangle in proportion,
