@@ -31,11 +31,13 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         auto& routes = server_.routes();
-        routes.Get("/data.json", [this](const httplib::Request& req, httplib::Response& res) {
+        // Also under a folder ("/case1/data.json"), so that a test's cases each have an address
+        // of their own and a late request from an earlier case is never counted in a later one.
+        routes.Get(R"((/\w+)?/data\.json)", [this](const httplib::Request& req, httplib::Response& res) {
             Note(req);
             res.set_content(R"({"colour":"fetched"})", "application/json");
         });
-        routes.Post("/data.json", [this](const httplib::Request& req, httplib::Response& res) {
+        routes.Post(R"((/\w+)?/data\.json)", [this](const httplib::Request& req, httplib::Response& res) {
             Note(req);
             res.set_content(R"({"colour":"posted"})", "application/json");
         });
@@ -50,9 +52,14 @@ protected:
         std::lock_guard lock(mutex_);
         return targets_;
     }
-    std::vector<std::string> Bodies() {
+    // The targets and bodies of the requests made to `path` (with or without a query).
+    void RequestsTo(const std::string& path, std::vector<std::string>& targets, std::vector<std::string>& bodies) {
         std::lock_guard lock(mutex_);
-        return bodies_;
+        for (std::size_t i = 0; i < targets_.size(); ++i) {
+            if (targets_[i].compare(0, path.size(), path) != 0) continue;
+            targets.push_back(targets_[i]);
+            bodies.push_back(bodies_[i]);
+        }
     }
     // Makes an updater that notes every hand-over and failure.
     std::unique_ptr<Updater> Make(const std::string& url, bool cacheBuster = true,
@@ -123,31 +130,31 @@ TEST_F(UpdaterTest, EveryFetchHasAFreshCacheBusterAndRepeatsPostTheSameBody) {
         bool cacheBuster;
         std::optional<std::string> body;
     };
-    for (const Case& c : {Case{true, std::nullopt}, Case{false, std::nullopt}, Case{true, std::string("who=ewe")}}) {
-        targets_.clear();
-        bodies_.clear();
+    const Case cases[] = {{true, std::nullopt}, {false, std::nullopt}, {true, std::string("who=ewe")}};
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const Case& c = cases[n];
+        const std::string path = "/case" + std::to_string(n) + "/data.json";
         handed.clear();
-        auto updater = Make(server_.Url("/data.json"), c.cacheBuster, c.body);
+        auto updater = Make(server_.Url(path), c.cacheBuster, c.body);
         updater->CheckRepeatedly(0.05f);  // every 3 s of real time
         StepUntilHandedOver(2);
         Step(150);                         // the repeat's fetch
         StepUntilHandedOver(3);
         // A slow machine may already have begun the next repeat by now: at least the two.
-        const std::vector<std::string> targets = Targets();
+        std::vector<std::string> targets, bodies;
+        RequestsTo(path, targets, bodies);
         ASSERT_GE(targets.size(), 2u);
         for (const std::string& target : targets) {
             if (c.cacheBuster) {
-                EXPECT_TRUE(std::regex_match(target, std::regex(R"(/data\.json\?r=\d{6})"))) << target;
+                EXPECT_TRUE(std::regex_match(target, std::regex(R"(/case\d/data\.json\?r=\d{6})"))) << target;
             } else {
-                EXPECT_EQ(target, "/data.json");
+                EXPECT_EQ(target, path);
             }
         }
         if (c.cacheBuster) {
             EXPECT_NE(targets[0], targets[1]);
         }
         if (c.body) {
-            const std::vector<std::string> bodies = Bodies();
-            EXPECT_GE(bodies.size(), 2u);
             for (const std::string& body : bodies) EXPECT_EQ(body, *c.body);
             EXPECT_EQ(handed.back(), R"({"colour":"posted"})");
         }
