@@ -28,7 +28,8 @@
 //              draw different frames of the same drag, each compared with its own pixels;
 //   soft_compose the part of soft_frame (wall time) the compositor spent drawing, without
 //              the engine's work and GL's upload and showing of the picture;
-//              soft_compose_over_limit its ratio to soft_limit.
+//              soft_compose_over_limit its ratio to soft_limit; soft_kept_quads the large
+//              still quads a frame drew from their kept pixels.
 // The same scripted drag plays for sim and frame (the scene is loaded afresh, same seed).
 // Set WOOL_BENCH_QUICK=1 for a short run (CI checks that the benchmark still runs).
 #include <SDL2/SDL.h>
@@ -50,6 +51,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameFence.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SoftCompositor.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "game/tools/ToolManager.h"
@@ -235,6 +237,9 @@ void GroomingDrag(benchmark::State& state) {
     state.counters["soft_frame_over_limit"] = soft.frame.wallMs / soft.limit.wallMs;
     state.counters["soft_compose_ms"] = soft.drawn.composeMs / soft.frames;
     state.counters["soft_compose_over_limit"] = soft.drawn.composeMs / soft.limit.wallMs;
+    if (const engine::SoftCompositor* compositor = engine::RenderDevice::Current()->compositor()) {
+        state.counters["soft_kept_quads"] = static_cast<double>(compositor->keptDraws()) / std::max(soft.frames, 1);
+    }
     state.counters["limit_threads"] = bench::PlainBlend::Threads();
     state.counters["pixels_blended"] = (gl.drawn.pixelsBlended + soft.drawn.pixelsBlended) / frames;
     state.counters["pixels_opaque"] = (gl.drawn.pixelsOpaque + soft.drawn.pixelsOpaque) / frames;

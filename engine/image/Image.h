@@ -24,6 +24,13 @@ constexpr bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
            width * height <= MaxPicturePixels;
 }
 
+// What a picture's header tells before its pixels are read.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+    PixelFormat format = PixelFormat::RGBA32;
+};
+
 struct Image {
     int width = 0;
     int height = 0;

@@ -74,24 +74,37 @@ std::vector<std::uint8_t> PngCodec::Encode(const Image& image) {
     return bytes;
 }
 
-std::optional<Image> PngCodec::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
-    auto fail = [error](const char* reason) -> std::optional<Image> {
-        if (error) *error = reason;
-        return std::nullopt;
+namespace {
+
+// Reads the header into `header`; false, with the reason in `error` and `header` freed, when
+// it does not read or declares a picture above the largest allowed.
+bool BeginRead(std::span<const std::uint8_t> bytes, png_image& header, std::string* error) {
+    auto fail = [&](std::string reason) {
+        png_image_free(&header);
+        if (error) *error = std::move(reason);
+        return false;
     };
-    if (!IsPng(bytes)) return fail("not a PNG file");
-    png_image header;
     std::memset(&header, 0, sizeof header);
     header.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&header, bytes.data(), bytes.size())) {
-        std::string reason = header.message;
-        png_image_free(&header);
-        return fail(reason.c_str());
-    }
-    if (!PictureSizeAllowed(header.width, header.height)) {
-        png_image_free(&header);
-        return fail("the picture is larger than the largest allowed");
-    }
+    if (!PngCodec::IsPng(bytes)) return fail("not a PNG file");
+    if (!png_image_begin_read_from_memory(&header, bytes.data(), bytes.size())) return fail(header.message);
+    if (!PictureSizeAllowed(header.width, header.height)) return fail("the picture is larger than the largest allowed");
+    return true;
+}
+
+}  // namespace
+
+std::optional<PictureSize> PngCodec::ReadHeader(std::span<const std::uint8_t> bytes, std::string* error) {
+    png_image header;
+    if (!BeginRead(bytes, header, error)) return std::nullopt;
+    const PictureSize size{static_cast<int>(header.width), static_cast<int>(header.height), PixelFormat::RGBA32};
+    png_image_free(&header);
+    return size;
+}
+
+std::optional<Image> PngCodec::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
+    png_image header;
+    if (!BeginRead(bytes, header, error)) return std::nullopt;
     header.format = PNG_FORMAT_RGBA;
     Image image(static_cast<int>(header.width), static_cast<int>(header.height), PixelFormat::RGBA32);
     // A negative stride makes libpng fill the buffer from its last row up: bottom row first.
@@ -99,7 +112,8 @@ std::optional<Image> PngCodec::Decode(std::span<const std::uint8_t> bytes, std::
     if (!png_image_finish_read(&header, nullptr, image.pixels.data(), stride, nullptr)) {
         std::string reason = header.message;
         png_image_free(&header);
-        return fail(reason.c_str());
+        if (error) *error = reason;
+        return std::nullopt;
     }
     return image;
 }

@@ -42,7 +42,7 @@ GpuTexture* GpuTexture::Create(int width, int height, PixelFormat format, bool r
                                              width, height);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    auto* made = new GpuTexture(texture, width, height, stored);
+    auto* made = new GpuTexture(texture, width, height, stored, renderTarget);
     made->content_ = ++lastContent;
     if (keepPictures) {
         made->picture_.Resize(width, height);

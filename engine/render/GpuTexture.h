@@ -51,6 +51,8 @@ public:
     PixelFormat format() const { return format_; }
     FilterMode filter() const { return filter_; }
     SDL_Texture* handle() const { return texture_; }
+    // Whether it is drawn into (its pixels then change without a new serial).
+    bool renderTarget() const { return renderTarget_; }
     // The pixels in memory (empty unless pictures were kept when the texture was made).
     SoftPicture& picture() { return picture_; }
     const SoftPicture& picture() const { return picture_; }
@@ -59,8 +61,8 @@ public:
     std::uint64_t content() const { return content_; }
 
 private:
-    GpuTexture(SDL_Texture* texture, int width, int height, PixelFormat format)
-        : texture_(texture), width_(width), height_(height), format_(format) {}
+    GpuTexture(SDL_Texture* texture, int width, int height, PixelFormat format, bool renderTarget)
+        : texture_(texture), width_(width), height_(height), format_(format), renderTarget_(renderTarget) {}
     // Before a change: draws what was recorded with the pixels as they are, takes a new serial.
     void Changing();
 
@@ -68,6 +70,7 @@ private:
     int width_;
     int height_;
     PixelFormat format_;
+    bool renderTarget_;
     std::uint64_t content_ = 0;
     FilterMode filter_ = FilterMode::Point;
     SoftPicture picture_;

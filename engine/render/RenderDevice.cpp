@@ -498,6 +498,7 @@ bool RenderDevice::Present() {
     const bool skip = skipUnchanged_ && LikeShown();
     if (!skip) {
         CarryOut();
+        if (software_ && compositor_) compositor_->EndFrame();
         ShowScreen();
         SDL_GL_GetDrawableSize(Display::Current()->window(), &shownWidth_, &shownHeight_);
         std::swap(frame_, shown_);

@@ -107,6 +107,8 @@ public:
     // comparing both paths in one run. Off, it draws through GL.
     bool software() const { return software_; }
     void UseSoftware(bool on);
+    // The processor's compositor, once the device has drawn on its path (null before).
+    SoftCompositor* compositor() { return compositor_.get(); }
 
     // The device, opening the display (headless when the application is) on first use.
     // Null when it cannot be opened: one console line the first time, nothing drawn after.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr int kBandRows = 16;  // rows a thread draws before the next band goes to the other
+constexpr float kKeptQuadPixels = 128 * 128;  // the least area of a quad whose pixels are kept
+constexpr int kMostKeptQuads = 4;             // each holds a target's worth of pixels
 
 #if defined(__SSE2__)
 
@@ -270,9 +273,29 @@ struct Canvas {
     float originX = 0, originY = 0;   // the viewport's corner, in picture pixels
     int left = 0, top = 0, right = 0, bottom = 0;  // the viewport's pixels inside the picture
     int thread = 0, threads = 1;
+    // When set, the columns each row's spans cover are widened into these (per picture row).
+    int* rowFirst = nullptr;
+    int* rowEnd = nullptr;
 
     bool Owns(int y) const { return (y / kBandRows) % threads == thread; }
 };
+
+// A canvas on `picture` for the viewport, drawn at `scale` of the commands' pixels.
+Canvas Place(SoftPicture* picture, float scale, const SoftCompositor::Viewport& viewport, int thread, int threads) {
+    Canvas canvas;
+    canvas.picture = picture;
+    canvas.scale = scale;
+    canvas.thread = thread;
+    canvas.threads = threads;
+    canvas.originX = static_cast<float>(viewport.x) * scale;
+    canvas.originY = static_cast<float>(viewport.y) * scale;
+    auto side = [scale](int at, int limit) { return std::clamp(static_cast<int>(std::lround(float(at) * scale)), 0, limit); };
+    canvas.left = std::clamp(static_cast<int>(std::lround(canvas.originX)), 0, picture->width);
+    canvas.top = std::clamp(static_cast<int>(std::lround(canvas.originY)), 0, picture->height);
+    canvas.right = side(viewport.x + viewport.width, picture->width);
+    canvas.bottom = side(viewport.y + viewport.height, picture->height);
+    return canvas;
+}
 
 void ClearRect(const Canvas& canvas, std::uint32_t color) {
     for (int y = canvas.top; y < canvas.bottom; ++y) {
@@ -373,6 +396,10 @@ void DrawTriangle(const Canvas& canvas, const Vertex2D* (&v)[3], const Source& t
             }
         }
         if (first >= end) continue;
+        if (canvas.rowFirst) {
+            canvas.rowFirst[y] = std::min(canvas.rowFirst[y], static_cast<int>(first));
+            canvas.rowEnd[y] = std::max(canvas.rowEnd[y], static_cast<int>(end));
+        }
         const float ox = static_cast<float>(first) + 0.5f - x0, oy = static_cast<float>(y) + 0.5f - y0;
         Attributes at = at0;
         at.u += dx.u * ox + dy.u * oy, at.v += dx.v * ox + dy.v * oy;
@@ -382,7 +409,23 @@ void DrawTriangle(const Canvas& canvas, const Vertex2D* (&v)[3], const Source& t
     }
 }
 
-void DrawCommand(const Canvas& canvas, const DeviceCommand& c) {
+// Draws a kept quad from its pixels: this thread's rows copied, or blended over the target.
+void DrawKept(const Canvas& canvas, const SoftCompositor::KeptQuad& kept) {
+    for (int y = canvas.top; y < canvas.bottom; ++y) {
+        const int first = kept.first[static_cast<std::size_t>(y)], end = kept.end[static_cast<std::size_t>(y)];
+        if (first >= end || !canvas.Owns(y)) continue;
+        const std::uint32_t* from = kept.pixels.Row(y) + first;
+        std::uint32_t* to = canvas.picture->Row(y) + first;
+        if (kept.blend == BlendMode::Opaque) {
+            std::copy(from, from + (end - first), to);
+        } else {
+            for (int i = 0; i < end - first; ++i) to[i] = BlendPixel(Unpack(from[i]), to[i]);
+        }
+    }
+}
+
+// Draws the command's triangles; `asOpaque` writes what they sample without blending.
+void DrawCommand(const Canvas& canvas, const DeviceCommand& c, bool asOpaque = false) {
     Source tex;
     Sampling sampling = Sampling::None;
     if (c.texture) {
@@ -391,7 +434,7 @@ void DrawCommand(const Canvas& canvas, const DeviceCommand& c) {
         tex = {picture.pixels.data(), picture.width, picture.height};
         sampling = c.texture->filter() == FilterMode::Bilinear ? Sampling::Bilinear : Sampling::Nearest;
     }
-    const bool blend = c.blend == BlendMode::Blend;
+    const bool blend = c.blend == BlendMode::Blend && !asOpaque;
     for (std::size_t i = 0; i + 2 < c.indices.size(); i += 3) {
         const Vertex2D* corners[3] = {&c.vertices[c.indices[i]], &c.vertices[c.indices[i + 1]],
                                       &c.vertices[c.indices[i + 2]]};
@@ -463,7 +506,11 @@ void SoftCompositor::Compose(std::span<const DeviceCommand> commands, GpuTexture
             viewport_ = {0, 0, c.width, c.height};
         }
         if (target_ && !target_->empty()) {
-            RunShared([&](int thread) { ComposeRun(run, thread); });
+            FindKept(run, runKept_);
+            RunShared([&](int thread) { ComposeRun(run, runKept_, thread); });
+            for (KeptQuad* kept : runKept_) {
+                if (kept && !kept->pixels.empty()) kept->ready = true;
+            }
         }
         // The viewport carries on into the next commands, which may come in a later call.
         for (const DeviceCommand& c : run) {
@@ -473,29 +520,78 @@ void SoftCompositor::Compose(std::span<const DeviceCommand> commands, GpuTexture
     }
 }
 
-void SoftCompositor::ComposeRun(std::span<const DeviceCommand> run, int thread) {
-    Canvas canvas;
-    canvas.picture = target_;
-    canvas.scale = scale_;
-    canvas.thread = thread;
-    canvas.threads = threads();
+bool SoftCompositor::KeptQuad::Matches(const KeptQuad& o) const {
+    return texture == o.texture && content == o.content && target == o.target && targetWidth == o.targetWidth &&
+           targetHeight == o.targetHeight && scale == o.scale && viewport.x == o.viewport.x &&
+           viewport.y == o.viewport.y && viewport.width == o.viewport.width && viewport.height == o.viewport.height &&
+           blend == o.blend && std::memcmp(corners, o.corners, sizeof corners) == 0 &&
+           std::memcmp(indices, o.indices, sizeof indices) == 0;
+}
+
+void SoftCompositor::FindKept(std::span<const DeviceCommand> run, std::vector<KeptQuad*>& kept) {
+    kept.assign(run.size(), nullptr);
+    if (!keepQuads_) return;
     Viewport viewport = viewport_;
-    auto place = [&] {
-        canvas.originX = static_cast<float>(viewport.x) * scale_;
-        canvas.originY = static_cast<float>(viewport.y) * scale_;
-        canvas.left = std::clamp(static_cast<int>(std::lround(canvas.originX)), 0, target_->width);
-        canvas.top = std::clamp(static_cast<int>(std::lround(canvas.originY)), 0, target_->height);
-        canvas.right = std::clamp(static_cast<int>(std::lround(float(viewport.x + viewport.width) * scale_)), 0, target_->width);
-        canvas.bottom =
-            std::clamp(static_cast<int>(std::lround(float(viewport.y + viewport.height) * scale_)), 0, target_->height);
-    };
-    place();
-    for (const DeviceCommand& c : run) {
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const DeviceCommand& c = run[i];
+        if (c.kind == DeviceCommand::Kind::Viewport) viewport = {c.x, c.y, c.width, c.height};
+        if (c.kind != DeviceCommand::Kind::Draw || !c.texture || c.vertices.size() != 4 || c.indices.size() != 6) continue;
+        // A render target's pixels change without a new serial: never kept.
+        if (c.texture->picture().empty() || c.texture->renderTarget()) continue;
+        KeptQuad key;
+        key.texture = c.texture, key.content = c.content, key.target = target_;
+        key.targetWidth = target_->width, key.targetHeight = target_->height;
+        key.scale = scale_, key.viewport = viewport, key.blend = c.blend;
+        std::copy(c.vertices.begin(), c.vertices.end(), key.corners);
+        std::copy(c.indices.begin(), c.indices.end(), key.indices);
+        // Only a quad large enough to be worth its copy of the pixels.
+        float left = key.corners[0].x, right = left, top = key.corners[0].y, bottom = top;
+        for (const Vertex2D& v : key.corners) {
+            left = std::min(left, v.x), right = std::max(right, v.x), top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+        }
+        if ((right - left) * (bottom - top) * scale_ * scale_ < kKeptQuadPixels) continue;
+        auto found = std::find_if(keptQuads_.begin(), keptQuads_.end(),
+                                  [&](const std::unique_ptr<KeptQuad>& q) { return q->frame != frame_ && q->Matches(key); });
+        if (found == keptQuads_.end()) {
+            // First seen: drawn as usual, and kept if the next frame draws it again.
+            key.frame = frame_;
+            keptQuads_.push_back(std::make_unique<KeptQuad>(std::move(key)));
+            continue;
+        }
+        KeptQuad& quad = **found;
+        quad.frame = frame_;
+        if (quad.ready) {
+            ++keptDraws_;
+        } else if (quad.pixels.empty()) {
+            const auto holding = std::count_if(keptQuads_.begin(), keptQuads_.end(),
+                                               [](const std::unique_ptr<KeptQuad>& q) { return !q->pixels.empty(); });
+            if (holding >= kMostKeptQuads) continue;
+            quad.pixels.Resize(quad.targetWidth, quad.targetHeight);
+            quad.first.assign(static_cast<std::size_t>(quad.targetHeight), quad.targetWidth);
+            quad.end.assign(static_cast<std::size_t>(quad.targetHeight), 0);
+        }
+        kept[i] = &quad;
+    }
+}
+
+void SoftCompositor::EndFrame() {
+    std::erase_if(keptQuads_, [this](const std::unique_ptr<KeptQuad>& q) { return q->frame != frame_; });
+    ++frame_;
+}
+
+void SoftCompositor::KeepStillQuads(bool keep) {
+    keepQuads_ = keep;
+    if (!keep) keptQuads_.clear();
+}
+
+void SoftCompositor::ComposeRun(std::span<const DeviceCommand> run, std::span<KeptQuad* const> kept, int thread) {
+    Canvas canvas = Place(target_, scale_, viewport_, thread, threads());
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const DeviceCommand& c = run[i];
         switch (c.kind) {
             case DeviceCommand::Kind::Target: break;  // taken before the run
             case DeviceCommand::Kind::Viewport:
-                viewport = {c.x, c.y, c.width, c.height};
-                place();
+                canvas = Place(target_, scale_, {c.x, c.y, c.width, c.height}, thread, threads());
                 break;
             case DeviceCommand::Kind::Clear: {
                 const Color32 color = Color32::From(c.color);
@@ -503,7 +599,23 @@ void SoftCompositor::ComposeRun(std::span<const DeviceCommand> run, int thread) 
                                       (std::uint32_t(color.a) << 24));
                 break;
             }
-            case DeviceCommand::Kind::Draw: DrawCommand(canvas, c); break;
+            case DeviceCommand::Kind::Draw: {
+                KeptQuad* quad = kept[i];
+                if (!quad) {
+                    DrawCommand(canvas, c);
+                    break;
+                }
+                if (!quad->ready) {
+                    // Sampled into the quad's own pixels first, then drawn from them.
+                    Canvas into = canvas;
+                    into.picture = &quad->pixels;
+                    into.rowFirst = quad->first.data();
+                    into.rowEnd = quad->end.data();
+                    DrawCommand(into, c, /*asOpaque=*/true);
+                }
+                DrawKept(canvas, *quad);
+                break;
+            }
         }
     }
 }

@@ -18,9 +18,10 @@ Image Blank(int width, int height, PixelFormat format) { return Image(std::max(w
 
 // A file that will not decode loads as nothing; the resource cache says so in one line.
 std::shared_ptr<Texture> LoadTextureFile(const std::string& file) {
-    auto image = ImageFile::Load(file);
-    if (!image) return nullptr;
-    auto texture = std::make_shared<Texture>(std::move(*image));
+    std::string error;
+    auto bytes = ImageFile::ReadBytes(file, &error);
+    auto texture = std::make_shared<Texture>(0, 0);
+    if (!bytes || !texture->LoadImageLater(std::move(*bytes), &error)) return nullptr;
     const auto slash = file.find_last_of('/');
     const auto stem = file.substr(slash == std::string::npos ? 0 : slash + 1);
     texture->name = stem.substr(0, stem.find_last_of('.'));
@@ -45,7 +46,7 @@ void Texture::SetFilterMode(FilterMode mode) {
 std::vector<Color32> Texture::GetPixels32() const {
     std::vector<Color32> out(static_cast<std::size_t>(width()) * height());
     const int bpp = BytesPerPixel(format());
-    const std::uint8_t* p = image_.pixels.data();
+    const std::uint8_t* p = Pixels().pixels.data();
     for (auto& c : out) {
         c = {p[0], p[1], p[2], bpp == 4 ? p[3] : std::uint8_t{255}};
         p += bpp;
@@ -67,7 +68,7 @@ void Texture::SetPixels32(std::span<const Color32> pixels) {
         return;
     }
     const int bpp = BytesPerPixel(format());
-    std::uint8_t* p = image_.pixels.data();
+    std::uint8_t* p = Pixels().pixels.data();
     for (const Color32& c : pixels) {
         p[0] = c.r;
         p[1] = c.g;
@@ -87,14 +88,14 @@ Color32 Texture::GetPixel32(int x, int y) const {
     if (image_.empty()) return {0, 0, 0, 0};
     x = std::clamp(x, 0, width() - 1);
     y = std::clamp(y, 0, height() - 1);
-    const std::uint8_t* p = image_.Row(y) + x * BytesPerPixel(format());
+    const std::uint8_t* p = Pixels().Row(y) + x * BytesPerPixel(format());
     return {p[0], p[1], p[2], format() == PixelFormat::RGBA32 ? p[3] : std::uint8_t{255}};
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
     const Color32 c = Color32::From(color);
-    std::uint8_t* p = image_.Row(y) + x * BytesPerPixel(format());
+    std::uint8_t* p = Pixels().Row(y) + x * BytesPerPixel(format());
     p[0] = c.r;
     p[1] = c.g;
     p[2] = c.b;
@@ -109,6 +110,7 @@ void Texture::MarkChanged() {
 }
 
 void Texture::Reinitialize(int width, int height, PixelFormat format) {
+    encoded_.clear();
     image_ = Blank(width, height, format);
     gpu_.reset();
     MarkChanged();
@@ -117,12 +119,12 @@ void Texture::Reinitialize(int width, int height, PixelFormat format) {
 bool Texture::ReadPixels(Rect source, int destX, int destY) {
     RenderDevice* device = RenderDevice::Acquire();
     if (!device) return false;
-    return device->ReadPixels(source, image_, destX, destY);
+    return device->ReadPixels(source, Pixels(), destX, destY);
 }
 
-std::vector<std::uint8_t> Texture::EncodeToPNG() const { return PngCodec::Encode(image_); }
+std::vector<std::uint8_t> Texture::EncodeToPNG() const { return PngCodec::Encode(Pixels()); }
 
-std::vector<std::uint8_t> Texture::EncodeToJPG(int quality) const { return JpegCodec::Encode(image_, quality); }
+std::vector<std::uint8_t> Texture::EncodeToJPG(int quality) const { return JpegCodec::Encode(Pixels(), quality); }
 
 bool Texture::LoadImage(std::span<const std::uint8_t> bytes) {
     std::string error;
@@ -131,10 +133,51 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes) {
         Console::LogError("Texture.LoadImage: cannot decode the picture: " + error);
         return false;
     }
-    image_ = std::move(*decoded);
+    Replace(std::move(*decoded));
+    return true;
+}
+
+bool Texture::LoadImageLater(std::vector<std::uint8_t> bytes, std::string* error) {
+    std::string reason;
+    if (!PngCodec::IsPng(bytes)) {
+        if (auto decoded = ImageFile::Decode(bytes, &reason)) {
+            Replace(std::move(*decoded));
+            return true;
+        }
+    } else if (const std::optional<PictureSize> size = PngCodec::ReadHeader(bytes, &reason)) {
+        Image sized;
+        sized.width = size->width, sized.height = size->height, sized.format = size->format;
+        Replace(std::move(sized));
+        encoded_ = std::move(bytes);
+        return true;
+    }
+    if (error) {
+        *error = reason;
+    } else {
+        Console::LogError("Texture.LoadImage: cannot decode the picture: " + reason);
+    }
+    return false;
+}
+
+void Texture::Replace(Image image) {
+    encoded_.clear();
+    image_ = std::move(image);
     gpu_.reset();
     MarkChanged();
-    return true;
+}
+
+void Texture::DecodeWaiting() const {
+    if (encoded_.empty()) return;
+    std::string error;
+    std::optional<Image> decoded = PngCodec::Decode(encoded_, &error);
+    std::vector<std::uint8_t>().swap(encoded_);
+    if (decoded) {
+        image_ = std::move(*decoded);
+    } else {
+        // The header read but the rest does not: the picture shows as transparent.
+        Console::LogError("Texture " + name + ": cannot decode the picture: " + error);
+        image_ = Blank(image_.width, image_.height, image_.format);
+    }
 }
 
 GpuTexture* Texture::UploadedCopy() {
@@ -145,7 +188,7 @@ GpuTexture* Texture::UploadedCopy() {
         uploadPending_ = true;
     }
     if (uploadPending_) {
-        gpu_->Upload(image_);
+        gpu_->Upload(Pixels());
         gpu_->SetFilter(filterMode_);
         uploadPending_ = false;
     }

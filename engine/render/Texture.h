@@ -4,7 +4,9 @@
 // is the bottom-left corner; row y starts at index y * width.
 // Also: copying the screen (or the active render texture) into the texture, encoding to
 // PNG and JPEG, and decoding PNG or JPEG bytes into it. Loaded as a resource from .png, .jpg
-// and .jpeg files. Textures wrap by clamping: coordinates outside 0..1 take the edge pixels.
+// and .jpeg files; a PNG file's size is read from its header as it loads and its pixels are
+// decoded when first needed (drawn, read or written), so that a scene's pictures cost nothing
+// until one is shown. Textures wrap by clamping: coordinates outside 0..1 take the edge pixels.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +38,7 @@ public:
     int width() const { return image_.width; }
     int height() const { return image_.height; }
     PixelFormat format() const { return image_.format; }
-    const Image& image() const { return image_; }
+    const Image& image() const { return Pixels(); }
 
     FilterMode filterMode() const { return filterMode_; }
     void SetFilterMode(FilterMode mode);
@@ -67,6 +69,11 @@ public:
     // Replaces size, format and pixels with a decoded PNG or JPEG picture (JPEG gives RGB24,
     // PNG RGBA32) and applies. Bad bytes: false, one console line, the texture unchanged.
     bool LoadImage(std::span<const std::uint8_t> bytes);
+    // As LoadImage, but a PNG picture's pixels are decoded when first needed: only its header
+    // is read now (a body that then fails to decode gives a transparent picture of that size,
+    // with one console line). Other kinds are decoded at once. With `error`, the reason for a
+    // false goes there instead of the console.
+    bool LoadImageLater(std::vector<std::uint8_t> bytes, std::string* error = nullptr);
 
     // The renderer's copy, refreshed when applied since; null when nothing renders.
     GpuTexture* UploadedCopy();
@@ -76,8 +83,22 @@ public:
 
 private:
     void MarkChanged();
+    // New pixels (or a size whose pixels wait in `encoded_`): the renderer's copy is made afresh.
+    void Replace(Image image);
+    // The pixels, the picture decoded first if it waits to be.
+    const Image& Pixels() const {
+        DecodeWaiting();
+        return image_;
+    }
+    Image& Pixels() {
+        DecodeWaiting();
+        return image_;
+    }
+    void DecodeWaiting() const;
 
-    Image image_;
+    // Sized from the header, without pixels, while `encoded_` holds the picture to decode.
+    mutable Image image_;
+    mutable std::vector<std::uint8_t> encoded_;
     FilterMode filterMode_ = FilterMode::Bilinear;
     std::unique_ptr<GpuTexture> gpu_;
     bool uploadPending_ = true;

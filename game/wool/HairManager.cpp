@@ -116,6 +116,23 @@ std::shared_ptr<engine::Sprite> HairManager::GetWoolSprite(float size) const {
     return sets[i].GetRandomWool();
 }
 
+void HairManager::SetSmoothWool(bool smooth) {
+    const engine::FilterMode filter = smooth ? engine::FilterMode::Bilinear : engine::FilterMode::Point;
+    auto setAll = [filter](const std::vector<woolVariations>& sets) {
+        for (const woolVariations& set : sets) {
+            for (const std::shared_ptr<engine::Sprite>& sprite : set.woolVariants) {
+                if (sprite && sprite->texture && sprite->texture->filterMode() != filter) {
+                    sprite->texture->SetFilterMode(filter);
+                }
+            }
+        }
+    };
+    setAll(wool);
+    for (const engine::Ref<WoolStyle>& style : styles) {
+        if (style) setAll(style->wool);
+    }
+}
+
 void HairManager::WearStyle(int index) {
     if (index < 0 || index >= static_cast<int>(styles.size()) || !styles[index]) return;
     if (styles[index].Get() == style_.Get()) return;

@@ -73,6 +73,10 @@ public:
     engine::Rect WoolOnScreen(const engine::Camera& camera, int screenWidth, int screenHeight) const;
 
     bool IsInitialised() const { return initialised; }
+    // Whether the wool's pictures are smoothed as they turn (bilinear, the default) or drawn
+    // crisp (each pixel takes the nearest texel): crisp costs a machine without a GPU a good
+    // part of each pixel of wool, at the price of rougher edges. Every kind of wool at once.
+    void SetSmoothWool(bool smooth);
 
 private:
     static constexpr float kCleanWobble = 1000.0f;  // wobble per second of the wash: enough to reach the ceiling

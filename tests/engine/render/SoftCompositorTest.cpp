@@ -1,12 +1,14 @@
 // The processor's compositor against OpenGL: a fixed scene of sprites (textures of varied
 // colour and alpha, smoothed and not, scaled, turned, tinted, overlapping, some written
-// opaque) drawn both ways looks the same within the tolerance; and on the processor's path
-// blending, tints and opaque writes give the colours the blend equation gives.
+// opaque) drawn both ways looks the same within the tolerance; on the processor's path
+// blending, tints and opaque writes give the colours the blend equation gives; and a large
+// quad drawn from its kept pixels looks, to the bit, as it does drawn afresh.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SoftCompositor.h"
 #include "tests/engine/render/RenderTestScene.h"
 #include "tests/support/BothPaths.h"
 
@@ -116,6 +118,55 @@ TEST_F(SoftCompositorTest, AnOpaqueWriteKeepsTheSourceAsItIs) {
     }
     EXPECT_EQ(inside, 50 * 50);
     device->Present();
+}
+
+// A large turned, tinted, half-clear quad still on screen over a small sprite that moves
+// every frame, then its texture changed and the quad moved: every frame drawn with the quad's
+// pixels kept is the frame drawn without keeping them, pixel for pixel.
+TEST_F(SoftCompositorTest, AStillQuadDrawnFromItsKeptPixelsIsTheQuadDrawnAfresh) {
+    ASSERT_NE(MakeCamera("Camera", {0.2f, 0.3f, 0.4f, 1.0f}), nullptr);
+    engine::SpriteRenderer* mover = Place(Gradient(engine::FilterMode::Point), {0, 0, 0}, 1.5f, 0.0f, engine::Color::White(), 0);
+    const auto texture = Gradient(engine::FilterMode::Bilinear);
+    engine::SpriteRenderer* still = Place(texture, {0.2f, -0.5f, 0}, 6.0f, 15.0f, {1.0f, 0.8f, 0.6f, 0.7f}, 1);
+    engine::RenderDevice* device = engine::RenderDevice::Acquire();
+    ASSERT_NE(device, nullptr);
+    device->SkipUnchangedFrames(false);
+    Step(1);
+    engine::SoftCompositor* compositor = device->compositor();
+    ASSERT_NE(compositor, nullptr);
+
+    constexpr int kFrames = 8;
+    const std::vector<engine::Color32> original = texture->GetPixels32();
+    auto play = [&](bool keep) {
+        compositor->KeepStillQuads(keep);
+        texture->SetPixels32(original);
+        texture->Apply();
+        still->transform()->SetPosition({0.2f, -0.5f, 0});
+        std::vector<engine::Texture> shots;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            mover->transform()->SetPosition({-1.5f + 0.4f * static_cast<float>(frame), 1.0f, 0});
+            if (frame == 4) {  // new pixels: kept again from the next frame
+                texture->SetPixel(5, 9, {1.0f, 0.0f, 0.0f, 1.0f});
+                texture->Apply();
+            }
+            if (frame == 6) still->transform()->SetPosition({0.3f, -0.5f, 0});
+            Step(1);
+            shots.push_back(Capture());
+        }
+        return shots;
+    };
+    const long long keptBefore = compositor->keptDraws();
+    const std::vector<engine::Texture> kept = play(true);
+    EXPECT_GE(compositor->keptDraws() - keptBefore, 2) << "the quad was drawn from its kept pixels";
+    const std::vector<engine::Texture> fresh = play(false);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        SCOPED_TRACE(frame);
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) differing += kept[frame].GetPixel32(x, y) == fresh[frame].GetPixel32(x, y) ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace

@@ -98,6 +98,27 @@ TEST_F(TextureResourceTest, APictureThatWillNotDecodeIsAbsentWithOneLine) {
     EXPECT_EQ(console_.Count("broken"), 1);
 }
 
+// A file's pixels are decoded when first needed: one whose header reads but whose rest is cut
+// off loads with its size, and says so once, as a transparent picture, when first read.
+TEST_F(TextureResourceTest, APictureCutShortLoadsWithItsSizeAndShowsNothing) {
+    Texture source(64, 48);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) source.SetPixel(x, y, Color((x * 7 % 64) / 64.0f, y / 48.0f, 0.5f, 1.0f));
+    }
+    auto png = source.EncodeToPNG();
+    png.resize(png.size() * 3 / 4);  // the header and the start of the pixels
+    WriteResource("resources/Art/cut.png", std::string(png.begin(), png.end()));
+    console_.Clear();
+    auto loaded = engine::Resources::Load<Texture>("Art/cut");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width(), 64);
+    EXPECT_EQ(loaded->height(), 48);
+    EXPECT_EQ(console_.Count("cut"), 0) << "nothing decoded yet";
+    EXPECT_EQ(loaded->GetPixel32(3, 2), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(loaded->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(console_.Count("cut"), 1);
+}
+
 // Captures: rectangles in screen pixels with the origin at the bottom left.
 class ScreenCaptureTest : public RenderTest {
 protected:
