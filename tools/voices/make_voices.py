@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Speaks the game's prompts: for every language of the localisation table and every key of
-the prompt list, espeak-ng reads the text aloud into <out>/<Language>/<name>.wav (the key
-without its '#', in lower case), which the game loads as Voices/<Language>/<name>.
+the prompt list, espeak-ng reads the text aloud into <out>/<Language>/<name>.ogg (the key
+without its '#', in lower case; Ogg Vorbis, a ninth of the WAV's size, as the browser
+version downloads every file), which the game loads as Voices/<Language>/<name>.
 
 Each file is trimmed of its silent ends, brought to one loudness (its loudest tenth of a
 second at TARGET_RMS, its peak never above PEAK_CEILING) and faded in and out over a few
@@ -11,7 +12,7 @@ left alone, so an edit of one text speaks that text again and nothing else. File
 languages no longer listed are removed.
 
     tools/voices/make_voices.py --table Localization.csv --prompts prompts.txt \
-        --out DIR --stamps DIR [--espeak espeak-ng] [--touch FILE]
+        --out DIR --stamps DIR [--espeak espeak-ng] [--oggenc oggenc] [--touch FILE]
 """
 import argparse
 import array
@@ -44,6 +45,7 @@ PEAK_CEILING = 0.70   # about -3 dBFS, as the loudest effects peak
 SILENCE = 0.01        # a sample under this is silence when the ends are trimmed
 MARGIN = 0.03         # seconds kept before the first and after the last sound
 FADE = 0.008          # seconds of fade at each end
+OGG_QUALITY = 3       # oggenc's -q: about 60 kbit/s for this mono 22 kHz speech, clear to the ear
 
 
 def read_table(path):
@@ -106,29 +108,32 @@ def level(samples, rate):
     return [s * gain * min(1.0, i / fade, (n - 1 - i) / fade) for i, s in enumerate(samples)]
 
 
-def make_voice(espeak, voice, text, out_path):
+def make_voice(tools, voice, text, out_path):
+    espeak, oggenc = tools
     with tempfile.TemporaryDirectory() as scratch:
         raw = pathlib.Path(scratch) / "raw.wav"
+        levelled_path = pathlib.Path(scratch) / "levelled.wav"
         speak(espeak, voice, text, raw)
         with wave.open(str(raw), "rb") as w:
             if w.getnchannels() != 1 or w.getsampwidth() != 2:
                 raise ValueError(f"espeak-ng wrote {w.getnchannels()} channels of {w.getsampwidth()} bytes")
             rate = w.getframerate()
             pcm = array.array("h", w.readframes(w.getnframes()))
-    if sys.byteorder == "big":
-        pcm.byteswap()
-    levelled = level([s / 32768.0 for s in pcm], rate)
-    out = array.array("h", (max(-32767, min(32767, round(s * 32767))) for s in levelled))
-    if sys.byteorder == "big":
-        out.byteswap()
-    out_path.parent.mkdir(parents=True, exist_ok=True)
-    partial = out_path.with_suffix(".part")
-    with wave.open(str(partial), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(out.tobytes())
-    partial.replace(out_path)
+        if sys.byteorder == "big":
+            pcm.byteswap()
+        levelled = level([s / 32768.0 for s in pcm], rate)
+        out = array.array("h", (max(-32767, min(32767, round(s * 32767))) for s in levelled))
+        if sys.byteorder == "big":
+            out.byteswap()
+        with wave.open(str(levelled_path), "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(rate)
+            w.writeframes(out.tobytes())
+        out_path.parent.mkdir(parents=True, exist_ok=True)
+        partial = out_path.with_suffix(".part")
+        subprocess.run([oggenc, "-Q", "-q", str(OGG_QUALITY), "-o", str(partial), str(levelled_path)], check=True)
+        partial.replace(out_path)
     return len(levelled) / rate
 
 
@@ -139,6 +144,7 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--stamps", required=True)
     parser.add_argument("--espeak", default="espeak-ng")
+    parser.add_argument("--oggenc", default="oggenc")
     parser.add_argument("--touch", help="a file written once every voice is made")
     args = parser.parse_args()
     started = time.monotonic()
@@ -156,17 +162,19 @@ def main():
     wanted, jobs = set(), []
     for lang in languages:
         for key in keys:
-            out_path = out_dir / lang / f"{file_name(key)}.wav"
+            out_path = out_dir / lang / f"{file_name(key)}.ogg"
             stamp_path = stamp_dir / lang / f"{file_name(key)}.stamp"
             wanted.add(out_path)
             text = texts[key][lang]
-            stamp = hashlib.sha256(f"{VOICES[lang]}|{SETTINGS}|{TARGET_RMS}|{PEAK_CEILING}|{text}".encode()).hexdigest()
+            made_by = f"{VOICES[lang]}|{SETTINGS}|{TARGET_RMS}|{PEAK_CEILING}|q{OGG_QUALITY}|{text}"
+            stamp = hashlib.sha256(made_by.encode()).hexdigest()
             if out_path.exists() and stamp_path.exists() and stamp_path.read_text() == stamp:
                 continue
             jobs.append((lang, text, out_path, stamp_path, stamp))
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        futures = {pool.submit(make_voice, args.espeak, VOICES[lang], text, out_path): (out_path, stamp_path, stamp)
+        tools = (args.espeak, args.oggenc)
+        futures = {pool.submit(make_voice, tools, VOICES[lang], text, out_path): (out_path, stamp_path, stamp)
                    for lang, text, out_path, stamp_path, stamp in jobs}
         seconds = 0.0
         for future in concurrent.futures.as_completed(futures):
@@ -176,8 +184,8 @@ def main():
             stamp_path.write_text(stamp)
 
     removed = 0
-    for old in out_dir.glob("*/*.wav") if out_dir.exists() else []:
-        if old not in wanted:
+    for old in out_dir.glob("*/*") if out_dir.exists() else []:
+        if old.is_file() and old not in wanted:
             old.unlink()
             removed += 1
     print(f"make_voices: spoke {len(jobs)} of {len(wanted)} prompts ({seconds:.1f} s of speech), "
