@@ -1,7 +1,7 @@
 // A rounded 2D collider: every point within `radius` of the segment from `offset` to
 // `offset + span`, the radius grown by the larger of the object's x and y scale. With no span
 // it is a circle. Stretched from where something was to where it is, it covers the whole path
-// between two steps (the grooming tool's contact area sweeps the wool so).
+// between two steps, so a fast sweep meets everything it passed over.
 #pragma once
 
 #include "engine/math/Vector2.h"

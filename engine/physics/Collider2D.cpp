@@ -41,13 +41,10 @@ std::string Collider2D::ShapesIn(const ShapeFrame& frame, std::vector<Shape2D>& 
 }
 
 void Collider2D::KeepFieldsAsBuilt() {
-    ENGINE_ASSERT_LAYOUT(offsetof(Collider2D, isTrigger) == kCacheLine &&
+    ENGINE_ASSERT_LAYOUT(offsetof(Collider2D, built_) == kCacheLine &&
                              offsetof(Collider2D, scene_) + sizeof(scene_) <= 2 * kCacheLine,
                          "what the physics checks a collider at rest on lies in the line after the component's own");
-    builtTrigger_ = isTrigger;
-    builtOffset_ = offset;
-    builtFriction_ = friction();
-    builtBounciness_ = bounciness();
+    built_ = {isTrigger, offset, friction(), bounciness()};
     KeepOwnFields();
 }
 

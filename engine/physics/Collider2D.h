@@ -25,24 +25,23 @@ class PhysicsScene2D;
 class Rigidbody2D;
 
 class Collider2D : public Component {
+    // What the physics checks a collider at rest on, each step, lies in the cache line after
+    // the component's own: the copy of the fields its fixtures were built from, the fields
+    // themselves, then the derived collider's size and its copy (see checkedBytes).
+    struct Built {
+        bool trigger = false;
+        Vector2 offset;
+        float friction = 0.0f, bounciness = 0.0f;
+    };
+    Built built_;
+
 public:
     ~Collider2D() override;
 
-    // What the physics checks a collider at rest on, each step, lies in the cache line after
-    // the component's own: these fields, each beside the copy its fixtures were built from,
-    // then the derived collider's size and its copy (see checkedBytes).
     bool isTrigger = false;
-private:
-    bool builtTrigger_ = false;
-public:
     Vector2 offset;  // centre of the shape in the object's own space, before its scale
     std::shared_ptr<PhysicsMaterial2D> sharedMaterial;  // null: default friction, no bounce
-private:
-    Vector2 builtOffset_;
-    float builtFriction_ = 0.0f, builtBounciness_ = 0.0f;
-    PhysicsScene2D* scene_ = nullptr;  // the scene it takes part in: a membership test without a lookup
 
-public:
     // The body the collider moves with: the nearest enabled Rigidbody2D on this object or
     // a parent, or nullptr for a static collider.
     Rigidbody2D* attachedRigidbody() const;
@@ -74,14 +73,17 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class PhysicsScene2D;
+    friend class PhysicsScene2D;  // keeps scene_
+    friend class ShapePass2D;     // checks and keeps the fields as built
     // Whether every field the physics built this collider's fixtures from is as it was then:
     // the physics checks a collider at rest on its own cache lines alone, each step.
     bool FieldsAsBuilt() const {
-        return isTrigger == builtTrigger_ && offset == builtOffset_ && friction() == builtFriction_ &&
-               bounciness() == builtBounciness_ && OwnFieldsAsBuilt();
+        return isTrigger == built_.trigger && offset == built_.offset && friction() == built_.friction &&
+               bounciness() == built_.bounciness && OwnFieldsAsBuilt();
     }
     void KeepFieldsAsBuilt();
+
+    PhysicsScene2D* scene_ = nullptr;  // the scene it takes part in: a membership test without a lookup
 };
 
 }  // namespace engine

@@ -40,7 +40,7 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class PhysicsScene2D;
+    friend class BodyPass2D;  // hands the velocity to Box2D and back
     Vector2 velocity_;
     float angularVelocity_ = 0.0f;
     bool velocitySet_ = false;  // handed to Box2D at the next step

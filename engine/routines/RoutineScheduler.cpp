@@ -8,21 +8,20 @@
 #include <limits>
 
 #include "engine/core/Console.h"
-#include "engine/scene/Component.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
-RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+RoutineHandle RoutineScheduler::Start(const void* owner, std::shared_ptr<ObjectLife> ownerLife, Routine routine) {
     if (!routine.valid()) return {};
     auto task = std::make_unique<RoutineTask>();
     task->id = nextId_++;
     task->root = routine.Release();
     task->current = task->root;
-    task->owner = &owner;
-    task->ownerLife = owner.LifeToken();
+    task->owner = owner;
+    task->ownerLife = std::move(ownerLife);
     task->root.promise().task = task.get();
     RoutineTask& ref = *task;
     tasks_.push_back(std::move(task));
@@ -39,9 +38,9 @@ void RoutineScheduler::Stop(int id) {
     Sweep();
 }
 
-void RoutineScheduler::StopAll(const Component& owner) {
+void RoutineScheduler::StopAll(const void* owner) {
     for (auto& t : tasks_) {
-        if (t->owner == &owner) t->stopped = true;
+        if (t->owner == owner) t->stopped = true;
     }
     Sweep();
 }

@@ -5,20 +5,19 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ObjectLife.h"
 #include "engine/routines/Routine.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 
-class Component;
 struct TimeState;
 
 struct RoutineTask {
     int id = 0;
     Routine::Handle root;
     std::coroutine_handle<> current;  // the innermost routine, the one waiting
-    Component* owner = nullptr;
-    std::shared_ptr<Object::Life> ownerLife;
+    const void* owner = nullptr;  // whose routine it is
+    std::shared_ptr<ObjectLife> ownerLife;
     RoutineWait wait = RoutineWait::None;
     double until = 0.0;
     std::function<bool()> condition;
@@ -32,9 +31,11 @@ public:
     explicit RoutineScheduler(const TimeState& time) : time_(time) {}
     ~RoutineScheduler();
 
-    RoutineHandle Start(Component& owner, Routine routine);
+    // A routine belongs to an owner (a component), known here by its address and its life
+    // alone: it ends when its owner goes.
+    RoutineHandle Start(const void* owner, std::shared_ptr<ObjectLife> ownerLife, Routine routine);
     void Stop(int id);
-    void StopAll(const Component& owner);
+    void StopAll(const void* owner);
     // Resumes routines whose wait is over: next frame, seconds and conditions.
     void ResumeAfterUpdate();
     // Resumes routines waiting for the end of the frame.

@@ -46,14 +46,14 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Console::LogError("Routine couldn't be started because the game object '" + name() + "' is inactive");
         return {};
     }
-    return EngineParts::Current().routines->Start(*this, std::move(routine));
+    return EngineParts::Current().routines->Start(this, LifeToken(), std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
     if (handle) EngineParts::Current().routines->Stop(handle.id);
 }
 
-void Component::StopAllRoutines() { EngineParts::Current().routines->StopAll(*this); }
+void Component::StopAllRoutines() { EngineParts::Current().routines->StopAll(this); }
 
 bool Component::CallOperation(std::string_view operation, const OperationArg& arg) {
     const TypeInfo* type = Type();

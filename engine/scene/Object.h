@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ObjectLife.h"
+
 namespace engine {
 
 class Object {
@@ -30,9 +32,7 @@ public:
     // Destroys at once. Not for use while the engine ticks the object.
     static void DestroyImmediate(Object* object);
 
-    struct Life {
-        bool alive = true;
-    };
+    using Life = ObjectLife;
     const std::shared_ptr<Life>& LifeToken() const { return life_; }
 
 private:

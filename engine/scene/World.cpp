@@ -71,7 +71,7 @@ void World::DeactivateTree(GameObject& object) {
                 c.enableNotified_ = false;
                 c.OnDisable();
             }
-            routines_.StopAll(c);
+            routines_.StopAll(&c);
         }
     }
 }
@@ -298,7 +298,7 @@ void World::Teardown(Component& c) {
         c.destroyNotified_ = true;
         c.OnDestroy();
     }
-    routines_.StopAll(c);
+    routines_.StopAll(&c);
     if (c.wakeIndex_ >= 0 && c.wakeIndex_ < static_cast<int>(awake_.size()) && awake_[c.wakeIndex_] == &c) {
         awake_[c.wakeIndex_] = nullptr;
         ++holes_;

@@ -61,7 +61,7 @@ void Tuft::Init(float newSize, engine::Color newBaseCol, Folicle* newParent, int
     index = idx;
     baseLocalPosition = transform()->localPosition();
     baseLocalRotation = transform()->localRotation();
-    baseRotation = transform()->rotation();
+    motion_.baseRotation = transform()->rotation();
     size = newSize;
     baseCol = newBaseCol;
     if (engine::SpriteRenderer* renderer = SpriteRenderer()) {
@@ -78,18 +78,18 @@ void Tuft::Init(float newSize, engine::Color newBaseCol, Folicle* newParent, int
 }
 
 void Tuft::SetCurrentAngle(float degrees) {
-    currentAngle_ = degrees;
+    motion_.currentAngle = degrees;
     WakeUp();
 }
 
 void Tuft::SetTargetAngle(float degrees) {
-    targetAngle_ = degrees;
+    motion_.targetAngle = degrees;
     WakeUp();
 }
 
 void Tuft::TurnTo(float degrees) {
-    targetAngle_ = currentAngle_ = degrees;
-    fallAngVel = 0.0f;
+    motion_.targetAngle = motion_.currentAngle = degrees;
+    motion_.angleSpeed = 0.0f;
     UpdateAngle();
     WakeUp();
 }
@@ -104,17 +104,17 @@ void Tuft::ResetTuft() {
 }
 
 void Tuft::Update() {
-    ENGINE_ASSERT_LAYOUT(offsetof(Tuft, currentAngle_) >= engine::kCacheLine &&
-                             offsetof(Tuft, angle) + sizeof(angle) <= 2 * engine::kCacheLine,
+    ENGINE_ASSERT_LAYOUT(offsetof(Tuft, motion_) >= engine::kCacheLine &&
+                             offsetof(Tuft, motion_) + sizeof(Motion) <= 2 * engine::kCacheLine,
                          "what Update reads of a tuft lies in the line after the component's own");
-    if (falling) {
+    if (motion_.falling) {
         Fall();
         return;
     }
-    if (growing) Grow();
+    if (motion_.growing) Grow();
     // A step of time that changed nothing would change nothing the next frame either (at
     // another length of step, a last hair's rounding at most). A paused clock proves nothing.
-    if (!UpdateAngle() && !growing && engine::Time::deltaTime() > 0.0f) Sleep();
+    if (!UpdateAngle() && !motion_.growing && engine::Time::deltaTime() > 0.0f) Sleep();
 }
 
 // Growth follows real time, so it plays on even while the game's clock is paused.
@@ -122,7 +122,7 @@ void Tuft::Grow() {
     animTime += engine::Time::unscaledDeltaTime();
     float scale = size;
     if (animTime >= animDuration) {
-        growing = false;
+        motion_.growing = false;
     } else {
         scale = growAnim.Evaluate(animTime / animDuration);
     }
@@ -136,30 +136,30 @@ void Tuft::ShowScale(float growth) {
 
 void Tuft::Fall() {
     const float dt = engine::Time::deltaTime();
-    vel.y += dt * hairFallGravity;
+    motion_.fallVelocity.y += dt * hairFallGravity;
     engine::Transform* t = transform();
-    t->SetPosition(t->position() + vel * dt);
-    angle += fallAngVel * dt;
-    t->SetRotation(AboutViewAxis(angle));
+    t->SetPosition(t->position() + motion_.fallVelocity * dt);
+    motion_.fallTurn += motion_.angleSpeed * dt;
+    t->SetRotation(AboutViewAxis(motion_.fallTurn));
     if (t->position().y < kOffScreenY) TurnOff();
 }
 
 // One critically damped step toward the target along the shorter way round. Near the target
 // the step can round to nothing a hair short of it, which is as still as on it.
 bool Tuft::UpdateAngle() {
-    const float angleBefore = currentAngle_, speedBefore = fallAngVel;
-    const float target = currentAngle_ + engine::Mathf::DeltaAngle(currentAngle_, targetAngle_);
-    currentAngle_ = engine::Mathf::SmoothDamp(currentAngle_, target, fallAngVel, ANGLE_SMOOTH,
+    const float angleBefore = motion_.currentAngle, speedBefore = motion_.angleSpeed;
+    const float target = motion_.currentAngle + engine::Mathf::DeltaAngle(motion_.currentAngle, motion_.targetAngle);
+    motion_.currentAngle = engine::Mathf::SmoothDamp(motion_.currentAngle, target, motion_.angleSpeed, ANGLE_SMOOTH,
                                               engine::Time::deltaTime(), kMaxAngleSpeed);
     engine::Transform* t = transform();
-    if (currentAngle_ == shownAngle && t->moves() == shownMoves) {
-        return currentAngle_ != angleBefore || fallAngVel != speedBefore;  // setting it again would give the same rotation
+    if (motion_.currentAngle == motion_.shownAngle && t->moves() == motion_.shownMoves) {
+        return motion_.currentAngle != angleBefore || motion_.angleSpeed != speedBefore;  // setting it again would give the same rotation
     }
-    t->SetRotation(baseRotation * AboutViewAxis(currentAngle_));
-    shownAngle = currentAngle_;
+    t->SetRotation(motion_.baseRotation * AboutViewAxis(motion_.currentAngle));
+    motion_.shownAngle = motion_.currentAngle;
     // The count tells of later moves only once the placement has been read.
     static_cast<void>(t->rotation());
-    shownMoves = t->moves();
+    motion_.shownMoves = t->moves();
     return true;
 }
 
@@ -172,8 +172,8 @@ void Tuft::MarkCut(bool isCut) {
 }
 
 void Tuft::TurnOff() {
-    falling = false;
-    growing = false;
+    motion_.falling = false;
+    motion_.growing = false;
     gameObject()->SetActive(false);
 }
 
@@ -181,10 +181,10 @@ void Tuft::BreakAndFall(engine::Transform* floor) {
     transform()->SetParent(floor, true);
     const float speed = engine::Random::Range(kMinFallSpeed, kMaxFallSpeed);
     const float spread = engine::Random::Range(-kFallSpreadAngle, kFallSpreadAngle);
-    vel = AboutViewAxis(spread) * (engine::Vector3::Up() * speed);
-    fallAngVel = engine::Random::Range(kMinFallSpin, kMaxFallSpin);
-    if (engine::Random::Range(0, 2) == 0) fallAngVel = -fallAngVel;
-    falling = true;
+    motion_.fallVelocity = AboutViewAxis(spread) * (engine::Vector3::Up() * speed);
+    motion_.angleSpeed = engine::Random::Range(kMinFallSpin, kMaxFallSpin);
+    if (engine::Random::Range(0, 2) == 0) motion_.angleSpeed = -motion_.angleSpeed;
+    motion_.falling = true;
     WakeUp();
 }
 
@@ -196,8 +196,8 @@ void Tuft::RestoreStartSetup(engine::Color col) {
     hairCol = col;
     UpdateHairColour();
     ClearStyling();  // new wool
-    falling = false;
-    growing = true;
+    motion_.falling = false;
+    motion_.growing = true;
     animTime = 0.0f;
     WakeUp();
 }
@@ -207,7 +207,7 @@ void Tuft::Comb(engine::Vector3 dir) {
     const float lengthSquared = dir.x * dir.x + dir.y * dir.y + dir.z * dir.z;
     if (lengthSquared < kMinCombDragSquared) return;
     const float a = std::atan2(dir.y, dir.x) * kCombDegreesPerRadian - 90.0f;
-    SetTargetAngle(engine::Mathf::LerpAngle(targetAngle_, a, std::min(std::sqrt(lengthSquared) * kCombBendPerDrag, 1.0f)));
+    SetTargetAngle(engine::Mathf::LerpAngle(motion_.targetAngle, a, std::min(std::sqrt(lengthSquared) * kCombBendPerDrag, 1.0f)));
     if (Folicle* folicle = parentFolicle) {
         folicle->AddWobble(kCombWobble);
         folicle->ClampAngles();
@@ -223,14 +223,14 @@ void Tuft::ApplyColour(engine::Color dyeColour) {
 void Tuft::Blow(engine::Vector3 away) {
     if (away.x == 0.0f && away.y == 0.0f) return;
     const float a = std::atan2(away.y, away.x) * kCombDegreesPerRadian - 90.0f;
-    SetTargetAngle(engine::Mathf::LerpAngle(targetAngle_, a, kBlowBend));
+    SetTargetAngle(engine::Mathf::LerpAngle(motion_.targetAngle, a, kBlowBend));
     fluff = std::min(fluff + kFluffStep, kMaxFluff);
-    if (!growing) ShowScale(1.0f);
+    if (!motion_.growing) ShowScale(1.0f);
     if (Folicle* folicle = parentFolicle) folicle->AddWobble(kBlowWobble);
 }
 
 void Tuft::CurlTo(float degrees, float share) {
-    SetTargetAngle(engine::Mathf::LerpAngle(targetAngle_, degrees, share));
+    SetTargetAngle(engine::Mathf::LerpAngle(motion_.targetAngle, degrees, share));
     if (Folicle* folicle = parentFolicle) folicle->AddWobble(kCurlWobble);
 }
 
@@ -272,20 +272,20 @@ void Tuft::ClearStyling() {
     if (sparkle) sparkle->SetActive(false);
     if (fluff != 1.0f) {
         fluff = 1.0f;
-        if (!growing) ShowScale(1.0f);
+        if (!motion_.growing) ShowScale(1.0f);
     }
 }
 
 void Tuft::Settle() {
-    if (falling) {
+    if (motion_.falling) {
         TurnOff();
         return;
     }
-    if (growing) {
+    if (motion_.growing) {
         animTime = animDuration;
         Grow();
     }
-    TurnTo(targetAngle_);
+    TurnTo(motion_.targetAngle);
 }
 
 }  // namespace game

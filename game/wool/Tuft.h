@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Prefetch.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -28,28 +29,27 @@ class Folicle;
 class FlatSprite;
 
 class Tuft final : public engine::Component {
-    // What every frame's Update reads of a tuft, attached or falling, comes first, together in
-    // the cache line after the component's own, rather than spread over the whole object: a
-    // head of wool has thousands of tufts. A tuft that has come to rest sleeps (see Update),
-    // and whatever changes its angles or its place wakes it.
-    float currentAngle_ = 0.0f;  // the angle shown
-    float targetAngle_ = 0.0f;   // the angle turned toward
-public:
-    float fallAngVel = 0.0f;  // degrees per second while falling; the smoothing velocity while attached
-private:
-    // What the rotation was last set from: the angle, and the transform's count of moves just
-    // after. Setting it marks the rest of the chain as moved, so the same angle on a transform
-    // that nothing has moved since (its parents included) leaves it alone.
-    float shownAngle = std::numeric_limits<float>::quiet_NaN();  // degrees; none yet
-    std::uint64_t shownMoves = 0;
-public:
-    engine::Quaternion baseRotation;  // the rest rotation that angles are added to
-    bool falling = false;
-private:
-    bool growing = false;
-public:
-    engine::Vector3 vel;     // fall velocity, world units per second
-    float angle = 0.0f;      // fall spin, degrees; never reset
+    // What every frame's Update reads of a tuft, attached or falling, together in the cache
+    // line after the component's own rather than spread over the whole object: a head of wool
+    // has thousands of tufts. A tuft that has come to rest sleeps (see Update), and whatever
+    // changes its angles or its place wakes it.
+    struct Motion {
+        float currentAngle = 0.0f;  // the angle shown
+        float targetAngle = 0.0f;   // the angle turned toward
+        float angleSpeed = 0.0f;    // degrees per second: the spin while falling, the smoothing velocity while attached
+        // What the rotation was last set from: the angle, and the transform's count of moves
+        // just after. Setting it marks the rest of the chain as moved, so the same angle on a
+        // transform that nothing has moved since (its parents included) leaves it alone.
+        float shownAngle = std::numeric_limits<float>::quiet_NaN();  // degrees; none yet
+        std::uint64_t shownMoves = 0;
+        engine::Quaternion baseRotation;  // the rest rotation that angles are added to
+        bool falling = false;
+        bool growing = false;
+        engine::Vector3 fallVelocity;  // world units per second
+        float fallTurn = 0.0f;         // degrees turned while falling; never reset
+    };
+    static_assert(sizeof(Motion) <= engine::kCacheLine, "a tuft's motion fits one cache line");
+    Motion motion_;
 
 public:
     static constexpr float hairFallGravity = -3.0f;  // world units per second squared, vertical
@@ -74,8 +74,13 @@ public:
     float fluff = 1.0f;               // 1 .. kMaxFluff: how far the dryer has puffed it up
     float glitter = 0.0f;             // 0 .. 1: how much glitter it holds
 
-    float currentAngle() const { return currentAngle_; }
-    float targetAngle() const { return targetAngle_; }
+    float currentAngle() const { return motion_.currentAngle; }
+    float targetAngle() const { return motion_.targetAngle; }
+    // Degrees per second: the spin while falling, the smoothing velocity while attached.
+    float angleSpeed() const { return motion_.angleSpeed; }
+    const engine::Quaternion& baseRotation() const { return motion_.baseRotation; }
+    bool falling() const { return motion_.falling; }
+    engine::Vector3 fallVelocity() const { return motion_.fallVelocity; }
     void SetCurrentAngle(float degrees);
     void SetTargetAngle(float degrees);
     // Shown at `degrees` at once, and still.
@@ -110,7 +115,7 @@ public:
     void Update() override;
 
     engine::Color BaseColour() const { return baseCol; }
-    bool IsGrowing() const { return growing; }
+    bool IsGrowing() const { return motion_.growing; }
     engine::SpriteRenderer* SpriteRenderer() const;
     engine::CircleCollider2D* Collider() const;
 

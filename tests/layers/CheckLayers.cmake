@@ -24,7 +24,8 @@ set(LAYERS engine ui lib game app)
 set(FLOORS_engine
   "core math"
   "application time prefs image"
-  "scene+reflect+resources+routines device"
+  "routines device"
+  "scene+reflect+resources"
   "."
   "platform audio physics"
   "render input"

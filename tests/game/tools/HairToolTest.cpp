@@ -114,7 +114,7 @@ TEST_F(HairToolTest, TheScissorsTrimFromTheTipWhereverTheyTouchALockButNeverTheR
         EXPECT_EQ(tools->ApplyTool(f->GetTuft(touch.tuft)), touch.snips) << "tuft " << touch.tuft;
         EXPECT_EQ(f->GetFolicleLength(), touch.lengthAfter);
     }
-    EXPECT_FALSE(f->GetTuft(0)->falling) << "the root is never snipped";
+    EXPECT_FALSE(f->GetTuft(0)->falling()) << "the root is never snipped";
 }
 
 TEST_F(HairToolTest, NothingAppliesWhileTheWashRuns) {

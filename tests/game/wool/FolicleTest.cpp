@@ -21,7 +21,7 @@ protected:
         Step();
         return FolicleAt(0);
     }
-    static bool Attached(const Tuft* t) { return t->gameObject()->activeInHierarchy() && !t->falling; }
+    static bool Attached(const Tuft* t) { return t->gameObject()->activeInHierarchy() && !t->falling(); }
 };
 
 TEST_F(FolicleTest, HelloAFollicleGrowsFourOfItsSixTuftsInAChain) {
@@ -68,7 +68,7 @@ TEST_P(ChopTest, ScissorsSnipOnlyTheTipClippersCutAnywhere) {
     EXPECT_EQ(f->ChopHair(c.index, c.clipper, tools->barbersFloor->transform()), c.accepted);
     EXPECT_EQ(f->GetFolicleLength(), c.lengthAfter);
     if (c.accepted) {
-        EXPECT_TRUE(f->GetTuft(c.index)->falling);
+        EXPECT_TRUE(f->GetTuft(c.index)->falling());
         EXPECT_EQ(f->GetTuft(c.index)->transform()->parent(), tools->barbersFloor->transform());
         for (int k = c.index; k < 4; ++k) EXPECT_FALSE(f->GetTuft(k)->Collider()->enabled()) << k;
     }
@@ -90,10 +90,10 @@ TEST_F(FolicleTest, CutTuftsFallSpinningAndTurnOffBelowTheFloor) {
     Folicle* f = Ready();
     Tuft* root = f->GetTuft(0);
     ASSERT_TRUE(f->ChopHair(0, true));
-    EXPECT_GE(root->vel.Magnitude(), 0.5f - 1e-4f);
-    EXPECT_LE(root->vel.Magnitude(), 1.5f + 1e-4f);
-    EXPECT_GE(std::fabs(root->fallAngVel), 60.0f);
-    EXPECT_LE(std::fabs(root->fallAngVel), 300.0f);
+    EXPECT_GE(root->fallVelocity().Magnitude(), 0.5f - 1e-4f);
+    EXPECT_LE(root->fallVelocity().Magnitude(), 1.5f + 1e-4f);
+    EXPECT_GE(std::fabs(root->angleSpeed()), 60.0f);
+    EXPECT_LE(std::fabs(root->angleSpeed()), 300.0f);
     const float startY = root->transform()->position().y;
     Step(10);
     EXPECT_NE(root->transform()->position().y, startY);
@@ -101,7 +101,7 @@ TEST_F(FolicleTest, CutTuftsFallSpinningAndTurnOffBelowTheFloor) {
     Step(240);
     EXPECT_LT(root->transform()->position().y, Tuft::kOffScreenY);
     EXPECT_FALSE(root->gameObject()->activeSelf());
-    EXPECT_FALSE(root->falling);
+    EXPECT_FALSE(root->falling());
 }
 
 TEST_F(FolicleTest, EachCutTuftAddsItsShareOfParticlesUpToTheCeiling) {
@@ -163,9 +163,9 @@ TEST_F(FolicleTest, ATuftRegrownWhileFallingSnapsBackOntoTheChain) {
     const engine::Vector3 home = root->transform()->position();
     ASSERT_TRUE(f->ChopHair(0, true));
     Step(20);
-    ASSERT_TRUE(root->falling);
+    ASSERT_TRUE(root->falling());
     ASSERT_TRUE(f->GrowHair());
-    EXPECT_FALSE(root->falling);
+    EXPECT_FALSE(root->falling());
     EXPECT_EQ(root->transform()->parent(), f->transform());
     EXPECT_NEAR((root->transform()->position() - home).Magnitude(), 0.0f, 1e-4f);
     EXPECT_TRUE(root->Collider()->enabled());

@@ -36,7 +36,7 @@ TEST_F(TuftTest, HelloATuftTurnsSmoothlyTowardItsTarget) {
     }
     EXPECT_NEAR(t->currentAngle(), t->targetAngle(), 0.05f);
     const engine::Quaternion shown = t->transform()->rotation();
-    const engine::Quaternion expected = t->baseRotation * engine::Quaternion::Euler(0, 0, t->currentAngle());
+    const engine::Quaternion expected = t->baseRotation() * engine::Quaternion::Euler(0, 0, t->currentAngle());
     EXPECT_NEAR(engine::Quaternion::Angle(shown, expected), 0.0f, 0.01f);
 }
 
@@ -45,12 +45,10 @@ TEST_F(TuftTest, HelloATuftTurnsSmoothlyTowardItsTarget) {
 TEST_F(TuftTest, ATuftAtRestKeepsItsAngleWhenItsParentOrItselfIsTurned) {
     Tuft* t = RootTuft();
     FolicleAt(0)->StopWobble();
-    t->SetCurrentAngle(20.0f);
-    t->SetTargetAngle(20.0f);
-    t->fallAngVel = 0.0f;
+    t->TurnTo(20.0f);
     Step(2);
     const auto expectShown = [t](const char* after) {
-        const engine::Quaternion expected = t->baseRotation * engine::Quaternion::Euler(0, 0, 20.0f);
+        const engine::Quaternion expected = t->baseRotation() * engine::Quaternion::Euler(0, 0, 20.0f);
         EXPECT_NEAR(engine::Quaternion::Angle(t->transform()->rotation(), expected), 0.0f, 0.01f) << after;
     };
     expectShown("at rest");
@@ -80,30 +78,27 @@ TEST_F(TuftTest, ARootTuftNothingElseReadsHoldsItsAngleWhenItsFollicleTurns) {
     folicle->StopWobble();
     t->tuftSprite->SetActive(false);
     folicle->GetTuft(1)->gameObject()->SetActive(false);
-    t->SetCurrentAngle(25.0f);
-    t->SetTargetAngle(25.0f);
-    t->fallAngVel = 0.0f;
+    t->TurnTo(25.0f);
     Step();
 
     folicle->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 30));
     Step();
 
-    const engine::Quaternion expected = t->baseRotation * engine::Quaternion::Euler(0, 0, 25.0f);
+    const engine::Quaternion expected = t->baseRotation() * engine::Quaternion::Euler(0, 0, 25.0f);
     EXPECT_NEAR(engine::Quaternion::Angle(t->transform()->rotation(), expected), 0.0f, 0.01f);
 }
 
 TEST_F(TuftTest, OneSmoothingStepMatchesTheCriticallyDampedFormula) {
     Tuft* t = RootTuft();
     FolicleAt(0)->StopWobble();
-    t->SetCurrentAngle(0.0f);
+    t->TurnTo(0.0f);
     t->SetTargetAngle(350.0f);  // the shorter way is 10 degrees down
-    t->fallAngVel = 0.0f;
     Step();
     const float omega = 2.0f / 0.05f, x = omega * kFrame;
     const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
     const float change = 10.0f, temp = omega * change * kFrame;
     EXPECT_NEAR(t->currentAngle(), -10.0f + (change + temp) * k, 1e-3f);
-    EXPECT_NEAR(t->fallAngVel, -omega * temp * k, 1e-2f);
+    EXPECT_NEAR(t->angleSpeed(), -omega * temp * k, 1e-2f);
 }
 
 TEST_F(TuftTest, DyeApproachesTheColourGeometricallyTimesTheBase) {
