@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/reflect/TypeDescription.h"
 #include "game/shell/base/Singleton.h"
@@ -17,6 +18,9 @@ REGISTER_COMPONENT(SoundManager) {
     d.Field("sfx", &SoundManager::sfx);
     d.Field("music", &SoundManager::music);
     d.Field("musicCrossFade", &SoundManager::musicCrossFade);
+    d.Field("voice", &SoundManager::voice);
+    d.Field("musicDuck", &SoundManager::musicDuck);
+    d.Field("duckTime", &SoundManager::duckTime);
     d.Operation("ToggleMusic", &SoundManager::ToggleMusic);
 }
 
@@ -111,6 +115,7 @@ void SoundManager::StopAllSounds() {
     for (const auto& source : sfx) {
         if (source) source->Stop();
     }
+    if (voice) voice->Stop();
 }
 
 void SoundManager::PlayMusic(eMusic musicTrack) {
@@ -134,6 +139,20 @@ void SoundManager::StopMusic() {
     currMusicTrack = MUSIC_OFF;
     LetTrackGo(i);
 }
+
+void SoundManager::Speak(const std::string& clipPath) {
+    if (soundMode == 0 || !voice) return;
+    auto clip = engine::Resources::Load<engine::AudioClip>(clipPath, true);
+    if (!clip) {
+        Global::DebugLogWarning("No voice to speak: " + clipPath);
+        return;
+    }
+    Global::DebugLog("Speak: " + clipPath);
+    voice->clip = std::move(clip);
+    voice->Play();
+}
+
+bool SoundManager::speaking() const { return voice && voice->isPlaying(); }
 
 void SoundManager::SetMusicOn(bool on) {
     musicMute_ = !on;
@@ -166,7 +185,10 @@ void SoundManager::StartChosenTrack() {
 }
 
 void SoundManager::Update() {
-    const float step = musicCrossFade > 0.0f ? engine::Time::unscaledDeltaTime() / musicCrossFade : 1.0f;
+    const float dt = engine::Time::unscaledDeltaTime();
+    const float duckStep = duckTime > 0.0f ? dt * (1.0f - musicDuck) / duckTime : 1.0f;
+    duck_ = speaking() ? std::max(musicDuck, duck_ - duckStep) : std::min(1.0f, duck_ + duckStep);
+    const float step = musicCrossFade > 0.0f ? dt / musicCrossFade : 1.0f;
     for (std::size_t k = 0; k < music.size(); ++k) {
         engine::AudioSource* source = music[k].Get();
         if (!source || !source->isPlaying()) continue;
@@ -191,7 +213,7 @@ void SoundManager::SetTrackLevel(int track, float level) {
     if (trackLevel_.size() < music.size()) trackLevel_.resize(music.size(), 1.0f);
     const float volume = TrackVolume(track);
     trackLevel_[track] = level;
-    music[track]->volume = volume * level;
+    music[track]->volume = volume * level * duck_;
 }
 
 }  // namespace game

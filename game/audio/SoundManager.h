@@ -7,6 +7,10 @@
 // and stops. The music has its own on/off setting, kept in the preferences ("musicMute") so it
 // lasts across launches; turning it off silences the music only, never the effects.
 //
+// Spoken prompts play on their own source, one at a time (a new one cuts the last short); the
+// music sinks to `musicDuck` of its level while one speaks and rises back after. Prompts are
+// effects as far as the sound setting goes: silent mode silences them, the music setting not.
+//
 // The slots, their clips and which of them loop are listed once, in assets/sound/sounds.txt:
 // the build synthesises the clips and the scene generators make the slots from that list, and
 // the tests hold eSfx and eMusic to it.
@@ -46,6 +50,9 @@ public:
     std::vector<engine::Ref<engine::AudioSource>> music;  // tracks 0 and 1; set in the scene
     eMusic currMusicTrack = MUSIC_OFF;                    // the track chosen last and not stopped
     float musicCrossFade = 0.0f;  // seconds a track takes to rise or sink on a switch, >= 0; 0 switches at once
+    engine::Ref<engine::AudioSource> voice;  // plays the spoken prompts; set in the scene
+    float musicDuck = 0.3f;       // 0..1: the share of the music's level left while a prompt speaks
+    float duckTime = 0.25f;       // seconds the music takes to sink under a prompt or to rise after it
 
     void Awake() override;
     // Moves each track's level towards its aim and stops a track that has sunk to silence.
@@ -60,13 +67,18 @@ public:
     // Starts the slot after `delay`, counted as the mixer's delay samples scaled by the clip's rate.
     void PlaySound(eSfx sound, float delay);
     void StopSound(eSfx sound);
-    void StopAllSounds();
+    void StopAllSounds();  // the effects and a prompt speaking
 
     // Switches to a track; the one already playing is not restarted.
     void PlayMusic(eMusic musicTrack);
     // Restarts the current track.
     void PlayMusic();
     void StopMusic();
+
+    // Speaks the clip at this resource path (the prompt that was speaking stops). A missing
+    // clip is one console line and silence.
+    void Speak(const std::string& clipPath);
+    bool speaking() const;
 
     // The music setting: off stops the music (the chosen track is kept and comes back when the
     // music is turned on again). Saved in the preferences at once.
@@ -90,6 +102,7 @@ private:
     bool musicMute_ = false;
     std::vector<float> trackVolume_;  // the scene's volume of each music track
     std::vector<float> trackLevel_;   // 0..1: how far each track has risen
+    float duck_ = 1.0f;               // musicDuck..1: the music's share left beside a prompt
 
     // The slot's source, or nullptr when the slot is empty or out of range.
     engine::AudioSource* Slot(int sound) const;

@@ -42,6 +42,7 @@ TOOL_SPRITES = ["clippers", "scissors", "comb", "grower", "shampoo", "dye", "dry
 SOUND_LIST = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sound" / "sounds.txt"
 MUSIC_VOLUME = 0.7          # 0..1, under the effects
 MUSIC_CROSS_FADE = 1.5      # seconds one track takes to give way to the next
+MUSIC_DUCK = 0.3            # the music's share of its level while a prompt speaks
 
 
 def sound_list():
@@ -102,9 +103,11 @@ def sfx_slots():
              for slot, clip, loops in sounds if slot.startswith("MUSIC_")]
     sfx_paths = [f"SoundManager/{s['name']}" for s in slots]
     music_paths = [f"SoundManager/{m['name']}" for m in music]
+    voice = obj("VOICE", components=[{"type": "AudioSource", "playOnAwake": False}])
     return obj("SoundManager", components=[{"type": "SoundManager", "sfx": sfx_paths, "music": music_paths,
-                                            "musicCrossFade": MUSIC_CROSS_FADE}],
-               children=slots + music)
+                                            "musicCrossFade": MUSIC_CROSS_FADE, "voice": "SoundManager/VOICE",
+                                            "musicDuck": MUSIC_DUCK}],
+               children=slots + music + [voice])
 
 
 def particles(name, sprite, **fields):

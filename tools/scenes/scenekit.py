@@ -2,6 +2,7 @@
 as the game's pages use them (pages, pictures, texts, buttons), in the 1080 x 1920 virtual
 pixels of the UI root, origin at the centre, y up.
 """
+import pathlib
 
 UI_LAYER = 5
 FONT = "Fonts/Comfortaa-Bold"   # rounded, and it has Cyrillic
@@ -10,6 +11,10 @@ NAV = "NavigationManager"       # the object the pages' buttons call
 MENU_SOUND = "SoundManager/SFX_MENU_SELECT"
 BUTTON_TOUCH_MARGIN = 1.3       # a button's touch area is this much wider and taller than its drawing
 PRESS_BOUNCE = 0.18             # seconds a tapped button takes to spring back from a squeeze
+# The keys whose words are said aloud when they appear; the build makes their voices.
+PROMPT_LIST = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sound" / "prompts.txt"
+SPOKEN_KEYS = {line.strip() for line in PROMPT_LIST.read_text(encoding="utf-8").splitlines()
+               if line.startswith("#")}
 
 
 def obj(name, components=(), children=(), **extra):
@@ -62,11 +67,13 @@ def paged_picture(name, asset, size, page_path, position=(0, 0), depth=1, locali
 
 def text(name, key, size, position=(0, 0), font_size=56, depth=5, color=TEXT_BROWN, wrap=True, align="Center"):
     """A label whose words come from the localisation table; words too long for it in some
-    language are drawn smaller, so they stay inside it."""
+    language are drawn smaller, so they stay inside it. Words of the prompt list are also
+    said aloud when the label appears."""
+    spoken = [{"type": "SpokenPrompt", "key": key}] if key in SPOKEN_KEYS else []
     return ui(name, [
         {"type": "UILabel", "font": FONT, "fontSize": font_size, "width": size[0], "height": size[1],
          "depth": depth, "color": color, "wrap": wrap, "alignment": align, "shrinkToFit": True},
-        {"type": "UILocalize", "key": key}], position=position)
+        {"type": "UILocalize", "key": key}] + spoken, position=position)
 
 
 def button(name, sprite, size, position, operations, depth=4, sound=MENU_SOUND, children=(), extra=(),

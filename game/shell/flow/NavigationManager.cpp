@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeDescription.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
+#include "game/shell/flow/SpokenPrompt.h"
 #include "game/barber/BarberManager.h"
 #include "game/barber/CaptureManager.h"
 #include "game/barber/NativeShareImage.h"
@@ -117,6 +118,7 @@ void NavigationManager::PopPage() {
     currentPage = lastPage;
     HideWhenDone(top);
     SetState(ES_TRANSITION_POP);
+    if (PageManager* back = Page(currentPage)) SpokenPrompt::SayAgainUnder(*back->gameObject());
 }
 
 void NavigationManager::PopPageInstant() {

@@ -12,7 +12,10 @@
 #include "tests/game/GroomingFixture.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/shell/flow/SpokenPrompt.h"
+#include "ui/languagetable/Localization.h"
 
 namespace wooltest {
 namespace {
@@ -193,12 +196,27 @@ protected:
         ASSERT_NE(sounds, nullptr);
     }
 
-    // Every slot that holds a clip, effects first, then the music tracks.
-    std::vector<engine::AudioSource*> Sources() const {
-        std::vector<engine::AudioSource*> all;
+    // A clip as the game plays it: at its source's volume.
+    struct Heard {
+        std::shared_ptr<engine::AudioClip> clip;
+        float gain = 1.0f;
+    };
+    // Every slot that holds a clip, effects first, then the music tracks, then every spoken
+    // prompt in every language on the voice's source.
+    std::vector<Heard> Sounds() const {
+        std::vector<Heard> all;
         for (const auto& list : {&sounds->sfx, &sounds->music}) {
             for (const auto& source : *list) {
-                if (source && source->clip) all.push_back(source.Get());
+                if (source && source->clip) all.push_back({source->clip, source->volume});
+            }
+        }
+        std::ifstream prompts(std::string(WOOL_SOURCE_DIR) + "/assets/sound/prompts.txt");
+        for (std::string key; std::getline(prompts, key);) {
+            if (!key.starts_with('#')) continue;
+            for (const std::string& language : ui::Localization::knownLanguages()) {
+                auto clip = engine::Resources::Load<engine::AudioClip>(game::SpokenPrompt::ClipPath(key, language));
+                EXPECT_NE(clip, nullptr) << key << " in " << language;
+                if (clip) all.push_back({clip, sounds->voice->volume});
             }
         }
         return all;
@@ -219,28 +237,28 @@ double LoudestRms(const std::vector<float>& samples, std::size_t window) {
     return std::sqrt(best / static_cast<double>(window));
 }
 
-// Each sound played alone through the mixer at its slot's volume: the loudest is less than
-// three times as loud as the quietest, over their loudest tenth of a second.
+// Each sound played alone through the mixer at its slot's volume, the spoken prompts too: the
+// loudest is less than three times as loud as the quietest, over their loudest tenth of a second.
 TEST_F(GameSoundsTest, NoSoundIsThreeTimesLouderThanAnother) {
     constexpr int kRate = engine::AudioModule::kOutputFrequency;
     constexpr std::size_t kWindow = kRate / 10;   // frames: a tenth of a second
     constexpr int kMostFrames = 2 * kRate;        // long sounds and loops are heard for 2 s
     std::string loudest, quietest;
     double most = 0.0, least = 1e9;
-    for (engine::AudioSource* source : Sources()) {
+    for (const Heard& sound : Sounds()) {
         engine::AudioMixer mixer(kRate);
         engine::VoiceSettings settings;
-        settings.gain = source->volume;
-        auto clip = source->clip->Data();
-        ASSERT_NE(clip, nullptr) << source->clip->name();
+        settings.gain = sound.gain;
+        auto clip = sound.clip->Data();
+        ASSERT_NE(clip, nullptr) << sound.clip->name();
         mixer.Start(clip, settings);
         std::vector<float> stereo(2 * static_cast<std::size_t>(kMostFrames));
         mixer.Mix(stereo.data(), kMostFrames);
         std::vector<float> mono(kMostFrames);
         for (int i = 0; i < kMostFrames; ++i) mono[i] = 0.5f * (stereo[2 * i] + stereo[2 * i + 1]);
         const double rms = LoudestRms(mono, kWindow);
-        if (rms > most) most = rms, loudest = source->clip->name();
-        if (rms < least) least = rms, quietest = source->clip->name();
+        if (rms > most) most = rms, loudest = sound.clip->name();
+        if (rms < least) least = rms, quietest = sound.clip->name();
     }
     ASSERT_GT(least, 0.0) << quietest << " is silent";
     EXPECT_LT(most / least, 3.0) << loudest << " (" << most << ") against " << quietest << " (" << least << ")";
