@@ -2,31 +2,6 @@
 
 namespace engine {
 
-Shape2D Placed(const Shape2D& shape, b2Vec2 position, float angle) {
-    const b2Transform at(position, b2Rot(angle));
-    Shape2D placed;
-    placed.kind = shape.kind;
-    placed.count = shape.count;
-    placed.radius = shape.radius;
-    for (std::size_t i = 0; i < shape.points().size(); ++i) placed.corners[i] = FromB2(b2Mul(at, ToB2(shape.corners[i])));
-    return placed;
-}
-
-b2AABB BoxOf(const Shape2D& placed) {
-    b2Vec2 lower = ToB2(placed.corners[0]);
-    b2Vec2 upper = lower;
-    for (const Vector2 corner : placed.points().subspan(1)) {
-        lower = b2Min(lower, ToB2(corner));
-        upper = b2Max(upper, ToB2(corner));
-    }
-    const bool round = placed.kind == Shape2D::Kind::Circle || placed.kind == Shape2D::Kind::Capsule;
-    const float skin = round ? placed.radius : b2_polygonRadius;
-    b2AABB box;
-    box.lowerBound = lower - b2Vec2(skin, skin);
-    box.upperBound = upper + b2Vec2(skin, skin);
-    return box;
-}
-
 Box2DShape::Box2DShape(const Shape2D& shape) {
     switch (shape.kind) {
         case Shape2D::Kind::Circle: {

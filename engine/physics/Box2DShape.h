@@ -15,11 +15,34 @@ namespace engine {
 inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
-// Where a shape of a body lies in the world with the body at `position` and `angle`.
-Shape2D Placed(const Shape2D& shape, b2Vec2 position, float angle);
+// Where a shape of a body lies in the world with the body at `position` and `angle`. Inline,
+// as BoxOf: a moving crowd of parked pieces places thousands of shapes each step.
+inline Shape2D Placed(const Shape2D& shape, b2Vec2 position, float angle) {
+    const b2Transform at(position, b2Rot(angle));
+    Shape2D placed;
+    placed.kind = shape.kind;
+    placed.count = shape.count;
+    placed.radius = shape.radius;
+    for (std::size_t i = 0; i < shape.points().size(); ++i) placed.corners[i] = FromB2(b2Mul(at, ToB2(shape.corners[i])));
+    return placed;
+}
+
 // A placed shape's box: a circle or a capsule by its radius around its points, a polygon or
 // an edge by its corners and Box2D's skin around them.
-b2AABB BoxOf(const Shape2D& placed);
+inline b2AABB BoxOf(const Shape2D& placed) {
+    b2Vec2 lower = ToB2(placed.corners[0]);
+    b2Vec2 upper = lower;
+    for (const Vector2 corner : placed.points().subspan(1)) {
+        lower = b2Min(lower, ToB2(corner));
+        upper = b2Max(upper, ToB2(corner));
+    }
+    const bool round = placed.kind == Shape2D::Kind::Circle || placed.kind == Shape2D::Kind::Capsule;
+    const float skin = round ? placed.radius : b2_polygonRadius;
+    b2AABB box;
+    box.lowerBound = lower - b2Vec2(skin, skin);
+    box.upperBound = upper + b2Vec2(skin, skin);
+    return box;
+}
 
 // A capsule becomes an edge whose skin is the radius: Box2D's overlap and distance tests
 // measure from the segment and take the skin off, which is exactly a capsule.

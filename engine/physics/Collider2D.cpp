@@ -44,7 +44,10 @@ void Collider2D::KeepFieldsAsBuilt() {
     ENGINE_ASSERT_LAYOUT(offsetof(Collider2D, built_) == kCacheLine &&
                              offsetof(Collider2D, scene_) + sizeof(scene_) <= 2 * kCacheLine,
                          "what the physics checks a collider at rest on lies in the line after the component's own");
-    built_ = {isTrigger, offset, friction(), bounciness()};
+    built_.trigger = isTrigger;
+    built_.offset = offset;
+    built_.friction = friction();
+    built_.bounciness = bounciness();
     KeepOwnFields();
 }
 

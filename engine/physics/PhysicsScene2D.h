@@ -5,8 +5,8 @@
 // the pairs of colliders touching now, copied out of Box2D at once.
 //
 // A step runs in five passes, each its own piece: owners (OwnerPass2D), the bodies' poses
-// and settings (BodyPass2D), shapes (ShapePass2D), Box2D's step and the write-back, and
-// contacts (ContactPass2D). They share the records of PhysicsWorld2D. A body without a rigid
+// and settings (BodyPass2D), shapes (ShapePass2D), Box2D's step with the moving bodies'
+// poses written back (BodyPass2D again), and contacts (ContactPass2D). They share the records of PhysicsWorld2D. A body without a rigid
 // body whose colliders are all triggers is kept parked (ParkedTree2D). The rest states (a
 // collider asleep, a body parked, a collider broken) are those of engine/scene/README.md.
 // All layers meet all layers.

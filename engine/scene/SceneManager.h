@@ -1,4 +1,4 @@
-// Scenes by name: "grooming" is assets/scenes/grooming.json in the runtime folder, or a path
+// Scenes by name: "menu" is assets/scenes/menu.json in the runtime folder, or a path
 // to a scene file. Loading replaces every object not marked to survive, at the end of the
 // frame (LoadScene) or at once (LoadSceneNow, for start-up and tests).
 #pragma once

@@ -20,6 +20,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/barber/AvatarSelector.h"
 #include "game/barber/CaptureManager.h"
+#include "game/barber/FaceExpression.h"
 #include "game/barber/PictureAlbum.h"
 #include "game/shell/base/CameraManager.h"
 #include "game/shell/base/GalleryManager.h"
@@ -242,6 +243,8 @@ void BarberManager::SavePicturePressed() {
     }
     SetActive(nonPhotoOverlays, false);
     SetActive(photoOverlays, true);
+    // The face beams for its picture.
+    if (FaceExpression* face = FaceExpression::OfActiveHead()) face->Please();
     if (ToolManager::sInst && ToolManager::sInst->puffFX) ToolManager::sInst->puffFX->gameObject()->SetActive(false);
     SavePicture();
 }

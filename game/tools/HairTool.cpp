@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
+#include "game/barber/FaceExpression.h"
 #include "game/tools/ToolManager.h"
 #include "game/wool/Folicle.h"
 #include "game/wool/Tuft.h"
@@ -33,6 +34,7 @@ void HairTool::Contact(engine::Collider2D& other) {
     if (!applied) return;
     lastApplyTime = now;
     ApplySound();
+    if (FaceExpression* face = FaceExpression::OfActiveHead()) face->ToolTouched(tools->currentTool);
 }
 
 void HairTool::ApplySound() {

@@ -75,6 +75,8 @@ public:
 
     int GetFolicleLength() const { return folicleLength; }
     int GetNumTufts() const { return numTufts; }
+    // The tufts a reset attaches.
+    int GetStartingTufts() const { return numStartingTufts; }
     // The chain's tufts by index (empty before generation).
     Tuft* GetTuft(int index) const;
 

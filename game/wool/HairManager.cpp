@@ -65,6 +65,16 @@ void HairManager::RedoLastReset() {
     ResetWool();
 }
 
+float HairManager::WoolLeft() const {
+    int attached = 0, starting = 0;
+    for (const auto& folicle : folicles) {
+        if (!folicle) continue;
+        attached += folicle->GetFolicleLength();
+        starting += folicle->GetStartingTufts();
+    }
+    return starting > 0 ? static_cast<float>(attached) / static_cast<float>(starting) : 1.0f;
+}
+
 void HairManager::ResetWool() {
     for (auto& folicle : folicles) {
         if (folicle) folicle->ResetFolicle();

@@ -72,6 +72,10 @@ public:
     // each taken as the circle its turning sprite sweeps. Empty (no size) with no such tuft.
     engine::Rect WoolOnScreen(const engine::Camera& camera, int screenWidth, int screenHeight) const;
 
+    // The attached tufts over those a reset attaches: 1 for a fresh head, 0 for a bald one
+    // (above 1 once the grower has been at it); 1 before the wool is collected.
+    float WoolLeft() const;
+
     bool IsInitialised() const { return initialised; }
     // Whether the wool's pictures are smoothed as they turn (bilinear, the default) or drawn
     // crisp (each pixel takes the nearest texel): crisp costs a machine without a GPU a good

@@ -94,18 +94,31 @@ const cameraClip = path.join(out, "camera.y4m");
 await pngToY4m(path.join(desktopRuntime, "camera/friendly-face.png"), cameraClip);
 
 // ---- the desktop's pictures of the same frames ----
-function runDesktop(frame, picture) {
-  const data = path.join(out, `desktop-data-${frame}`);
-  const args = ["--headless", "--size", `${width}x${height}`, "--frames", String(frame), "--data-dir", data,
-                "--input", tour, "--screenshot", picture];
-  for (const [name, value] of Object.entries(gameOptions)) args.push("--" + name, value);
-  const child = spawn(desktop, args, {stdio: "ignore", env: {ASAN_OPTIONS: "detect_leaks=0", ...process.env, SDL_AUDIODRIVER: "dummy",
-                                              XDG_PICTURES_DIR: path.join(out, "desktop-pictures")}});
+// A desktop headless run to `frame`, its last frame written to `picture`: `input` is its
+// script (none when null), `options` the game's options, `env` what it adds to the
+// environment (a null value takes that variable away).
+function runDesktop(frame, picture, {input = tour, size = [width, height], options = gameOptions, env = {}} = {}) {
+  const data = path.join(out, `desktop-data-${path.basename(picture, ".png")}`);
+  const args = ["--headless", "--size", `${size[0]}x${size[1]}`, "--frames", String(frame), "--data-dir", data,
+                "--screenshot", picture];
+  if (input) args.push("--input", input);
+  for (const [name, value] of Object.entries(options)) args.push("--" + name, value);
+  const environment = {ASAN_OPTIONS: "detect_leaks=0", ...process.env, SDL_AUDIODRIVER: "dummy",
+                       XDG_PICTURES_DIR: path.join(out, "desktop-pictures"), ...env};
+  for (const [name, value] of Object.entries(environment)) if (value === null) delete environment[name];
+  const child = spawn(desktop, args, {stdio: "ignore", env: environment});
   return once(child, "exit").then(([status]) => {
-    if (status !== 0) throw new Error(`the desktop run to frame ${frame} ended with status ${status}`);
+    if (status !== 0) throw new Error(`the desktop run to frame ${frame} for ${picture} ended with status ${status}`);
   });
 }
-await Promise.all(shots.map((shot) => runDesktop(shot.frame, path.join(out, `desktop-${shot.name}.png`))));
+const desktopPicture = (name) => path.join(out, `desktop-${name}.png`);
+// An input script of the test's own (lines as the engine reads them), kept beside the pictures.
+async function script(name, lines) {
+  const file = path.join(out, `${name}.txt`);
+  await fs.writeFile(file, lines.join("\n") + "\n");
+  return file;
+}
+await Promise.all(shots.map((shot) => runDesktop(shot.frame, desktopPicture(shot.name))));
 
 // ---- the browser ----
 const runningAsRoot = process.getuid?.() === 0;
@@ -123,12 +136,13 @@ const launch = (answerCamera) => puppeteer.launch({
   ],
 });
 const browser = await launch(true);
+const browserAgent = await browser.userAgent();
 
 // A fresh page in a storage of its own: console lines kept, every request noted.
-async function openPage(inBrowser = browser) {
+async function openPage(inBrowser = browser, viewport = {width, height}) {
   const ownContext = await inBrowser.createBrowserContext();
   const page = await ownContext.newPage();
-  await page.setViewport({width, height, deviceScaleFactor: 1, hasTouch: true, isMobile: false});
+  await page.setViewport({...viewport, deviceScaleFactor: 1, hasTouch: true, isMobile: false});
   page.lines = [];
   page.on("console", (message) => page.lines.push(message.text()));
   page.on("pageerror", (error) => page.lines.push("pageerror: " + error.message));
@@ -152,8 +166,10 @@ async function waitForLine(page, pattern, ms = deadlineMs) {
                   page.lines.slice(-20).join("\n  "));
 }
 
+// The page's address with the game's options; a null value leaves that option out.
 function address(params) {
-  const query = new URLSearchParams({...gameOptions, size: `${width}x${height}`, ...params});
+  const all = {...gameOptions, size: `${width}x${height}`, ...params};
+  const query = new URLSearchParams(Object.entries(all).filter(([, value]) => value !== null));
   return `${origin}/index.html?${query}`;
 }
 
@@ -174,9 +190,14 @@ function difference(fileA, fileB) {
   return {mean: sum / pixels, far: far / pixels};
 }
 
+function alike(fileA, fileB) {
+  const {mean, far} = difference(fileA, fileB);
+  return mean <= tolerance.meanDifference && far <= tolerance.farPixels;
+}
+
 function compare(name, browserPicture, desktopPicture) {
   const {mean, far} = difference(browserPicture, desktopPicture);
-  check(mean <= tolerance.meanDifference && far <= tolerance.farPixels, `the ${name} page looks as on the desktop`,
+  check(alike(browserPicture, desktopPicture), `the ${name} page looks as on the desktop`,
         `mean difference ${mean.toFixed(2)}, ${(far * 100).toFixed(2)}% of pixels far apart`);
 }
 
@@ -208,7 +229,7 @@ try {
     if (shot === shots[0]) console.log(`figure: address to the title page held at frame ${shot.frame}: ${Date.now() - started} ms`);
     const picture = path.join(out, `browser-${shot.name}.png`);
     await screenshot(page, picture);
-    compare(shot.name, picture, path.join(out, `desktop-${shot.name}.png`));
+    compare(shot.name, picture, desktopPicture(shot.name));
     await page.evaluate(() => window.woolgame.resume());
   }
   const foreign = (page.addresses || []).filter((url) => !url.startsWith(origin) && !url.startsWith("blob:") &&
@@ -262,8 +283,7 @@ try {
     const picture = path.join(out, "browser-touched.png");
     const reached = await waitUntil(async () => {
       await screenshot(touched, picture);
-      const {mean, far} = difference(picture, path.join(out, "desktop-help.png"));
-      return mean <= tolerance.meanDifference && far <= tolerance.farPixels;
+      return alike(picture, desktopPicture("help"));
     });
     check(reached, "a browser touch event on the play button opens the help card");
     const sound = await touched.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
@@ -289,7 +309,10 @@ try {
   }
   console.log(`figure: a first visit downloads ${(compressed / 1e6).toFixed(2)} MB gzip-compressed`);
 
-  // 5. Bad input: each says one clear console line and the game goes on.
+  // 5. The device's own parts: the tilt, several fingers, the screen turned, the language.
+  await deviceChecks();
+
+  // 6. Bad input: each says one clear console line and the game goes on.
   const asking = await launch(false);
   await badInput("a refused camera", /woolgame: no camera \(the user said no\)/, async (p, c) => {
     const cdp = await p.createCDPSession();
@@ -300,7 +323,7 @@ try {
   await badInput("storage the browser refuses", /woolgame: the browser's storage cannot be read/, (p) =>
     p.evaluateOnNewDocument(() => {
       IDBFactory.prototype.open = () => { throw new DOMException("The user denied permission", "SecurityError"); };
-    }), {hold: "40"}, /held at frame 40$/, "title");
+    }), {dt: String(dt), hold: "40"}, /held at frame 40$/, "title");
   await badInput("storage that is full", /woolgame: the browser's storage cannot keep the changes/, (p) =>
     p.evaluateOnNewDocument(() => {
       IDBObjectStore.prototype.put = () => { throw new DOMException("The quota was exceeded", "QuotaExceededError"); };
@@ -325,6 +348,148 @@ try {
 console.log(`pictures in ${out}`);
 process.exit(failures === 0 ? 0 : 1);
 
+// The parts of a tablet or phone a desktop has no real counterpart for, each played in the
+// browser as the device would report it and compared with the desktop's scripted stand-in.
+// Each desktop pair also shows that the stand-in changes the picture, so a browser that
+// ignored the device could not pass.
+async function deviceChecks() {
+  const level = desktopPicture("tilt-level");
+  // Leaning right, as the browser reports it: the push holding the device up, in m/s² and
+  // rounded to tenths (as browsers round it); the game reads the pull of gravity, in g.
+  const motion = {x: -4.9, y: 2.9, z: 7.8};
+  const lean = Object.fromEntries(Object.entries(motion).map(([axis, push]) => [axis, (-push / 9.80665).toFixed(6)]));
+  const pinched = desktopPicture("pinched");
+  const unpinched = desktopPicture("unpinched");
+  // Two fingers 100 pixels apart, either side of the middle, drawn apart to 220 in five steps.
+  const pinch = [0, 1, 2, 3, 4, 5].map((step) => [[220 - 12 * step, 480], [320 + 12 * step, 480]]);
+  const corners = [[60, 300], [480, 300], [60, 700], [480, 700]];  // four fingers clear of the buttons
+  const landscapes = [[960, 540], [1024, 768]];
+  const french = {LANG: "fr_FR.UTF-8", LC_ALL: null, LC_MESSAGES: null, LANGUAGE: null};
+  const unlocalised = {seed: gameOptions.seed};
+  await Promise.all([
+    runDesktop(300, desktopPicture("tilt"), {input: await script("tilt", [`@2 accel ${lean.x} ${lean.y} ${lean.z}`]),
+                                             options: {...gameOptions, scene: "tilt_shake_demo"}}),
+    runDesktop(300, level, {input: null, options: {...gameOptions, scene: "tilt_shake_demo"}}),
+    runDesktop(120, pinched, {input: await script("pinch", pinch.flatMap((fingers, step) => fingers.map(([x, y], finger) =>
+      `@${40 + 4 * step} touch ${step === 0 ? "down" : "move"} ${finger} ${x} ${height - y}`)).concat(
+      ["@64 touch up 0", "@64 touch up 1"])), options: {...gameOptions, scene: "pan_zoom_demo"}}),
+    runDesktop(120, unpinched, {input: null, options: {...gameOptions, scene: "pan_zoom_demo"}}),
+    runDesktop(200, desktopPicture("four-fingers"), {input: await script("four-fingers",
+      corners.map(([x, y], finger) => `@41 touch down ${finger} ${x} ${height - y}`))}),
+    runDesktop(200, desktopPicture("no-fingers"), {input: null}),
+    ...landscapes.map(([w, h]) => runDesktop(40, desktopPicture(`title-${w}x${h}`), {input: null, size: [w, h]})),
+    runDesktop(40, desktopPicture("title-fr"), {input: null, options: unlocalised, env: french}),
+  ]);
+  const differs = (a, b, what) => check(!alike(a, b), `on the desktop, ${what}`);
+
+  // The tilt: the motion the browser reports (the push holding the device up, m/s²) leans
+  // the badge as the same reading scripted on the desktop does.
+  differs(desktopPicture("tilt"), level, "a tilt leans the badge");
+  await onPage(address({scene: "tilt_shake_demo", dt: String(dt), hold: "1,300"}), async (page, session) => {
+    await waitForLine(page, /held at frame 1$/);
+    await deviceMotion(page, session, motion);
+    await page.evaluate(() => window.woolgame.resume());
+    await waitForLine(page, /held at frame 300$/);
+    compare("tilted", await shot(page, "tilted"), desktopPicture("tilt"));
+  }, {before: accelerometer});
+
+  // Two fingers at once, as the browser's touch events: a pinch zooms the picture.
+  differs(pinched, unpinched, "a pinch zooms the picture");
+  await onPage(address({scene: "pan_zoom_demo", hold: "30"}), async (page, session) => {
+    await waitForLine(page, /held at frame 30$/);
+    await page.evaluate(() => window.woolgame.resume());
+    for (const [step, fingers] of pinch.entries()) {
+      await touch(session, step === 0 ? "touchStart" : "touchMove", fingers);
+      await framesPass(page, 2);
+    }
+    await touch(session, "touchEnd", []);
+    check(await waitUntil(async () => alike(await shot(page, "pinched"), pinched)),
+          "two fingers drawn apart zoom the picture as on the desktop");
+  });
+
+  // The developer panel stays shut in the player's build: four fingers held on the title page
+  // open it in the developers' desktop build, and not in the browser.
+  differs(desktopPicture("four-fingers"), desktopPicture("no-fingers"), "four fingers held open the developer panel");
+  await onPage(address({dt: String(dt), hold: "40,200"}), async (page, session) => {
+    await waitForLine(page, /held at frame 40$/);
+    await touch(session, "touchStart", corners);
+    await page.evaluate(() => window.woolgame.resume());
+    await waitForLine(page, /held at frame 200$/);
+    compare("title with four fingers held (no developer panel)", await shot(page, "four-fingers"),
+            desktopPicture("no-fingers"));
+    await touch(session, "touchEnd", []);
+  });
+
+  // The screen turned: the page fills a landscape screen with the desktop's proportions and bars.
+  for (const [w, h] of landscapes) {
+    await onPage(address({size: null, dt: String(dt), hold: "40"}), async (page) => {
+      await waitForLine(page, /held at frame 40$/);
+      compare(`title at ${w} x ${h}`, await shot(page, `title-${w}x${h}`), desktopPicture(`title-${w}x${h}`));
+    }, {viewport: {width: w, height: h}});
+  }
+
+  // The browser's language chooses the game's, as the locale does on the desktop.
+  differs(desktopPicture("title-fr"), desktopPicture("title"), "a French locale speaks French");
+  await onPage(address({lang: null, country: null, language: null, dt: String(dt), hold: "40"}), async (page) => {
+    await waitForLine(page, /held at frame 40$/);
+    compare("title in a French browser", await shot(page, "title-fr"), desktopPicture("title-fr"));
+  }, {before: (session) => session.send("Emulation.setUserAgentOverride", {userAgent: browserAgent,
+                                                                          acceptLanguage: "fr-FR"})});
+}
+
+// Opens `url` in a page of its own (of the given size; `before` readies its DevTools session
+// first), hands the page and the session to `play`, and closes the page again.
+async function onPage(url, play, {viewport = {width, height}, before = null} = {}) {
+  const {page, context} = await openPage(browser, viewport);
+  const session = await page.createCDPSession();
+  try {
+    if (before) await before(session);
+    await page.goto(url);
+    await play(page, session);
+  } finally {
+    await context.close();
+  }
+}
+
+async function shot(page, name) {
+  const picture = path.join(out, `browser-${name}.png`);
+  await screenshot(page, picture);
+  return picture;
+}
+
+// Fingers on the screen as the browser's touch events (the page's pixels from the top left);
+// the n-th place is finger n. "touchEnd" with no places lifts them all.
+function touch(session, type, places) {
+  return session.send("Input.dispatchTouchEvent", {type, touchPoints: places.map(([x, y], id) => ({x, y, id}))});
+}
+
+// Waits until the game has run `count` more frames: each step of a gesture in a frame of its own.
+async function framesPass(page, count) {
+  const frameNow = () => page.evaluate(() => Module._wool_frames_run());
+  const from = await frameNow();
+  if (!await waitUntil(async () => await frameNow() >= from + count, deadlineMs)) {
+    throw new Error(`the game stopped at frame ${from}`);
+  }
+}
+
+// The browser's own accelerometer, played by DevTools: the page's device-motion events carry
+// what it reads. It must stand in before the page first listens.
+function accelerometer(session) {
+  return session.send("Emulation.setSensorOverrideEnabled", {
+    enabled: true, type: "accelerometer", metadata: {available: true, minimumFrequency: 1, maximumFrequency: 60}});
+}
+
+// The accelerometer reads `reading` (gravity included, m/s², the browser's axes) from now on;
+// returns once a device-motion event has brought it to the page.
+async function deviceMotion(page, session, reading) {
+  await session.send("Emulation.setSensorOverrideReadings", {type: "accelerometer", reading: {xyz: reading}});
+  const reached = await waitUntil(() => page.evaluate(({x, y, z}) => {
+    const got = window.Module.woolMotion;
+    return got !== undefined && [got.x - x, got.y - y, got.z - z].every((d) => Math.abs(d) < 1e-6);
+  }, reading), 5000);
+  if (!reached) throw new Error("no device-motion event brought the accelerometer's reading");
+}
+
 // A page with one fault planted: its console line comes, the game reaches the frame and
 // the page there looks as on the desktop.
 async function badInput(what, line, plant, params, held, shotName, more = null, inBrowser = browser) {
@@ -336,7 +501,7 @@ async function badInput(what, line, plant, params, held, shotName, more = null, 
   await waitForLine(page, held);
   const picture = path.join(out, `browser-fault-${shotName}.png`);
   await screenshot(page, picture);
-  if (shotName !== "heads") compare(`${shotName} (${what})`, picture, path.join(out, `desktop-${shotName}.png`));
+  if (shotName !== "heads") compare(`${shotName} (${what})`, picture, desktopPicture(shotName));
   else check(!page.lines.some((l) => l.startsWith("pageerror")), `${what}: the game goes on to the heads`);
   if (more) await more(page);
   await context.close();

@@ -109,17 +109,63 @@ def capture_page():
 
 # ---------------------------------------------------------------- barber page
 
+# --- the face's expressions, in head-picture pixels from the face window's centre (y up) ---
+FACE_OVAL = (132, 142)       # the face window's half width and half height
+EYES = (0.38 * FACE_OVAL[0], 0.03 * FACE_OVAL[1])    # the right eye; the left mirrors it
+LID_TOP = 22                 # a lid's top edge above its eye's middle
+MOUTH_Y = -0.6 * FACE_OVAL[1]
+CHEEKS = (0.62 * FACE_OVAL[0], -0.33 * FACE_OVAL[1])
+EYE_WARP = (200, 84)         # the grid bent over the eyes: width, height
+MOUTH_WARP = (150, 80)       # and over the mouth, inside the photo's square
+FACE_SKIN = "#fbd9bd"        # the drawn face's skin under its eyes
+
+
+def face_pieces(sprite_scale):
+    """The lids, happy eyes, cheeks, "O" mouth and the two bending grids of a head's face,
+    children of its root (one face side a unit), drawn over the photo and under the head's
+    picture; nearer the camera than the photo so they follow it within a sorting order."""
+    unit = 1 / (FACE_SIZE / HEAD_PX)  # root units per head-picture pixel
+    near = -0.002
+
+    def sprite(name, picture, at, order=-6, extra=()):
+        return obj(name, layer=HEAD_LAYER, position=[at[0] * unit, at[1] * unit, near],
+                   scale=[sprite_scale, sprite_scale, 1], components=[
+                       {"type": "SpriteRenderer", "sprite": picture, "sortingOrder": order, "enabled": False},
+                       *extra])
+
+    def warp(name, at, size):
+        return obj(name, layer=HEAD_LAYER, position=[at[0] * unit, at[1] * unit, near / 2],
+                   scale=[size[0] * unit, size[1] * unit, 1],
+                   components=[{"type": "WarpRenderer", "sortingOrder": -7, "enabled": False}])
+
+    pieces = []
+    for side, sign in (("Left", -1), ("Right", 1)):
+        eye = (sign * EYES[0], EYES[1])
+        pieces += [sprite(f"Lid{side}", "Face/eyelid", (eye[0], eye[1] + LID_TOP)),
+                   sprite(f"HappyEye{side}", "Face/happy_eye", eye),
+                   sprite(f"Cheek{side}", "Face/cheek", (sign * CHEEKS[0], CHEEKS[1]))]
+    pieces += [sprite("MouthO", "Face/mouth_o", (0, MOUTH_Y)),
+               warp("EyeWarp", (0, EYES[1]), EYE_WARP), warp("MouthWarp", (0, MOUTH_Y), MOUTH_WARP)]
+    head = path("Barber", "HeadRow", "Blueprints", "Head")
+    both = lambda name: [f"{head}/{name}Left", f"{head}/{name}Right"]
+    expression = {"type": "FaceExpression", "lids": both("Lid"), "happyEyes": both("HappyEye"),
+                  "cheeks": both("Cheek"), "mouthO": f"{head}/MouthO", "eyeWarp": f"{head}/EyeWarp",
+                  "mouthWarp": f"{head}/MouthWarp", "drawnSkin": FACE_SKIN}
+    return pieces, expression
+
+
 def head_blueprint():
     """One head: its root shows the photo (a square behind the picture) and is the handle
     that drags the row; its first child is the head's picture; behind the photo, skin fills
-    the window's edge; the drawn face shows until there is a photo. Positions and sizes are
-    in the root's units (one face side)."""
+    the window's edge; the drawn face shows until there is a photo; over either, the pieces
+    of the face's expressions. Positions and sizes are in the root's units (one face side)."""
     sprite_scale = 1 / (FACE_SIZE * HEAD_ROOT_SCALE)  # sprites of 200 px per unit at their own size
     world_picture = PICTURE_SIZE * HEAD_ROOT_SCALE
+    pieces, expression = face_pieces(sprite_scale)
     return obj("Head", layer=HEAD_LAYER, active=False, scale=[FACE_SIZE, FACE_SIZE, 1], components=[
         {"type": "QuadRenderer", "sortingOrder": -7},
         {"type": "BoxCollider2D", "size": [PICTURE_TIMES_FACE, PICTURE_TIMES_FACE]},
-        {"type": "UIDragScrollView"}], children=[
+        {"type": "UIDragScrollView"}, expression], children=[
         obj("Picture", layer=HEAD_LAYER, position=[0, -PICTURE_DROP / FACE_SIZE, 0],
             scale=[PICTURE_TIMES_FACE, PICTURE_TIMES_FACE, 1], components=[
                 {"type": "QuadRenderer", "sortingOrder": -5},
@@ -131,7 +177,8 @@ def head_blueprint():
         obj("Skin", layer=HEAD_LAYER, scale=[sprite_scale, sprite_scale, 1], components=[
             {"type": "SpriteRenderer", "sprite": "Heads/face_mask", "color": SKIN, "sortingOrder": -8}]),
         obj("DrawnFace", layer=HEAD_LAYER, scale=[sprite_scale, sprite_scale, 1], components=[
-            {"type": "SpriteRenderer", "sprite": "Heads/drawn_face", "sortingOrder": -6}])])
+            {"type": "SpriteRenderer", "sprite": "Heads/drawn_face", "sortingOrder": -6}]),
+        *pieces])
 
 
 def head_row():

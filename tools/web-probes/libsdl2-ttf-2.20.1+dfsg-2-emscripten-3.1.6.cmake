@@ -1,0 +1,1 @@
+set(LIBC_IS_GLIBC "" CACHE INTERNAL "")
