@@ -18,6 +18,7 @@ pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)  # Ogg Vorbis sounds
 pkg_check_modules(V4L2 REQUIRED IMPORTED_TARGET libv4l2)
+pkg_check_modules(WEBPMUX REQUIRED IMPORTED_TARGET libwebpmux)  # the time-lapse's animated pictures
 # Local web servers on 127.0.0.1: the program's remote example, the tests, a benchmark.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(WOOL_TESTS)

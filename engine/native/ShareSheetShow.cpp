@@ -24,7 +24,12 @@ void ShareSheet::Show(std::function<void(ShareResult)> closed) {
             return finish(ShareResult::Cancelled);
         }
     }
-    const std::string textName = (picture.empty() ? std::string(kBaseName) : fs::path(picture).stem().string()) + ".txt";
+    const std::string stem = picture.empty() ? std::string(kBaseName) : fs::path(picture).stem().string();
+    if (!webp_.empty() && DurableFile::WriteNew(folder, stem + ".webp", webp_, error).empty()) {
+        Console::LogWarning("ShareSheet: " + error);
+        return finish(ShareResult::Cancelled);
+    }
+    const std::string textName = stem + ".txt";
     const std::vector<std::uint8_t> textBytes(text_.begin(), text_.end());
     const std::string textFile = DurableFile::WriteNew(folder, textName, textBytes, error);
     if (textFile.empty()) {

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -71,7 +72,7 @@ void RenderSystem::Render() {
     device->SetViewport(0, 0, device->targetWidth(), device->targetHeight());
 }
 
-void RenderSystem::RenderCamera(Camera& camera) {
+void RenderSystem::RenderCamera(Camera& camera, const Transform* within) {
     RenderDevice* device = RenderDevice::Acquire();
     if (!device || !device->BindTarget(camera.targetTexture.get())) return;
     const CameraView view = camera.View();
@@ -82,7 +83,9 @@ void RenderSystem::RenderCamera(Camera& camera) {
     batch_.Begin(view);
     if (gaps_ > 0) CloseGaps();
     for (Renderer* renderer : renderers_) {
-        if (camera.DrawsLayer(renderer->gameObject()->layer())) renderer->Draw(batch_);
+        if (!camera.DrawsLayer(renderer->gameObject()->layer())) continue;
+        if (within && !renderer->transform()->IsChildOf(within)) continue;
+        renderer->Draw(batch_);
     }
     quads_ += batch_.quadCount();
     const bool clears = camera.clearFlags == CameraClearFlags::SolidColor;

@@ -18,6 +18,7 @@ namespace engine {
 class Camera;
 class Engine;
 class Renderer;
+class Transform;
 
 // What the drawing may give up on a slow machine; the defaults are full quality.
 struct RenderQuality {
@@ -35,8 +36,9 @@ public:
     void Render() override;
     void EndFrame() override;
 
-    // Draws one camera now into its target.
-    void RenderCamera(Camera& camera);
+    // Draws one camera now into its target; with `within`, only the renderers of that object
+    // and those under it (a page's decorations drawn over another picture, say).
+    void RenderCamera(Camera& camera, const Transform* within = nullptr);
     // Writes the screen as it stands (the last frame, after its GUI pass) as a PNG file.
     // False, with one console line, when nothing was drawn or the file cannot be written.
     bool SaveScreenshot(const std::string& path);

@@ -39,11 +39,35 @@ void AvatarSelector::Start() { StartRoutine(StartupInit()); }
 engine::Routine AvatarSelector::StartupInit() {
     // The scene's layout has run once by the end of this frame.
     co_await engine::WaitForEndOfFrame{};
-    if (markers.size() >= 2 && markers[0] && markers[1]) {
-        headSpacing = markers[1]->transform()->localPosition().x - markers[0]->transform()->localPosition().x;
-    }
+    if (markers.size() >= 2 && markers[0] && markers[1]) headSpacing = MarkerSpacing();
     InitAvatarSelector();
     initialised = true;
+}
+
+float AvatarSelector::MarkerSpacing() const {
+    return markers[1]->transform()->localPosition().x - markers[0]->transform()->localPosition().x;
+}
+
+void AvatarSelector::LateUpdate() {
+    if (!initialised || markers.size() < 2 || !markers[0] || !markers[1]) return;
+    const float spacing = MarkerSpacing();
+    if (spacing != headSpacing) Respace(spacing);
+}
+
+void AvatarSelector::Respace(float spacing) {
+    std::size_t middle = 0;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        if (!faces[i]) continue;
+        if (faces[i].Get() == activeHead.Get()) middle = i;
+        faces[i]->transform()->SetLocalPosition({spacing * static_cast<float>(i), 0.0f, 0.0f});
+    }
+    // The row moves by as much as the middle head did, the other way.
+    engine::Vector3 row = transform()->localPosition();
+    row.x -= (spacing - headSpacing) * static_cast<float>(middle);
+    transform()->SetLocalPosition(row);
+    headSpacing = spacing;
+    auto* centring = GetComponent<ui::UICenterOnChild>();
+    if (centring && centring->enabled() && faces.size() > middle && faces[middle]) centring->CenterOn(faces[middle].Get());
 }
 
 void AvatarSelector::InitAvatarSelector() {

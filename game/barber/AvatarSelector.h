@@ -4,6 +4,8 @@
 // (the hairpiece) sits on whichever head the centring component has centred, dressed in that
 // head's style of wool, and only that
 // head's picture and its two neighbours' are in memory (wrapping round the row's ends).
+// When the markers move (the window turned, and the row spaced for its new shape), the heads
+// are spaced again and the row keeps the same head in the middle.
 // Leans on the UI toolkit's scroll view and centring component on its own object, on each
 // head's TextureManager for its picture, and on the hair manager's hairpiece. The game starts
 // once `initialised` is set, at the end of the selector's first frame.
@@ -34,6 +36,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
     void InitAvatarSelector();
     // Loads head `selected`'s picture and its neighbours', releases every other.
@@ -44,6 +47,8 @@ public:
 
 private:
     engine::Routine StartupInit();
+    float MarkerSpacing() const;
+    void Respace(float spacing);
 };
 
 }  // namespace game

@@ -28,6 +28,7 @@
 #include "game/shell/base/Global.h"
 #include "game/shell/flow/NavigationManager.h"
 #include "game/shell/base/Singleton.h"
+#include "game/tools/GroomingRecordFile.h"
 #include "game/tools/ToolManager.h"
 #include "game/wool/HairManager.h"
 #include "ui/input/UIButton.h"
@@ -249,7 +250,8 @@ void BarberManager::SavePicturePressed() {
     SavePicture();
 }
 
-engine::Rect BarberManager::CaptureRect(int screenWidth, int screenHeight, float top, float bottom, float aspect) {
+engine::Rect BarberManager::CaptureRect(int screenWidth, int screenHeight, float top, float bottom, float aspect,
+                                        float centreX) {
     const float W = static_cast<float>(screenWidth);
     const float H = static_cast<float>(screenHeight);
     int h = static_cast<int>((bottom - top) * H);
@@ -257,7 +259,9 @@ engine::Rect BarberManager::CaptureRect(int screenWidth, int screenHeight, float
     if (w > screenWidth) w = screenWidth;
     w -= w % kSizeStep;
     h -= h % kSizeStep;
-    const float x = static_cast<float>(static_cast<int>(W * 0.5f - static_cast<float>(w) * 0.5f));
+    const float centre = centreX < 0.0f ? W * 0.5f : centreX;
+    const float x = std::clamp(static_cast<float>(static_cast<int>(centre - static_cast<float>(w) * 0.5f)), 0.0f,
+                               static_cast<float>(screenWidth - w));
     const float y = (1.0f - bottom) * H;
     return {x, y, static_cast<float>(w), static_cast<float>(h)};
 }
@@ -302,8 +306,10 @@ engine::Rect BarberManager::GrowToCover(engine::Rect frame, engine::Rect content
 
 void BarberManager::SavePicture() {
     const int W = engine::Screen::width(), H = engine::Screen::height();
-    engine::Rect rect = CaptureRect(W, H, topClip, bottomClip, aspectRatio);
     const engine::Camera* world = CameraManager::sInst ? CameraManager::sInst->camera3D.Get() : nullptr;
+    // The head stands at the world's origin: in landscape it is left of the screen's middle.
+    const float headX = world ? std::round(world->WorldToScreenPoint({0, 0, 0}).x) : -1.0f;
+    engine::Rect rect = CaptureRect(W, H, topClip, bottomClip, aspectRatio, headX);
     if (HairManager::sInst && world) rect = GrowToCover(rect, HairManager::sInst->WoolOnScreen(*world, W, H), W, H);
     const std::string fileName = DatedFileName(LocalTimeNow());
     engine::Ref<BarberManager> self = this;
@@ -364,12 +370,26 @@ std::string BarberManager::CaptureAndWrite(engine::Rect clipper, const std::stri
     if (!written.empty()) {
         const std::filesystem::path saved(written);
         PictureAlbum::WriteThumbnail(saved.parent_path().string(), saved.filename().string(), gallery->currentImage->image());
+        KeepGrooming(written, clipper);
     }
     // Success is what the writes said: a folder standing where the picture should go exists too.
     Global::DebugLog("Saving to SD success: " + std::string(written.empty() ? "False" : "True") + "  Path: " +
                      (written.empty() ? path : written));
     if (written.empty()) engine::Console::LogError("BarberManager: the picture was not saved: " + error);
     return written;
+}
+
+// The grooming goes beside the picture for its time-lapse; without it the picture still stands.
+void BarberManager::KeepGrooming(const std::string& picturePath, engine::Rect frame) {
+    if (!ToolManager::sInst) return;
+    GroomingRecordFile::Grooming grooming = ToolManager::sInst->GroomingToKeep();
+    grooming.screenWidth = engine::Screen::width();
+    grooming.screenHeight = engine::Screen::height();
+    grooming.frame = frame;
+    std::string error;
+    if (!GroomingRecordFile::Save(picturePath, grooming, error)) {
+        engine::Console::LogWarning("BarberManager: the grooming was not kept beside the picture: " + error);
+    }
 }
 
 void BarberManager::RestoreControls() {

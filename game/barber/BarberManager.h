@@ -9,7 +9,8 @@
 // navigator and the gallery page. Files are written whole or not at all (DurableFile), and a
 // dated picture never replaces another (two saves in one second: the second gets " (2)"): a
 // failed save leaves earlier pictures as they were, says so in one line and gives the
-// controls back. At creation it removes what saves cut short left behind.
+// controls back. Beside each picture goes its grooming (GroomingRecordFile), for the
+// time-lapse. At creation it removes what saves cut short left behind.
 #pragma once
 
 #include <ctime>
@@ -83,10 +84,11 @@ public:
     engine::Routine saveScreenshotToSDCard(std::function<void(const std::string&)> completion, engine::Rect clipper,
                                            std::string savepath, std::string filename, std::string backupLocation);
 
-    // The picture's rectangle on a screen of W x H pixels, origin bottom left: centred,
-    // between the clips, width and height rounded down to multiples of 4.
+    // The picture's rectangle on a screen of W x H pixels, origin bottom left: centred on
+    // the screen (or on the screen column `centreX`, kept on the screen), between the clips,
+    // width and height rounded down to multiples of 4.
     static engine::Rect CaptureRect(int screenWidth, int screenHeight, float topClip, float bottomClip,
-                                    float aspectRatio);
+                                    float aspectRatio, float centreX = -1.0f);
     // The picture's rectangle grown to hold `content` too (the wool of a tall hairdo),
     // keeping its proportions, centred on both and kept on the W x H screen; sizes rounded
     // up to multiples of 4. Where the screen cannot hold the grown rectangle in proportion,
@@ -108,6 +110,9 @@ private:
     void PutPhotoOnFaces();
     void SetButtonUsable(const engine::Ref<engine::GameObject>& button, bool usable) const;
     void SetHeadScrolling(bool on) const;
+    // Writes the grooming beside the picture just saved (its time-lapse is made from it).
+    // `frame`: the picture's rectangle on the screen.
+    static void KeepGrooming(const std::string& picturePath, engine::Rect frame);
     // Back to grooming's look after a save that could not finish.
     void RestoreControls();
 };

@@ -6,8 +6,10 @@
 #include "engine/application/Application.h"
 #include "engine/reflect/TypeDescription.h"
 #include "game/barber/BarberManager.h"
+#include "game/barber/TimeLapse.h"
 #include "game/shell/base/GalleryManager.h"
 #include "game/shell/base/InputManager.h"
+#include "game/shell/flow/GameManager.h"
 #include "game/shell/flow/GrownUpGate.h"
 
 namespace game {
@@ -28,11 +30,12 @@ void GalleryBrowser::OnEnable() {
     shown_ = 0;
     ShowStrip();
     ShowButtons();
+    TellShown();
 }
 
 void GalleryBrowser::Update() {
     const InputManager* input = InputManager::sInst;
-    if (!input || GrownUpGate::IsOpen()) {
+    if (!input || GrownUpGate::IsOpen() || GameManager::InputLocked()) {
         swiping_ = false;
         return;
     }
@@ -58,7 +61,7 @@ void GalleryBrowser::ShowNewer() { Show(shown_ - 1); }
 
 void GalleryBrowser::Show(int index) {
     const int count = static_cast<int>(album_.Pictures().size());
-    if (index < 0 || index >= count || index == shown_) return;
+    if (GameManager::InputLocked() || index < 0 || index >= count || index == shown_) return;
     auto picture = album_.LoadPicture(index);
     if (!picture) return;
     shown_ = index;
@@ -68,10 +71,11 @@ void GalleryBrowser::Show(int index) {
     }
     ShowStrip();
     ShowButtons();
+    TellShown();
 }
 
 void GalleryBrowser::DeleteShown() {
-    if (album_.Pictures().empty()) return;
+    if (album_.Pictures().empty() || GameManager::InputLocked()) return;
     engine::Ref<GalleryBrowser> self = this;
     GrownUpGate::Request([self] {
         if (self) self->DeleteNow();
@@ -96,6 +100,14 @@ void GalleryBrowser::DeleteNow() {
     }
     ShowStrip();
     ShowButtons();
+    TellShown();
+}
+
+void GalleryBrowser::TellShown() const {
+    if (!TimeLapse::sInst) return;
+    const auto& pictures = album_.Pictures();
+    const bool any = shown_ >= 0 && shown_ < static_cast<int>(pictures.size());
+    TimeLapse::sInst->PictureShown(any ? pictures[shown_].path : std::string());
 }
 
 void GalleryBrowser::ShowStrip() {

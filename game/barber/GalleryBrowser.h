@@ -1,7 +1,9 @@
 // The picture page as an album of every saved look: the big picture is one of them (the one
 // just saved when the page comes up), a swipe across the page or the arrows go to an older or
 // a newer one, and a strip of thumbnails above shows the pictures either side. The picture
-// shown is the one the share button sends. A grown-up can delete it, behind the grown-up gate.
+// shown is the one the share button sends (with its time-lapse, once made). A grown-up can
+// delete it, behind the grown-up gate. While the page's input is locked (a time-lapse being
+// made) the album stays on its picture.
 // Only thumbnails are kept for the album; the picture shown is the one full picture held.
 #pragma once
 
@@ -41,6 +43,8 @@ private:
     void DeleteNow();
     void ShowStrip();
     void ShowButtons();
+    // The time-lapse button follows the picture shown.
+    void TellShown() const;
 
     PictureAlbum album_;
     int shown_ = 0;

@@ -10,7 +10,9 @@
 #include "engine/reflect/TypeDescription.h"
 #include "engine/render/Texture.h"
 #include "game/barber/CaptureManager.h"
+#include "game/barber/TimeLapse.h"
 #include "game/shell/base/GalleryManager.h"
+#include "game/shell/flow/GameManager.h"
 #include "game/shell/flow/GrownUpGate.h"
 
 namespace game {
@@ -37,7 +39,7 @@ void NativeShareImage::sharingImage() {
 }
 
 void NativeShareImage::RequestShare() {
-    if (!sheetShowing) GrownUpGate::Request(&ShowShareSheet);
+    if (!sheetShowing && !GameManager::InputLocked()) GrownUpGate::Request(&ShowShareSheet);
 }
 
 void NativeShareImage::ShowShareSheet() {
@@ -46,6 +48,7 @@ void NativeShareImage::ShowShareSheet() {
     engine::ShareSheet sheet;
     sheet.SetText(kShareText);
     if (GalleryManager::sInst && GalleryManager::sInst->currentImage) sheet.AddImage(*GalleryManager::sInst->currentImage);
+    if (TimeLapse::sInst) sheet.AddAnimation(TimeLapse::sInst->ShownBytes());
     sheet.Show(&SheetClosed);
 }
 

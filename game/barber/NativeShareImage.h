@@ -1,5 +1,5 @@
 // Sharing the saved picture: the system share sheet with the game's fixed line of text and
-// the last saved picture as JPEG, and the full-screen capture written to the cache folder.
+// the picture shown as JPEG (with its time-lapse, when one was made), and the full-screen capture written to the cache folder.
 // The navigator's share operations and this small component on a page's share button both
 // use it. Sharing leaves the game, so a grown-up passes the gate first; one sheet goes at a
 // time, so a quick second tap shares nothing more. It leans on the engine's share sheet; a
@@ -22,8 +22,8 @@ public:
 
     // The grown-up gate, then the share sheet; nothing while a sheet is still on its way.
     static void RequestShare();
-    // The share sheet with the text and GalleryManager.currentImage, unless one is still on
-    // its way.
+    // The share sheet with the text, GalleryManager.currentImage and the time-lapse of the
+    // picture shown, unless one is still on its way.
     static void ShowShareSheet();
     // At the end of the frame, the whole screen into "shared img.png" in the cache folder.
     static engine::Routine CaptureScreenToCache();

@@ -8,6 +8,8 @@
 #include "engine/core/DurableFile.h"
 #include "engine/image/ImageFile.h"
 #include "engine/image/PngCodec.h"
+#include "game/barber/TimeLapse.h"
+#include "game/tools/GroomingRecordFile.h"
 
 namespace game {
 
@@ -112,7 +114,10 @@ bool PictureAlbum::Delete(int index) {
         engine::Console::LogWarning("PictureAlbum: cannot delete " + path.string() + ": " + error.message());
         return false;
     }
-    fs::remove(ThumbPath(folder, path.filename().string()), error);  // a thumbnail left behind is made again or never read
+    // What lies beside it goes too; one left behind is made again or never read.
+    fs::remove(ThumbPath(folder, path.filename().string()), error);
+    fs::remove(GroomingRecordFile::PathFor(path.string()), error);
+    fs::remove(TimeLapse::PathFor(path.string()), error);
     pictures.erase(pictures.begin() + index);
     return true;
 }

@@ -38,7 +38,7 @@ public:
     const std::vector<Picture>& Pictures() const { return pictures; }
     // The picture at full size, or null with one line when it cannot be read.
     std::shared_ptr<engine::Texture> LoadPicture(int index) const;
-    // Removes the picture and its thumbnail from the folder and the album; false with one
+    // Removes the picture, its thumbnail, grooming and time-lapse from the folder and the album; false with one
     // line when the picture could not be removed (it is then kept).
     bool Delete(int index);
 

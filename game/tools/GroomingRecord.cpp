@@ -8,6 +8,12 @@ void GroomingRecord::Restart(int newHead) {
     head = newHead;
 }
 
+void GroomingRecord::Restore(int newHead, std::vector<Stroke> kept) {
+    strokes = std::move(kept);
+    open = false;
+    head = newHead;
+}
+
 void GroomingRecord::BeginStroke(int tool, engine::Color dye, int pattern, std::vector<float> pose) {
     EndStroke();
     Stroke& stroke = strokes.emplace_back();

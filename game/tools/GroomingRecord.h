@@ -60,6 +60,8 @@ public:
     // Forgets every stroke: the grooming of the wool after its reset number `head`.
     void Restart(int head);
     int Head() const { return head; }
+    // The strokes of a grooming kept on disk, all ended, as the record of reset `head`.
+    void Restore(int head, std::vector<Stroke> strokes);
 
     // A stroke under the finger begins; any stroke still open ends first.
     void BeginStroke(int tool, engine::Color dye, int pattern, std::vector<float> pose);

@@ -404,7 +404,7 @@ void ToolManager::ReplayRecord() {
     const std::mt19937 gameRandom = random;
     const float flow = flowRate;
     hair->RedoLastReset();
-    for (const GroomingRecord::Stroke& stroke : record.Strokes()) ReplayStroke(stroke);
+    for (const GroomingRecord::Stroke& stroke : record.Strokes()) ReplayStroke(stroke, 0, stroke.touches.size());
     hair->SettleWool();
     if (AccessoryManager::sInst) AccessoryManager::sInst->Wear(record.Worn());
     random = gameRandom;
@@ -412,14 +412,15 @@ void ToolManager::ReplayRecord() {
 }
 
 // Each stroke starts from the way the wool lay when it was drawn, so the comb bends it as it did.
-void ToolManager::ReplayStroke(const GroomingRecord::Stroke& stroke) {
+void ToolManager::ReplayStroke(const GroomingRecord::Stroke& stroke, std::size_t first, std::size_t end) {
     HairManager& hair = *HairManager::sInst;
-    hair.SetPose(stroke.poseBefore);
+    if (first == 0) hair.SetPose(stroke.poseBefore);
     if (stroke.kind == GroomingRecord::Kind::Wash) {
-        hair.CleanHair();
+        if (first == 0) hair.CleanHair();
         return;
     }
-    for (const GroomingRecord::Touch& touch : stroke.touches) {
+    for (std::size_t i = first; i < std::min(end, stroke.touches.size()); ++i) {
+        const GroomingRecord::Touch& touch = stroke.touches[i];
         Folicle* folicle = hair.FolicleAt(touch.folicle);
         if (!folicle) continue;
         if (touch.tuft == GroomingRecord::Touch::kFollicleItself) {
@@ -428,6 +429,19 @@ void ToolManager::ReplayStroke(const GroomingRecord::Stroke& stroke) {
             ApplyToTuft(stroke, touch.direction, *tuft);
         }
     }
+}
+
+GroomingRecordFile::Grooming ToolManager::GroomingToKeep() {
+    FollowWoolResets();
+    GroomingRecordFile::Grooming kept;
+    kept.record = record;
+    kept.record.EndStroke();
+    if (const HairManager* hair = HairManager::sInst) {
+        kept.style = hair->StyleIndex();
+        kept.resetRandom = hair->LastResetRandom();
+        kept.poseAfter = hair->Pose();
+    }
+    return kept;
 }
 
 }  // namespace game

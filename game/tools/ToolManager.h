@@ -21,6 +21,7 @@
 #include "engine/scene/Component.h"
 #include "game/tools/DyePattern.h"
 #include "game/tools/GroomingRecord.h"
+#include "game/tools/GroomingRecordFile.h"
 
 namespace engine {
 class CapsuleCollider2D;
@@ -112,6 +113,11 @@ public:
     // The wool as the record's strokes leave it, settled, wearing the pieces of its last
     // dressing step; nothing is drawn in between.
     void ReplayRecord();
+    // Applies touches [first, end) of a stroke again; from its first touch (or for a wash),
+    // the wool is first laid as it was when the stroke began.
+    void ReplayStroke(const GroomingRecord::Stroke& stroke, std::size_t first, std::size_t end);
+    // What a saved picture keeps of this grooming, for its time-lapse.
+    GroomingRecordFile::Grooming GroomingToKeep();
     // Whether the finger at `screen` (pixels) is over the head; `hit` is the place on it.
     bool HeadSurfaceUnder(engine::Vector2 screen, engine::Vector3* hit = nullptr) const;
 
@@ -133,7 +139,6 @@ private:
     engine::Vector3 DirectionAt(const Tuft& t) const;
     // The looping sound of a tool held on the wool, if it has one.
     static int HeldSound(eTools tool);
-    void ReplayStroke(const GroomingRecord::Stroke& stroke);
     static std::vector<float> WoolPose();
     void FollowWoolResets();
 };

@@ -60,8 +60,10 @@ void HairManager::ResetHair() {
     ResetWool();
 }
 
-void HairManager::RedoLastReset() {
-    engine::Random::Generator() = resetRandom;
+void HairManager::RedoLastReset() { RedoReset(resetRandom); }
+
+void HairManager::RedoReset(const std::mt19937& random) {
+    engine::Random::Generator() = random;
     ResetWool();
 }
 
@@ -150,6 +152,13 @@ void HairManager::WearStyle(int index) {
     if (!initialised) return;
     DressFolicles();
     ResetHair();  // a new style is a fresh start of the grooming
+}
+
+int HairManager::StyleIndex() const {
+    for (int i = 0; i < static_cast<int>(styles.size()); ++i) {
+        if (style_ && styles[i].Get() == style_.Get()) return i;
+    }
+    return -1;
 }
 
 // Before the first Init there is nothing to dress: generation dresses the new follicles.

@@ -47,6 +47,11 @@ public:
     void ResetHair();
     // The wool exactly as the last ResetHair left it, drawing the same rest angles again.
     void RedoLastReset();
+    // The wool as a reset that drew from `random` left it (a reset of an earlier grooming,
+    // kept with its picture); the last reset stays the one RedoLastReset makes again.
+    void RedoReset(const std::mt19937& random);
+    // The random state the last reset drew from.
+    const std::mt19937& LastResetRandom() const { return resetRandom; }
     // How many times the wool has been reset: a grooming belongs to one reset.
     int Resets() const { return resets; }
     // Every follicle settled at once (Folicle::Settle).
@@ -58,6 +63,8 @@ public:
     // Dresses the wool in styles[index], growing it back whole; nothing when it already wears it.
     void WearStyle(int index);
     const WoolStyle* style() const { return style_.Get(); }
+    // The place in `styles` of the style worn; -1 for the scene's own wool.
+    int StyleIndex() const;
     // A new tuft picture's turn in degrees: the style's spread, any turn without a style.
     float TuftSpin() const;
     // Every tuft's target angle, follicle by follicle, root first.

@@ -1,7 +1,8 @@
 // The whole game played the way a child plays it, with a finger on a 540 x 960 screen and a
 // camera picture of a magenta face: title, capture (help first), the photo, the row of heads
 // dragged to another head, grooming with every tool, undo stroke by stroke, start again,
-// the head dressed with a hat and a bow, save, share (a grown-up passes the gate), back, home.
+// the head dressed with a hat and a bow, save, the haircut's time-lapse, share (a grown-up
+// passes the gate), back, home.
 // Every step looks for the buttons where the page draws them, so a button that moves or
 // shrinks out of reach fails here. Each page is drawn again through OpenGL and through the
 // processor's compositor, and the two pictures must be the same within a small tolerance.
@@ -17,9 +18,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/application/Application.h"
+#include "engine/core/DurableFile.h"
 #include "engine/image/ImageFile.h"
 #include "engine/image/PngCodec.h"
 #include "engine/input/InputModule.h"
@@ -36,6 +39,7 @@
 #include "game/barber/CaptureManager.h"
 #include "game/barber/GalleryBrowser.h"
 #include "game/barber/PictureAlbum.h"
+#include "game/barber/TimeLapse.h"
 #include "game/shell/base/GalleryManager.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/flow/GrownUpGate.h"
@@ -43,6 +47,7 @@
 #include "game/shell/flow/PageManager.h"
 #include "game/tools/AccessoryManager.h"
 #include "game/tools/DyePattern.h"
+#include "game/tools/GroomingRecordFile.h"
 #include "game/tools/ToolManager.h"
 #include "game/wool/Folicle.h"
 #include "game/wool/HairManager.h"
@@ -50,6 +55,7 @@
 #include "tests/game/shell/GrownUpReader.h"
 #include "tests/support/BothPaths.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "ui/widgets/UIRoot.h"
 
 namespace wooltest {
@@ -333,6 +339,91 @@ protected:
         return n;
     }
 
+    // The picture page's time-lapse of the picture just saved: the haircut plays again in the
+    // picture while a bar fills, ends on the saved look and is kept beside the picture.
+    void MakeTheTimeLapse(const engine::Image& saved) {
+        const std::string picture = ShownPicture();
+        ASSERT_TRUE(fs::exists(game::GroomingRecordFile::PathFor(picture))) << "the grooming is kept beside the picture";
+        ASSERT_TRUE(Find("UI Root/GallerySingle/TimeLapseButton").activeInHierarchy());
+        Tap("UI Root/GallerySingle/TimeLapseButton");
+        game::TimeLapse& lapse = *game::TimeLapse::sInst;
+        ASSERT_TRUE(lapse.Working());
+        Step(20);
+        EXPECT_TRUE(lapse.bar->activeInHierarchy()) << "a bar shows the work";
+        const float early = lapse.Progress();
+        if (!shots_.empty()) engine().GetModule<engine::RenderSystem>()->SaveScreenshot((fs::path(shots_) / "13a_time_lapse.png").string());
+        ASSERT_TRUE(RunUntil([&lapse] { return !lapse.Working(); }, 30));
+        EXPECT_GT(early, 0.0f);
+        EXPECT_LT(early, 1.0f);
+        EXPECT_FALSE(lapse.bar->activeInHierarchy());
+        const fs::path made = game::TimeLapse::PathFor(picture);
+        ASSERT_TRUE(fs::exists(made)) << console_.All();
+        EXPECT_GE(AnimationFrames(made), 10) << "an animated picture of the haircut";
+        const ImageDifference difference = Compare(lapse.lastFrame(), saved);
+        if (!shots_.empty()) {
+            engine::ImageFile::WriteBytes((fs::path(shots_) / "13b_time_lapse_last_frame.png").string(),
+                                          engine::PngCodec::Encode(lapse.lastFrame()));
+        }
+        std::cout << "[ time-lapse ] " << fs::file_size(made) << " bytes; its last frame against the saved picture: "
+                  << difference.share * 100 << "% of pixels apart, by " << difference.mean << " levels on average\n";
+        EXPECT_LT(difference.share, 0.01) << "the replay ends on the saved look";
+        EXPECT_LT(difference.mean, 1.0);
+        EXPECT_EQ(game::GalleryManager::sInst->mainImage->mainTexture, game::GalleryManager::sInst->currentImage)
+            << "the page shows the picture again";
+    }
+    static std::string ShownPicture() {
+        const game::GalleryBrowser* browser = engine::GameObject::Find("UI Root/GallerySingle")->GetComponent<game::GalleryBrowser>();
+        return browser->album().Pictures().at(browser->shown()).path;
+    }
+    // The frames of an animated WebP file, counted by their chunks.
+    static int AnimationFrames(const fs::path& file) {
+        const auto bytes = engine::ImageFile::ReadBytes(file.string());
+        if (!bytes || bytes->size() < 12 || std::string(bytes->begin(), bytes->begin() + 4) != "RIFF") return 0;
+        const std::string text(bytes->begin(), bytes->end());
+        int frames = 0;
+        for (std::size_t at = text.find("ANMF"); at != std::string::npos; at = text.find("ANMF", at + 4)) ++frames;
+        return frames;
+    }
+    // How far two pictures of one size are apart: the share of pixels with a channel more
+    // than 24 levels apart, and the mean difference of a channel.
+    struct ImageDifference {
+        double share = 1.0;
+        double mean = 255.0;
+    };
+    static ImageDifference Compare(const engine::Image& a, const engine::Image& b) {
+        if (a.width != b.width || a.height != b.height || a.empty()) return {};
+        const int bppA = engine::BytesPerPixel(a.format), bppB = engine::BytesPerPixel(b.format);
+        long over = 0, pixels = 0;
+        double sum = 0.0;
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                const std::uint8_t* p = a.Row(y) + x * bppA;
+                const std::uint8_t* q = b.Row(y) + x * bppB;
+                int largest = 0;
+                for (int c = 0; c < 3; ++c) {
+                    const int d = std::abs(p[c] - q[c]);
+                    sum += d;
+                    largest = std::max(largest, d);
+                }
+                over += largest > 24;
+                ++pixels;
+            }
+        }
+        return {static_cast<double>(over) / static_cast<double>(pixels), sum / (3.0 * static_cast<double>(pixels))};
+    }
+
+    // Title, help, the photo: on to the row of heads.
+    void OpenTheHeads() {
+        ASSERT_TRUE(RunUntilPage(game::EP_TITLE));
+        Tap("UI Root/Title/PlayButton");
+        ASSERT_TRUE(RunUntilPage(game::EP_HELP));
+        Tap("UI Root/Help/OkButton");
+        ASSERT_TRUE(RunUntil([] { return game::CaptureManager::sInst->isFrontCamReady(); }));
+        ASSERT_TRUE(RunUntilPage(game::EP_CAPTURE));
+        Tap("UI Root/Capture/TakeButton");
+        ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
+    }
+
     std::string facePicture_;
     std::string pictures_;
     std::string shots_;
@@ -515,6 +606,7 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     EXPECT_EQ(copies, 1) << "a copy in the player's Pictures folder";
     Step(20);
     Shot("13_saved_picture");
+    MakeTheTimeLapse(*saved);
 
     // Share it: a quick double tap brings the grown-up gate once (the second tap lands on
     // its veil); the grown-up reads the words, taps the numbers, and the picture goes once.
@@ -530,6 +622,9 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     int shared = 0;
     for (const auto& entry : fs::recursive_directory_iterator(pictures_)) shared += entry.path().extension() == ".jpg";
     EXPECT_EQ(shared, 1) << "one tap, one share";
+    int sharedLapses = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(pictures_)) sharedLapses += entry.path().extension() == ".webp";
+    EXPECT_EQ(sharedLapses, 1) << "the time-lapse goes with the picture";
 
     // Back to the same groomed head.
     Tap("UI Root/GallerySingle/BackButton");
@@ -587,20 +682,78 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     Shot("15_title_again");
 }
 
+// A short grooming saved, then the time-lapse's faults on the picture page: a full disk loses
+// the time-lapse alone (the picture and its grooming stay as they were, no partial file is
+// left), and a grooming record that is damaged or huge is skipped with one line, the button
+// hidden.
+TEST_F(PlayThroughTest, TimeLapseFaultsKeepThePicture) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheHeads());
+    Step(30);
+    Tap("UI Root/Barber/HeadChoice/ChooseButton");
+    Step(40);
+    ChooseTool("Scissors");
+    Stroke();
+    ChooseTool("Colour2");
+    Stroke();
+    Tap("UI Root/Barber/Controls/Tray/SaveButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_GALLERY_SINGLE));
+    Step(20);
+    const std::string picture = ShownPicture();
+    const std::string record = game::GroomingRecordFile::PathFor(picture);
+    auto bytes = [](const std::string& path) { return engine::ImageFile::ReadBytes(path).value_or(std::vector<std::uint8_t>{}); };
+    const auto pictureBytes = bytes(picture), recordBytes = bytes(record);
+    ASSERT_FALSE(pictureBytes.empty());
+    ASSERT_FALSE(recordBytes.empty());
+    game::TimeLapse& lapse = *game::TimeLapse::sInst;
+
+    console_.Clear();
+    {
+        const FileSizeLimit fullDisk(4096);  // far less than a time-lapse
+        Tap("UI Root/GallerySingle/TimeLapseButton");
+        ASSERT_TRUE(RunUntil([&lapse] { return !lapse.Working(); }, 30));
+    }
+    EXPECT_EQ(console_.Count("TimeLapse: the time-lapse was not saved"), 1) << console_.All();
+    EXPECT_FALSE(fs::exists(game::TimeLapse::PathFor(picture)));
+    EXPECT_EQ(bytes(picture), pictureBytes) << "the picture stays as it was";
+    EXPECT_EQ(bytes(record), recordBytes);
+    for (const auto& entry : fs::directory_iterator(fs::path(picture).parent_path())) {
+        EXPECT_FALSE(entry.path().string().ends_with(engine::DurableFile::kPartSuffix)) << entry.path();
+    }
+    EXPECT_FALSE(game::GameManager::sInst->lockInput) << "the page works again";
+    EXPECT_TRUE(Find("UI Root/GallerySingle/TimeLapseButton").activeInHierarchy()) << "and can try again";
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"damaged", [&] { std::ofstream(record, std::ios::binary) << "WOOLGROM but no more"; }},
+        {"huge", [&] { fs::resize_file(record, game::GroomingRecordFile::kMaxBytes + 1); }},
+    };
+    for (const Case& c : cases) {
+        c.spoil();
+        console_.Clear();
+        Tap("UI Root/GallerySingle/BackButton");  // the page comes up again and looks at the record
+        ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
+        Tap("UI Root/Barber/Controls/Tray/SaveButton");
+        ASSERT_TRUE(RunUntilPage(game::EP_GALLERY_SINGLE));
+        Step(5);
+        // Each new save wrote a good record of its own; the spoiled one is an older picture's.
+        for (int older = 0; older < 3 && ShownPicture() != picture; ++older) Tap("UI Root/GallerySingle/OlderButton");
+        ASSERT_EQ(ShownPicture(), picture) << c.what;
+        EXPECT_EQ(console_.Count("TimeLapse: skipping a grooming record"), 1) << c.what << "\n" << console_.All();
+        EXPECT_EQ(engine::GameObject::Find("UI Root/GallerySingle/TimeLapseButton"), nullptr) << c.what;
+        EXPECT_EQ(bytes(picture), pictureBytes) << c.what;
+    }
+}
+
 // Each head, with its own kind of wool, chosen as a child would (sliding the row until it is
 // in the middle) and groomed with every tool, then undone and saved.
 class PlayThroughHeadTest : public PlayThroughTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PlayThroughHeadTest, EveryToolUndoAndSaveWorkOnTheHead) {
     const int head = GetParam();
-    ASSERT_TRUE(RunUntilPage(game::EP_TITLE));
-    Tap("UI Root/Title/PlayButton");
-    ASSERT_TRUE(RunUntilPage(game::EP_HELP));
-    Tap("UI Root/Help/OkButton");
-    ASSERT_TRUE(RunUntil([] { return game::CaptureManager::sInst->isFrontCamReady(); }));
-    ASSERT_TRUE(RunUntilPage(game::EP_CAPTURE));
-    Tap("UI Root/Capture/TakeButton");
-    ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
+    ASSERT_NO_FATAL_FAILURE(OpenTheHeads());
     game::AvatarSelector& selector = *game::AvatarSelector::sInst;
     ASSERT_EQ(selector.faces.size(), kHeads);
     game::HairManager& hair = *game::HairManager::sInst;

@@ -9,7 +9,7 @@ the heads below are in those virtual pixels (a head picture pixel is HEAD_PX of 
 """
 import grooming_scene
 from grooming_scene import HEAD, HEAD_LAYER, hairpiece, salon, shampoo_frame, tool_contact
-from scenekit import button, fill_anchors, nav_button, obj, page, picture, text, ui
+from scenekit import PORTRAIT, button, fill_anchors, landscape, nav_button, obj, page, picture, text, ui
 from shell_pages import fade_in
 
 ROOT = "UI Root"
@@ -59,6 +59,28 @@ SMALL_BUTTON = (190, 190)
 CAPTURE_BACKGROUND = "#bfe4f5"
 WORDS_Y = 655                # the capture page's words sit under the navigation bar's buttons
 GALLERY_BACKGROUND = "#fde3ef"
+# Landscape: the stage (the head, the photo frame) stands left of the middle and the trays and
+# buttons take the right; the stage's middle is the same on any width (the tray is as wide as
+# a portrait page and meets the right edge).
+STAGE_X = -540
+SIDE_X = 560                 # the middle of the buttons' column on the right
+CAPTURE_FRAME_X = -220
+CHOICE_SIDE_X = 520          # the choose and retake buttons either side of the middle head
+
+
+# The row's spacing in landscape: the neighbours only peek in at the screen's edges, leaving
+# room for the buttons either side of the middle head.
+HEAD_SPACING_WIDE = 1700
+
+
+def head_spot():
+    """Where the head stands on screen while grooming: the world camera moves so that the
+    head is drawn here (the first active of HEAD_SPOTS)."""
+    return landscape(ui("HeadSpot"), position=(STAGE_X, 0))
+
+
+# While choosing, the row stands in the middle of the screen.
+HEAD_SPOTS = [f"{ROOT}/Barber/HeadChoice/Spot", f"{ROOT}/HeadSpot"]
 
 
 def path(*names):
@@ -77,27 +99,35 @@ def capture_page():
     in the frame with use and discard buttons."""
     name = "Capture"
     frame_y = 160
+    # In landscape the frame stands left of the middle, its words above it, the buttons right.
+    def in_frame(o, x=0):
+        return landscape(o, position=(CAPTURE_FRAME_X + x, 0))
+
+    def words(key):
+        return landscape(text("Words", key, (900, 150), position=(0, WORDS_Y), font_size=64),
+                         position=(CAPTURE_FRAME_X, 445))
     guide = ui("Guide", children=[
-        text("Words", "#Capture_Guide", (900, 150), position=(0, WORDS_Y), font_size=64),
-        picture("FaceGuide", "Capture/face_guide", (400, 480), position=(0, frame_y), depth=5)])
-    confirm = ui("Confirm", children=[
-        text("Words", "#Capture_Confirm", (900, 150), position=(0, WORDS_Y), font_size=64)])
+        words("#Capture_Guide"),
+        in_frame(picture("FaceGuide", "Capture/face_guide", (400, 480), position=(0, frame_y), depth=5))])
+    confirm = ui("Confirm", children=[words("#Capture_Confirm")])
     children = [
         background(CAPTURE_BACKGROUND),
-        ui("Preview", [{"type": "UITexture", "width": 600, "height": 600, "depth": 2}], position=(0, frame_y)),
-        ui("Photo", [{"type": "UITexture", "width": 600, "height": 600, "depth": 2}], position=(0, frame_y)),
+        in_frame(ui("Preview", [{"type": "UITexture", "width": 600, "height": 600, "depth": 2}], position=(0, frame_y))),
+        in_frame(ui("Photo", [{"type": "UITexture", "width": 600, "height": 600, "depth": 2}], position=(0, frame_y))),
         # A landscape feed keeps its aspect and is wider than the frame: the page's own colour
         # covers what lies beyond the frame's opening, so the child sees a square picture.
-        *(ui(f"Mask{side}", [{"type": "UISprite", "width": 300, "height": 720, "color": CAPTURE_BACKGROUND,
-                                "depth": 3}], position=(x, frame_y)) for side, x in (("Left", -450), ("Right", 450))),
-        picture("FrameArt", "Capture/photo_frame", (720, 720), position=(0, frame_y), depth=4),
+        *(in_frame(ui(f"Mask{side}", [{"type": "UISprite", "width": 300, "height": 720, "color": CAPTURE_BACKGROUND,
+                                         "depth": 3}], position=(x, frame_y)), x)
+          for side, x in (("Left", -450), ("Right", 450))),
+        in_frame(picture("FrameArt", "Capture/photo_frame", (720, 720), position=(0, frame_y), depth=4)),
         guide, confirm,
         # Both go on to the barber page, which may have faded out when the player last went home.
-        nav_button("TakeButton", "Capture/button_take", BIG_BUTTON, (0, -560), "TakePicture",
-                   sound="SoundManager/SFX_CAPTURE", extra=[fade_in("Barber")]),
-        nav_button("UseButton", "Capture/button_use", ROUND_BUTTON, (200, -560), "ShowBarber",
-                   extra=[fade_in("Barber")]),
-        nav_button("DiscardButton", "Capture/button_discard", ROUND_BUTTON, (-200, -560), "DiscardPicture"),
+        landscape(nav_button("TakeButton", "Capture/button_take", BIG_BUTTON, (0, -560), "TakePicture",
+                             sound="SoundManager/SFX_CAPTURE", extra=[fade_in("Barber")]), position=(SIDE_X, 0)),
+        landscape(nav_button("UseButton", "Capture/button_use", ROUND_BUTTON, (200, -560), "ShowBarber",
+                             extra=[fade_in("Barber")]), position=(SIDE_X + 150, 0)),
+        landscape(nav_button("DiscardButton", "Capture/button_discard", ROUND_BUTTON, (-200, -560), "DiscardPicture"),
+                  position=(SIDE_X - 150, 0)),
     ]
     here = path(name)
     return page(name, 10, children, extra_components=[
@@ -184,9 +214,12 @@ def head_blueprint():
 def head_row():
     """The heads' own UI root, in world units, with the scroll view that carries the row."""
     row = path("Barber", "HeadRow")
+    # Its landscape shape is its portrait one: the world keeps its scale, the row its spacing.
     return obj("HeadRow", scale=[HEAD_ROOT_SCALE] * 3, components=[
-        {"type": "UIRoot", "manualWidth": 1080, "manualHeight": 1920, "uiCamera": "WorldCamera"}], children=[
-        obj("Markers", children=[obj("First"), obj("Second", position=[HEAD_SPACING, 0, 0])]),
+        {"type": "UIRoot", "manualWidth": PORTRAIT[0], "manualHeight": PORTRAIT[1], "landscapeWidth": PORTRAIT[0],
+         "landscapeHeight": PORTRAIT[1], "uiCamera": "WorldCamera"}], children=[
+        obj("Markers", children=[obj("First"), landscape(obj("Second", position=[HEAD_SPACING, 0, 0]),
+                                                         position=(HEAD_SPACING_WIDE, 0))]),
         obj("Blueprints", active=False, children=[head_blueprint()]),
         obj("Row", position=[0, ROW_Y, 0], components=[
             {"type": "UIScrollView", "movement": "Horizontal"},
@@ -198,12 +231,18 @@ def head_row():
 
 def head_choice():
     """Over the row while choosing: what to do, a hint to slide, choose, and back to the camera."""
+    # In landscape the middle head stands in the middle of the screen (the world camera aims
+    # at Spot), the words over it, choose and retake either side of it.
     return ui("HeadChoice", children=[
-        text("Words", "#Barber_Choose", (620, 150), position=(180, 820), font_size=56),
-        picture("SwipeHint", "Barber/swipe_hint", (360, 160), position=(0, -560), depth=3),
-        nav_button("ChooseButton", "Barber/button_choose", BIG_BUTTON, (0, -780), "SelectAvatar"),
-        nav_button("RetakeButton", "Barber/button_retake", SMALL_BUTTON, (-400, -800), "ShowCapturePage",
-                   extra=[fade_in("Capture")]),
+        ui("Spot"),
+        landscape(text("Words", "#Barber_Choose", (620, 150), position=(180, 820), font_size=56),
+                  position=(0, 460), size=(1000, 120)),
+        landscape(picture("SwipeHint", "Barber/swipe_hint", (360, 160), position=(0, -560), depth=3),
+                  position=(0, -440)),
+        landscape(nav_button("ChooseButton", "Barber/button_choose", BIG_BUTTON, (0, -780), "SelectAvatar"),
+                  position=(CHOICE_SIDE_X, -60)),
+        landscape(nav_button("RetakeButton", "Barber/button_retake", SMALL_BUTTON, (-400, -800), "ShowCapturePage",
+                             extra=[fade_in("Capture")]), position=(-CHOICE_SIDE_X, -60)),
     ])
 
 
@@ -220,16 +259,26 @@ def barber_page():
     tray["components"].append({"type": "TweenPosition", "from": [0, -480, 0], "to": [0, 0, 0], "duration": 0.45,
                                "animationCurve": [[0, 0, 0, 2.5], [1, 1, 0, 0]], "enabled": False})
     # Save and undo come and go with the tray: there is nothing to save or undo while choosing.
+    # In landscape they stand in a row over the tray (in the tray's own space), between its
+    # tabs and under the navigation bar.
+    row_y = -210
     tray["children"] += [
-        button("SaveButton", "Barber/button_save", (220, 220), (400, 820), [(here, "SavePicturePressed")]),
+        landscape(button("SaveButton", "Barber/button_save", (220, 220), (400, 820), [(here, "SavePicturePressed")]),
+                  position=(200, row_y)),
         # The blue arrow takes back one stroke at a time; the round arrow asks, then starts again.
-        button("UndoButton", "Barber/button_undo", SMALL_BUTTON, (410, 600), [(here, "UndoStroke")]),
-        nav_button("StartAgainButton", "Barber/button_start_again", SMALL_BUTTON, (410, 380), "ShowUndoConfirm",
-                   extra=[fade_in("UndoConfirm")])]
-    controls = ui("Controls", children=[tray])
+        landscape(button("UndoButton", "Barber/button_undo", SMALL_BUTTON, (410, 600), [(here, "UndoStroke")]),
+                  position=(-10, row_y)),
+        landscape(nav_button("StartAgainButton", "Barber/button_start_again", SMALL_BUTTON, (410, 380),
+                             "ShowUndoConfirm", extra=[fade_in("UndoConfirm")]), position=(-200, row_y))]
+    # In landscape the tray (its slide is on the tray itself) keeps its size and meets the
+    # bottom right corner.
+    controls = landscape(ui("Controls", children=[tray]), anchor=(0.5, -0.5),
+                         position=(-PORTRAIT[0] / 2, PORTRAIT[1] / 2))
     frame_y, frame_size = picture_rect()
-    decorations = ui("PhotoOverlays", active=False, children=[
-        picture("Frame", "Barber/picture_frame", frame_size, position=(0, frame_y), depth=6)])
+    # The frame of the saved picture is a share of the screen's height: it scales with it.
+    decorations = landscape(ui("PhotoOverlays", active=False, children=[
+        picture("Frame", "Barber/picture_frame", frame_size, position=(0, frame_y), depth=6)]),
+        position=(STAGE_X, 0), fit_height=PORTRAIT[1])
     return page(name, 10, [head_row(), head_choice(), controls, decorations], extra_components=[
         {"type": "BarberManager", "toolTable": f"{here}/Controls/Tray", "avatarSelectorPanel": f"{here}/HeadRow/Row",
          "avatarSelectorPage": f"{here}/HeadChoice", "undoButton": f"{here}/Controls/Tray/UndoButton",
@@ -244,6 +293,11 @@ def barber_page():
 # The album's strip of thumbnails across the top of the picture page (90 x 120 pictures).
 STRIP = dict(y=840, count=5, spacing=150, size=(90, 120), shown=(108, 144))
 ARROW_BUTTON = (150, 150)
+# Landscape: the strip down the left side, the picture in the middle between its arrows, the
+# buttons in a column on the right.
+WIDE_STRIP_X, WIDE_STRIP_Y = -680, -20
+WIDE_PICTURE_Y = -20
+WIDE_PICTURE_HEIGHT = 900
 
 
 def album_strip():
@@ -256,7 +310,31 @@ def album_strip():
                          position=(STRIP["spacing"] * (i - middle), STRIP["y"])))
     frame = picture("ShownFrame", "UI/blank", (STRIP["shown"][0] + 16, STRIP["shown"][1] + 16), position=(0, STRIP["y"]),
                     depth=7, color="#ff6fa8")
+    # In landscape the strip stands down the left side, newest at the top.
+    for i, thumb in enumerate(thumbs):
+        landscape(thumb, position=(WIDE_STRIP_X, WIDE_STRIP_Y - STRIP["spacing"] * (i - middle)))
+    landscape(frame, position=(WIDE_STRIP_X, WIDE_STRIP_Y))
     return ui("Strip", children=[frame] + thumbs)
+
+
+# The time-lapse's progress bar lies between the picture's card and the buttons under it.
+TIME_LAPSE_BAR = dict(y=-590, size=(720, 52), border=8)
+
+
+def time_lapse_button(here):
+    """Plays the haircut again and keeps it as an animated picture; shown where one can be made."""
+    made = button("TimeLapseButton", "Gallery/button_timelapse", SMALL_BUTTON, (-440, -740), [(here, "MakeTimeLapse")])
+    made["active"] = False
+    return made
+
+
+def time_lapse_bar():
+    """A plain bar (sprite-less widgets are rectangles of their colour) that fills from the left."""
+    w, h = TIME_LAPSE_BAR["size"]
+    inner = (w - 2 * TIME_LAPSE_BAR["border"], h - 2 * TIME_LAPSE_BAR["border"])
+    fill = ui("Fill", [{"type": "UISprite", "width": inner[0], "height": inner[1], "depth": 10, "color": "#ff6fa8"}])
+    return ui("TimeLapseBar", [{"type": "UISprite", "width": w, "height": h, "depth": 9, "color": "#5b4636"}],
+              [fill], position=(0, TIME_LAPSE_BAR["y"]), active=False)
 
 
 def gallery_single_page():
@@ -273,20 +351,33 @@ def gallery_single_page():
          "animationCurve": [[0, 0, 0, 3], [0.7, 1.08, 0, 0], [1, 1, 0, 0]], "enabled": False},
         {"type": "TweenColor", "from": "#ffffff00", "to": "#ffffffff", "duration": 0.3, "enabled": False}],
         position=(0, 120))
+    card_size = (980, 1300)
+    wide_card = (round(card_size[0] * WIDE_PICTURE_HEIGHT / 1200), round(card_size[1] * WIDE_PICTURE_HEIGHT / 1200))
     share = button("ShareButton", "Gallery/button_share", ROUND_BUTTON, (200, -740),
                    [(f"{here}/ShareButton", "sharingImage")], extra=[{"type": "NativeShareImage"}])
+    arrow_x = wide_card[0] / 2 + 110
     return page(name, 20, [
         background(GALLERY_BACKGROUND),
-        picture("Card", "UI/card", (980, 1300), position=(0, 120), depth=1),
-        image,
-        share,
-        nav_button("BackButton", "Gallery/button_back", ROUND_BUTTON, (-200, -740), "BackToBarber",
-                   extra=[fade_in("Barber")]),
+        landscape(picture("Card", "UI/card", card_size, position=(0, 120), depth=1), position=(0, WIDE_PICTURE_Y),
+                  size=wide_card),
+        # Its width follows the picture's shape.
+        landscape(image, position=(0, WIDE_PICTURE_Y), size=(0, WIDE_PICTURE_HEIGHT)),
+        landscape(share, position=(SIDE_X + 200, 150)),
+        landscape(nav_button("BackButton", "Gallery/button_back", ROUND_BUTTON, (-200, -740), "BackToBarber",
+                             extra=[fade_in("Barber")]), position=(SIDE_X + 200, -120)),
         album_strip(),
-        button("OlderButton", "Gallery/button_older", ARROW_BUTTON, (430, 120), browse[0], depth=6),
-        button("NewerButton", "Gallery/button_newer", ARROW_BUTTON, (-430, 120), browse[1], depth=6),
-        button("DeleteButton", "Gallery/button_delete", ARROW_BUTTON, (430, -740), [(here, "DeleteShown")]),
+        landscape(button("OlderButton", "Gallery/button_older", ARROW_BUTTON, (430, 120), browse[0], depth=6),
+                  position=(arrow_x, WIDE_PICTURE_Y)),
+        landscape(button("NewerButton", "Gallery/button_newer", ARROW_BUTTON, (-430, 120), browse[1], depth=6),
+                  position=(-arrow_x, WIDE_PICTURE_Y)),
+        landscape(button("DeleteButton", "Gallery/button_delete", ARROW_BUTTON, (430, -740), [(here, "DeleteShown")]),
+                  position=(SIDE_X + 200, -400)),
+        landscape(time_lapse_button(here), position=(SIDE_X + 200, 420)),
+        landscape(time_lapse_bar(), position=(0, WIDE_PICTURE_Y - WIDE_PICTURE_HEIGHT // 2 - 50)),
     ], extra_components=[{"type": "GalleryManager", "mainImage": f"{here}/Image"},
+                         {"type": "TimeLapse", "makeButton": f"{here}/TimeLapseButton", "bar": f"{here}/TimeLapseBar",
+                          "barFill": f"{here}/TimeLapseBar/Fill", "barberPage": path("Barber"),
+                          "decorations": path("Barber", "PhotoOverlays")},
                          {"type": "GalleryBrowser", "strip": [f"{here}/Strip/Thumb{i}" for i in range(STRIP["count"])],
                           "olderButton": f"{here}/OlderButton", "newerButton": f"{here}/NewerButton",
                           "deleteButton": f"{here}/DeleteButton"}])

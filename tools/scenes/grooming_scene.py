@@ -140,7 +140,8 @@ STYLE_ROW = dict(y=-523, size=130, spacing=165, touch=(165, 110))
 TOOL_ROW = dict(y=-673, size=160, spacing=200, touch=(200, 180))
 COLOUR_ROW = dict(y=-818, size=96, spacing=118, touch=(118, 130))
 PIECE_ROWS = [dict(y=-580, size=112, spacing=122, touch=(122, 170)), dict(y=-780, size=112, spacing=122, touch=(122, 170))]
-TAB = dict(y=-355, size=(180, 120), touch=(190, 130), x=(-420, -230))
+# The tabs stand at the shelf's two ends, clear of the chin of the head above the tray.
+TAB = dict(y=-355, size=(180, 120), touch=(190, 130), x=(-420, 420))
 GLOW_SCALE = 4 / 3          # the halo's size over its button's
 # The tools' data, by eTools (clippers, scissors, comb, grower, shampoo, colour). Every tool
 # is applied to each tuft it touches (no wait between applications), so each shows on the
@@ -188,7 +189,7 @@ def tool_page_items(tray_path):
 
 
 def tabs(manager_path):
-    """Two tabs over the shelf's left end: the tools, and the pieces to wear."""
+    """Two tabs over the shelf's ends: the tools on the left, the pieces to wear on the right."""
     def tab(name, sprite, x, operation):
         return obj(name, layer=UI_LAYER, position=[x, TAB["y"], 0], components=[
             {"type": "UISprite", "sprite": sprite, "width": TAB["size"][0], "height": TAB["size"][1], "depth": 2},
@@ -245,12 +246,23 @@ def hair_manager(hairpiece_path="Hairpiece", styles=()):
     return obj("HairManager", components=[manager], children=children)
 
 
+SALON_WIDTH = 1024 * 0.28 / 100   # world units across one stretch of wall (its picture at 100 px a unit)
+SALON_STRETCHES = 3                # more stretches of wall and floor either side, for wide windows
+
+
 def salon():
-    """The shop wall and the floor the cut wool falls to."""
-    return [obj("Backdrop", position=[0, 0.2, 5], scale=[0.28, 0.28, 1], components=[
-                {"type": "SpriteRenderer", "sprite": "Backdrop/salon", "sortingOrder": -20}]),
-            obj("Floor", position=[0, -2.0, 4], scale=[0.28, 0.28, 1], components=[
-                {"type": "SpriteRenderer", "sprite": "Backdrop/floor", "sortingOrder": -19}])]
+    """The shop wall and the floor the cut wool falls to; on a window wider than a phone's the
+    shop goes on sideways, mirror after mirror."""
+    def stretch(suffix, x):
+        return [obj(f"Backdrop{suffix}", position=[x, 0.2, 5], scale=[0.28, 0.28, 1], components=[
+                    {"type": "SpriteRenderer", "sprite": "Backdrop/salon", "sortingOrder": -20}]),
+                obj(f"Floor{suffix}", position=[x, -2.0, 4], scale=[0.28, 0.28, 1], components=[
+                    {"type": "SpriteRenderer", "sprite": "Backdrop/floor", "sortingOrder": -19}])]
+    objects = stretch("", 0)
+    for i in range(1, SALON_STRETCHES + 1):
+        for side, sign in (("Left", -1), ("Right", 1)):
+            objects += stretch(f"{side}{i}", round(sign * i * SALON_WIDTH, 4))
+    return objects
 
 
 def shampoo_frame(head=HEAD):

@@ -1,6 +1,7 @@
 """Building blocks shared by the scene generators: scene objects, and the UI toolkit's pieces
 as the game's pages use them (pages, pictures, texts, buttons), in the 1080 x 1920 virtual
-pixels of the UI root, origin at the centre, y up.
+pixels of the UI root, origin at the centre, y up. On a window wider than tall the root lays
+out in 1920 x 1080 (LANDSCAPE) and objects given a landscape place (`landscape`) move there.
 """
 import pathlib
 
@@ -11,6 +12,8 @@ NAV = "NavigationManager"       # the object the pages' buttons call
 MENU_SOUND = "SoundManager/SFX_MENU_SELECT"
 BUTTON_TOUCH_MARGIN = 1.3       # a button's touch area is this much wider and taller than its drawing
 PRESS_BOUNCE = 0.18             # seconds a tapped button takes to spring back from a squeeze
+PORTRAIT = (1080, 1920)         # the UI root's layout on a window taller than wide
+LANDSCAPE = (1920, 1080)        # and on one wider than tall: the same pixels per virtual pixel
 # The keys whose words are said aloud when they appear; the build makes their voices.
 PROMPT_LIST = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sound" / "prompts.txt"
 SPOKEN_KEYS = {line.strip() for line in PROMPT_LIST.read_text(encoding="utf-8").splitlines()
@@ -30,6 +33,17 @@ def obj(name, components=(), children=(), **extra):
 def ui(name, components=(), children=(), position=(0, 0), **extra):
     """An object on the UI layer."""
     return obj(name, components, children, layer=UI_LAYER, position=[position[0], position[1], 0], **extra)
+
+
+def landscape(o, position=(0, 0), anchor=(0, 0), scale=None, fit_height=None, size=None):
+    """Gives a UI object its place in the landscape layout: `position` virtual pixels from
+    `anchor`, a point of the visible area in fractions from its centre ((-0.5, 0.5) the top
+    left corner); `scale` times its own; `fit_height` virtual pixels of it span the visible
+    height; `size` the landscape width and height of its widget. Returns the object."""
+    o.setdefault("components", []).append(strip_none({
+        "type": "UIArrangement", "position": list(position), "anchor": list(anchor), "scale": scale,
+        "fitHeight": fit_height, "size": list(size) if size else None}))
+    return o
 
 
 def fill_anchors(margin=0):

@@ -3,7 +3,7 @@ and the navigation bar. Each function returns one page root (see scenekit.page).
 the navigator's operations; a button that brings a page in plays that page's fade from the
 start, so a page that faded out earlier comes back visible.
 """
-from scenekit import FONT, TEXT_BROWN, button, fill_anchors, nav_button, page, paged_picture, picture, text, ui
+from scenekit import FONT, PORTRAIT, TEXT_BROWN, button, fill_anchors, landscape, nav_button, page, paged_picture, picture, text, ui
 
 ROOT = "UI Root"
 DIM = "#2b1a0ecc"          # the veil over the page beneath a pushed page
@@ -54,25 +54,40 @@ def swinging(sign):
     return sign
 
 
+# Landscape: the shop's picture fills the height in the middle, the sky and hill run on to
+# the edges; the sign hangs in the sky on the left and the play button waits on the right.
+TITLE_SIDE_X = 680
+
+
 def title_page():
     name = "Title"
+    scenery = landscape(ui("Scenery", children=[
+        paged_picture("Picture", "Title/title_background", PORTRAIT, path(name), depth=1),
+        drifting_cloud("CloudHigh", (270, 186), (-345, 773), drift=50, seconds=9),
+        drifting_cloud("CloudLow", (216, 149), (220, 400), drift=-40, seconds=7)]), fit_height=PORTRAIT[1])
+    logo = swinging(paged_picture("Logo", "Title/logo", (1000, 500), path(name), position=(0, 560), depth=3,
+                                  localize=True))
     return page(name, 10, [
         ui("Background", [dict({"type": "UISprite", "sprite": "Title/side_fill", "width": 1080, "height": 1920,
                                 "depth": 0}, **fill_anchors(40))]),
-        paged_picture("Picture", "Title/title_background", (1080, 1920), path(name), depth=1),
-        drifting_cloud("CloudHigh", (270, 186), (-345, 773), drift=50, seconds=9),
-        drifting_cloud("CloudLow", (216, 149), (220, 400), drift=-40, seconds=7),
-        swinging(paged_picture("Logo", "Title/logo", (1000, 500), path(name), position=(0, 560), depth=3,
-                               localize=True)),
-        nav_button("PlayButton", "UI/button_play", BIG_BUTTON, (0, -640), "ShowCapturePage",
-                   extra=[fade_in("Capture")]),
-        nav_button("InfoButton", "UI/button_info", CORNER_BUTTON, (420, -830), "ShowInfoPage",
-                   extra=[fade_in("Info")]),
+        scenery,
+        landscape(logo, position=(-TITLE_SIDE_X + 30, 120), scale=0.6),
+        landscape(nav_button("PlayButton", "UI/button_play", BIG_BUTTON, (0, -640), "ShowCapturePage",
+                             extra=[fade_in("Capture")]), position=(TITLE_SIDE_X, -60)),
+        landscape(nav_button("InfoButton", "UI/button_info", CORNER_BUTTON, (420, -830), "ShowInfoPage",
+                             extra=[fade_in("Info")]), anchor=(0.5, -0.5), position=(-120, 130)),
     ])
 
 
 def card(size, y=0):
     return picture("Card", "UI/card", size, position=(0, y), depth=1)
+
+
+WIDE_CARD = (1640, 940)    # a tall card's shape in landscape: the page's height is the short side
+
+
+def wide_card(size):
+    return landscape(card(size), size=WIDE_CARD)
 
 
 def info_page():
@@ -83,25 +98,33 @@ def info_page():
     rows = []
     for i, (key, sprite, operation) in enumerate(links):
         y = 300 - 230 * i
+        # In landscape the rows stand two by two.
+        x, wide_y = -640 + 800 * (i % 2), 110 - 270 * (i // 2)
         # The whole row, picture and words, answers the finger.
-        rows.append(nav_button(f"{key}Button", sprite, (190, 190), (-270, y), operation,
-                               touch=(760, 210), touch_offset=(270, 0)))
+        rows.append(landscape(nav_button(f"{key}Button", sprite, (190, 190), (-270, y), operation,
+                                         touch=(760, 210), touch_offset=(270, 0)), position=(x, wide_y)))
         # The words start beside the picture and end at the card's stitching.
-        rows.append(text(f"{key}Text", f"#Info_{key}", (460, 190), position=(170, y), font_size=50, align="Left"))
+        rows.append(landscape(text(f"{key}Text", f"#Info_{key}", (460, 190), position=(170, y), font_size=50,
+                                   align="Left"), position=(x + 440, wide_y)))
     return page("Info", 40, [
-        veil(), card(CARD_SIZE),
-        text("Heading", "#Info_Title", (800, 140), position=(0, 500), font_size=72),
-        nav_button("CloseButton", "UI/button_close", (150, 150), (400, 560), "PopInfoPage"),
+        veil(), wide_card(CARD_SIZE),
+        landscape(text("Heading", "#Info_Title", (800, 140), position=(0, 500), font_size=72), position=(0, 360)),
+        landscape(nav_button("CloseButton", "UI/button_close", (150, 150), (400, 560), "PopInfoPage"),
+                  position=(740, 390)),
     ] + rows)
 
 
 def help_page():
     name = "Help"
+    # In landscape the three pictures stand on the left, the words and the tick on the right.
     return page(name, 40, [
-        veil(), card(CARD_SIZE),
-        paged_picture("Steps", "Help/help_steps", (840, 840), path(name), position=(0, 120), depth=2),
-        text("Words", "#Help_Text", (800, 160), position=(0, -350), font_size=48),
-        nav_button("OkButton", "UI/button_ok", ROUND_BUTTON, (0, -545), "PopHelpPage"),
+        veil(), wide_card(CARD_SIZE),
+        landscape(paged_picture("Steps", "Help/help_steps", (840, 840), path(name), position=(0, 120), depth=2),
+                  position=(-380, 0), scale=0.95),
+        landscape(text("Words", "#Help_Text", (800, 160), position=(0, -350), font_size=48),
+                  position=(420, 130), size=(640, 300)),
+        landscape(nav_button("OkButton", "UI/button_ok", ROUND_BUTTON, (0, -545), "PopHelpPage"),
+                  position=(420, -220)),
     ])
 
 
@@ -150,7 +173,7 @@ def navbar_page():
     # The music button takes the corner on the title page, where there is no home button.
     music = button("MusicButton", "UI/button_music", CORNER_BUTTON, NAV_CORNER, [],
                    extra=[{"type": "MusicButton", "onSprite": "UI/button_music", "offSprite": "UI/button_music_off"}])
-    return page("NavBar", 30, [
+    bar = page("NavBar", 30, [
         nav_button("HomeButton", "UI/button_home", CORNER_BUTTON, NAV_CORNER, "ShowHomeConfirm",
                    extra=[fade_in("HomeConfirm")]),
         music,
@@ -158,6 +181,12 @@ def navbar_page():
                           "homeConfirmButton": path("HomeConfirm", "YesButton"),
                           "musicButton": path("NavBar", "MusicButton"), "musicBesideHome": MUSIC_BESIDE_HOME}],
        fade=0)
+    # In landscape the bar moves as one to the top right corner (the grooming page's wool
+    # reaches up on the left), its corner button the same distance from that corner; the music
+    # button then sits left of the home button.
+    inset = PORTRAIT[0] / 2 + NAV_CORNER[0], PORTRAIT[1] / 2 - NAV_CORNER[1]
+    wide_corner = -inset[0], -inset[1]
+    return landscape(bar, anchor=(0.5, 0.5), position=(wide_corner[0] - NAV_CORNER[0], wide_corner[1] - NAV_CORNER[1]))
 
 
 GATE = "GrownUpGate"
@@ -176,32 +205,43 @@ def gate_key(digit, position):
                   touch=(GATE_KEY_PITCH[0] - 4, GATE_KEY_PITCH[1] - 4))
 
 
-def gate_key_positions():
+def gate_key_positions(top=130, middle=0):
     """1 2 3 / 4 5 6 / 7 8 9 / 0, as on a telephone, from the card's middle."""
     dx, dy = GATE_KEY_PITCH
-    top = 130
-    positions = {d: ((d - 1) % 3 * dx - dx, top - (d - 1) // 3 * dy) for d in range(1, 10)}
-    positions[0] = (0, top - 3 * dy)
+    positions = {d: (middle + (d - 1) % 3 * dx - dx, top - (d - 1) // 3 * dy) for d in range(1, 10)}
+    positions[0] = (middle, top - 3 * dy)
     return positions
+
+
+# Landscape: the question on the card's left half, the keypad on its right half.
+GATE_WIDE_CARD = (1700, 960)
+GATE_WIDE_LEFT = -420
+GATE_WIDE_KEYS = dict(top=325, middle=360)
 
 
 def grown_up_gate():
     """The grown-up gate's card over everything: digits as words in the game's language above
     a keypad of numerals. Its veil takes every touch that misses the card's buttons."""
-    words = [ui(f"Word{i}", [{"type": "UILabel", "font": FONT, "fontSize": 56, "width": 260, "height": 100,
-                              "depth": 5, "color": TEXT_BROWN, "shrinkToFit": True}], position=(-280 + 280 * i, 320))
+    words = [landscape(ui(f"Word{i}", [{"type": "UILabel", "font": FONT, "fontSize": 56, "width": 260, "height": 100,
+                                        "depth": 5, "color": TEXT_BROWN, "shrinkToFit": True}],
+                          position=(-280 + 280 * i, 320)), position=(GATE_WIDE_LEFT - 280 + 280 * i, 10))
              for i in range(3)]
-    keys = [gate_key(d, at) for d, at in sorted(gate_key_positions().items())]
+    wide_keys = gate_key_positions(**GATE_WIDE_KEYS)
+    keys = [landscape(gate_key(d, at), position=wide_keys[d]) for d, at in sorted(gate_key_positions().items())]
     blocker = ui("Veil", [dict({"type": "UISprite", "width": 1080, "height": 1920, "color": DIM, "depth": 0},
                                **fill_anchors(40)),
                           {"type": "BoxCollider2D", "size": [4000, 4000]}])
     return ui(GATE, [{"type": "UIPanel", "depth": 80},
                      {"type": "TweenAlpha", "from": 0, "to": 1, "duration": 0.25, "enabled": False}], [
-        blocker, picture("Card", "UI/card", GATE_CARD, depth=1),
-        picture("Icon", "UI/icon_grownup", (190, 190), position=(0, 580), depth=2),
-        text("Prompt", "#Gate_Prompt", (780, 120), position=(0, 440), font_size=42),
+        blocker, landscape(picture("Card", "UI/card", GATE_CARD, depth=1), size=GATE_WIDE_CARD),
+        landscape(picture("Icon", "UI/icon_grownup", (190, 190), position=(0, 580), depth=2),
+                  position=(GATE_WIDE_LEFT, 300)),
+        landscape(text("Prompt", "#Gate_Prompt", (780, 120), position=(0, 440), font_size=42),
+                  position=(GATE_WIDE_LEFT, 150)),
     ] + words + keys + [
-        button("CloseButton", "UI/button_close", (150, 150), (400, 640), []),
+        # Its corner on the card's left in landscape, clear of the keypad.
+        landscape(button("CloseButton", "UI/button_close", (150, 150), (400, 640), []),
+                  position=(-GATE_WIDE_CARD[0] / 2 + 80, GATE_WIDE_CARD[1] / 2 - 80)),
     ], active=False)
 
 

@@ -14,7 +14,7 @@ import json
 import barber_pages
 import shell_pages
 from grooming_scene import sfx_slots
-from scenekit import UI_LAYER, obj, strip_none, ui
+from scenekit import LANDSCAPE, PORTRAIT, UI_LAYER, obj, strip_none, ui
 
 TRANSITION_TIME = 0.5   # seconds every page change holds the input lock
 FLASH_DURATION = 0.45   # seconds
@@ -45,9 +45,10 @@ def ui_root():
         built = build()
         assert built["name"] == name, f"page {built['name']} stands where {name} belongs"
         pages.append(built)
-    return ui("UI Root", [{"type": "UIRoot", "manualWidth": 1080, "manualHeight": 1920,
+    return ui("UI Root", [{"type": "UIRoot", "manualWidth": PORTRAIT[0], "manualHeight": PORTRAIT[1],
+                           "landscapeWidth": LANDSCAPE[0], "landscapeHeight": LANDSCAPE[1],
                            "uiCamera": "UI Root/UI Camera"}],
-              [camera] + pages + [shell_pages.grown_up_gate(), shell_pages.flash_overlay()])
+              [camera, barber_pages.head_spot()] + pages + [shell_pages.grown_up_gate(), shell_pages.flash_overlay()])
 
 
 def frame_managers():
@@ -70,7 +71,9 @@ def frame_managers():
 def scene():
     world_camera = obj("WorldCamera", position=[0, 0, -10], components=[
         {"type": "Camera", "orthographic": True, "orthographicSize": 2.4, "cullingMask": -33,
-         "clearFlags": "SolidColor", "backgroundColor": "#f6e7d8", "depth": 0}])
+         "clearFlags": "SolidColor", "backgroundColor": "#f6e7d8", "depth": 0},
+        # The head is drawn where the pages leave it room: beside the tray in landscape.
+        {"type": "UICameraAim", "targets": barber_pages.HEAD_SPOTS, "glideTime": 0.4}])
     objects = [world_camera] + barber_pages.world() + [ui_root()] + frame_managers() + barber_pages.managers()
     return {"objects": objects}
 

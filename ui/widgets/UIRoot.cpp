@@ -13,13 +13,22 @@ using engine::Vector2;
 REGISTER_COMPONENT(UIRoot) {
     d.Field("manualWidth", &UIRoot::manualWidth);
     d.Field("manualHeight", &UIRoot::manualHeight);
+    d.Field("landscapeWidth", &UIRoot::landscapeWidth);
+    d.Field("landscapeHeight", &UIRoot::landscapeHeight);
     d.Field("uiCamera", &UIRoot::uiCamera);
+}
+
+bool UIRoot::landscape() const {
+    return landscapeWidth > 0 && landscapeHeight > 0 && engine::Screen::width() > engine::Screen::height();
 }
 
 float UIRoot::pixelScale() const {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
-    return std::min(w / static_cast<float>(std::max(1, manualWidth)), h / static_cast<float>(std::max(1, manualHeight)));
+    const bool wide = landscape();
+    const int layoutWidth = wide ? landscapeWidth : manualWidth;
+    const int layoutHeight = wide ? landscapeHeight : manualHeight;
+    return std::min(w / static_cast<float>(std::max(1, layoutWidth)), h / static_cast<float>(std::max(1, layoutHeight)));
 }
 
 Vector2 UIRoot::visibleSize() const {

@@ -1,6 +1,9 @@
 // The top of a UI: lays out pages in virtual pixels of a portrait phone screen
-// (manualWidth x manualHeight) and scales them to whatever window they are shown in. The
-// whole virtual layout always fits: on a window wider than the layout's shape the visible
+// (manualWidth x manualHeight) and scales them to whatever window they are shown in. A root
+// with a landscape shape (landscapeWidth x landscapeHeight, both > 0) lays out in that shape
+// on a window wider than tall, so a tablet turned on its side keeps the same pixels per
+// virtual pixel and its pages rearrange (UIArrangement) rather than shrink. The whole
+// virtual layout always fits: on a window wider than the layout's shape the visible
 // area grows sideways, on a narrower one it grows vertically. One virtual pixel is one
 // world unit under the root; its UI camera (orthographic, on the UI's own layer, drawn
 // after the world cameras) is sized here every frame to show exactly the visible area.
@@ -18,8 +21,12 @@ class UIRoot final : public engine::Component {
 public:
     int manualWidth = 1080;   // virtual pixels, > 0
     int manualHeight = 1920;  // virtual pixels, > 0
+    int landscapeWidth = 0;   // virtual pixels; 0: the portrait layout serves every window
+    int landscapeHeight = 0;
     engine::Ref<engine::Camera> uiCamera;  // the camera that draws this UI and takes its touches
 
+    // True when the window is wider than tall and the root has a landscape shape.
+    bool landscape() const;
     // Screen pixels per virtual pixel.
     float pixelScale() const;
     // The area the window shows, in virtual pixels, centred on the root.

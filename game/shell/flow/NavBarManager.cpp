@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeDescription.h"
 #include "engine/scene/Transform.h"
 #include "game/shell/flow/NavigationManager.h"
+#include "ui/widgets/UIRoot.h"
 
 namespace game {
 
@@ -15,12 +16,26 @@ REGISTER_COMPONENT(NavBarManager) {
 }
 
 void NavBarManager::UpdateNavBar() {
-    const bool home = NavigationManager::CurrentPage() != EP_TITLE;
     if (!homeButton) return;
-    homeButton->SetActive(home);
-    if (!musicButton) return;
+    homeButton->SetActive(NavigationManager::CurrentPage() != EP_TITLE);
+    PlaceMusicButton();
+}
+
+void NavBarManager::PlaceMusicButton() {
+    if (!homeButton || !musicButton) return;
     const engine::Vector3 corner = homeButton->transform()->localPosition();
-    musicButton->transform()->SetLocalPosition(home ? corner + engine::Vector3{musicBesideHome, 0, 0} : corner);
+    const ui::UIRoot* root = ui::UIRoot::Of(*this);
+    if (root) laidOutGeneration_ = root->layoutGeneration();
+    const bool onTheRight =
+        root && root->transform()->InverseTransformPoint(homeButton->transform()->position()).x > 0.0f;
+    const float beside = onTheRight ? -musicBesideHome : musicBesideHome;
+    musicButton->transform()->SetLocalPosition(homeButton->activeSelf() ? corner + engine::Vector3{beside, 0, 0}
+                                                                        : corner);
+}
+
+void NavBarManager::LateUpdate() {
+    const ui::UIRoot* root = ui::UIRoot::Of(*this);
+    if (root && root->layoutGeneration() != laidOutGeneration_) PlaceMusicButton();
 }
 
 }  // namespace game

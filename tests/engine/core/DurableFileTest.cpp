@@ -17,6 +17,7 @@
 #include <set>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace wooltest {
 namespace {
@@ -36,26 +37,6 @@ std::vector<std::string> PartialFiles(const std::string& folder) {
     }
     return found;
 }
-
-// While alive, files this process writes cannot grow past `bytes`: a full disk, as writes see it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST(DurableFileTest, HelloReplaceWritesANewFileAndReplacesAnOldOne) {
     TempDir dir;

@@ -287,7 +287,8 @@ protected:
     std::vector<fs::path> Dated() const {
         std::vector<fs::path> out;
         for (const auto& entry : fs::directory_iterator(engine::Application::persistentDataPath())) {
-            if (entry.path().filename().string().starts_with("KLP_")) out.push_back(entry.path());
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("KLP_") && name.ends_with(".png")) out.push_back(entry.path());
         }
         return out;
     }
