@@ -14,6 +14,7 @@ find_package(JPEG REQUIRED)
 find_package(box2d REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
+find_package(dlib REQUIRED)  # the face finder
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)  # Ogg Vorbis sounds

@@ -62,6 +62,8 @@ wool_web_library(SDL2_ttf::SDL2_ttf libsdl2-ttf ARCHIVES libSDL2_ttf.a INCLUDES 
 wool_web_library(box2d::box2d box2d ARCHIVES libbox2d.a INCLUDES include)
 wool_web_library(nlohmann_json::nlohmann_json nlohmann-json3 INCLUDES include)
 wool_web_library(PkgConfig::STB libstb INCLUDES include/stb)
+wool_web_library(dlib::dlib dlib ARCHIVES libdlib.a INCLUDES include)
+set_property(TARGET dlib::dlib APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS DLIB_NO_GUI_SUPPORT)
 
 # Dear ImGui comes as its sources: a small library of our build.
 wool_web_package(imgui imgui_folder)

@@ -65,6 +65,47 @@ inline Lanes Bilinear(const std::uint32_t* row0, const std::uint32_t* row1, int 
     return _mm_srli_epi16(_mm_add_epi16(weighted, _mm_unpackhi_epi64(weighted, weighted)), 8);
 }
 
+// Two pixels at once, one in each half of a register: the same arithmetic as above.
+
+// The texels (x, x + 1) of two rows mixed wy / 256 down: the left texel's lanes, then the right's.
+inline Lanes Down(const std::uint32_t* row0, const std::uint32_t* row1, std::ptrdiff_t x, int wy) {
+    const Lanes top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + x)), _mm_setzero_si128());
+    const Lanes bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1 + x)), _mm_setzero_si128());
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - wy))),
+                                        _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(wy)))),
+                          8);
+}
+
+// Bilinear samples of two pixels whose left texels are at x0 and x1 (each with its right
+// neighbour in the texture), weighted wx / 256 across: pixel 0 in the low half.
+inline Lanes BilinearTwo(const std::uint32_t* rows0, const std::uint32_t* rows1, std::ptrdiff_t width, std::ptrdiff_t x0,
+                         std::ptrdiff_t y0, int wx0, int wy0, std::ptrdiff_t x1, std::ptrdiff_t y1, int wx1, int wy1) {
+    const Lanes down0 = Down(rows0 + y0 * width, rows1 + y0 * width, x0, wy0);
+    const Lanes down1 = Down(rows0 + y1 * width, rows1 + y1 * width, x1, wy1);
+    auto weights = [](int wx) {
+        const short left = static_cast<short>(256 - wx), right = static_cast<short>(wx);
+        return _mm_set_epi16(right, right, right, right, left, left, left, left);
+    };
+    const Lanes weighted0 = _mm_mullo_epi16(down0, weights(wx0)), weighted1 = _mm_mullo_epi16(down1, weights(wx1));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(weighted0, weighted1), _mm_unpackhi_epi64(weighted0, weighted1)), 8);
+}
+
+inline Lanes LoadTwo(const std::uint32_t* pixels) {
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels)), _mm_setzero_si128());
+}
+
+inline void StoreTwo(std::uint32_t* pixels, Lanes lanes) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(lanes, lanes));
+}
+
+// Two sources over two targets, as BlendPixel does one.
+inline Lanes BlendTwo(Lanes s, Lanes target) {
+    const Lanes alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const Lanes rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    const Lanes source = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    return Div255(_mm_add_epi16(_mm_mullo_epi16(source, alpha), _mm_mullo_epi16(target, rest)));
+}
+
 #else
 
 // Elsewhere the same arithmetic on the four channels of a packed pixel, two at a time in
@@ -190,7 +231,26 @@ template <Sampling S, Tinting T, bool Blend>
 void SampledRun(std::uint32_t* __restrict row, int count, Fixed f, Lanes tint, const Source& source) {
     const std::uint32_t* __restrict pixels = source.pixels;
     const std::ptrdiff_t width = source.width;
-    for (int i = 0; i < count; ++i, f.u += f.du, f.v += f.dv) {
+    int i = 0;
+#if defined(__SSE2__)
+    if constexpr (S == Sampling::Bilinear) {
+        // The wool's and the backdrops' spans: two pixels a step.
+        const Lanes tints = _mm_unpacklo_epi64(tint, tint);
+        for (; i + 1 < count; i += 2) {
+            const std::int64_t u1 = f.u + f.du, v1 = f.v + f.dv;
+            Lanes two = BilinearTwo(pixels, pixels + width, width, static_cast<std::ptrdiff_t>(f.u >> 16),
+                                    static_cast<std::ptrdiff_t>(f.v >> 16), static_cast<int>((f.u >> 8) & 255),
+                                    static_cast<int>((f.v >> 8) & 255), static_cast<std::ptrdiff_t>(u1 >> 16),
+                                    static_cast<std::ptrdiff_t>(v1 >> 16), static_cast<int>((u1 >> 8) & 255),
+                                    static_cast<int>((v1 >> 8) & 255));
+            if constexpr (T != Tinting::White) two = Tint(two, tints);
+            if constexpr (Blend) two = BlendTwo(two, LoadTwo(row + i));
+            StoreTwo(row + i, two);
+            f.u = u1 + f.du, f.v = v1 + f.dv;
+        }
+    }
+#endif
+    for (; i < count; ++i, f.u += f.du, f.v += f.dv) {
         const auto x = static_cast<std::ptrdiff_t>(f.u >> 16), y = static_cast<std::ptrdiff_t>(f.v >> 16);
         const std::uint32_t* texels = pixels + y * width;
         Lanes pixel;

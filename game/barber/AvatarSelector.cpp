@@ -1,6 +1,7 @@
 #include "game/barber/AvatarSelector.h"
 
 #include "engine/reflect/TypeDescription.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "game/barber/BarberManager.h"
@@ -18,6 +19,7 @@ REGISTER_COMPONENT(AvatarSelector) {
     d.Field("avatarResourceList", &AvatarSelector::avatarResourceList);
     d.Field("faceBlueprint", &AvatarSelector::faceBlueprint);
     d.Field("markers", &AvatarSelector::markers);
+    d.Field("skinColours", &AvatarSelector::skinColours);
     d.Operation("Init", &AvatarSelector::Init);
     d.Operation("UpdateAvatarSelector", &AvatarSelector::UpdateAvatarSelector);
 }
@@ -90,6 +92,7 @@ void AvatarSelector::InitAvatarSelector() {
         PointAt(*head, view);
         for (engine::Transform* child : head->transform()->children()) PointAt(*child->gameObject(), view);
         faces[i] = head;
+        PaintSkin(*head, i);
         if (head->transform()->childCount() > 0) {
             engine::GameObject* picture = head->transform()->GetChild(0)->gameObject();
             if (auto* tm = picture->GetComponent<TextureManager>()) {
@@ -99,6 +102,12 @@ void AvatarSelector::InitAvatarSelector() {
         }
     }
     if (n > 0 && BarberManager::sInst) BarberManager::sInst->face = faces[0];
+}
+
+void AvatarSelector::PaintSkin(engine::GameObject& head, std::size_t i) const {
+    engine::Transform* skin = head.transform()->Find(kSkinName);
+    auto* renderer = skin ? skin->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (renderer) renderer->color = SkinColour(i);
 }
 
 void AvatarSelector::SetLoadedAvatars(int selected) {

@@ -20,6 +20,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/barber/AvatarSelector.h"
 #include "game/barber/CaptureManager.h"
+#include "game/barber/FaceCutout.h"
 #include "game/barber/FaceExpression.h"
 #include "game/barber/PictureAlbum.h"
 #include "game/shell/base/CameraManager.h"
@@ -55,7 +56,6 @@ REGISTER_COMPONENT(BarberManager) {
     d.Field("topClip", &BarberManager::topClip);
     d.Field("bottomClip", &BarberManager::bottomClip);
     d.Field("aspectRatio", &BarberManager::aspectRatio);
-    d.Field("faceWidthShare", &BarberManager::faceWidthShare);
     d.Operation("InitPage", &BarberManager::InitPage);
     d.Operation("SelectAvatar", &BarberManager::SelectAvatar);
     d.Operation("ShowTools", &BarberManager::ShowTools);
@@ -144,31 +144,26 @@ void BarberManager::InitPage(bool back) {
 }
 
 void BarberManager::PutPhotoOnFaces() {
-    if (!AvatarSelector::sInst) return;
-    const std::shared_ptr<engine::Texture> photo = CaptureManager::sInst ? CaptureManager::sInst->lastCapture : nullptr;
-    for (const auto& head : AvatarSelector::sInst->faces) {
+    AvatarSelector* selector = AvatarSelector::sInst;
+    if (!selector) return;
+    const CaptureManager* capture = CaptureManager::sInst;
+    const std::shared_ptr<engine::Texture> photo = capture ? capture->lastCapture : nullptr;
+    const FacePlacement placement = capture ? capture->Placement() : FacePlacement{};
+    for (std::size_t i = 0; i < selector->faces.size(); ++i) {
+        const engine::Ref<engine::GameObject>& head = selector->faces[i];
         if (!head) continue;
         head->SetActive(true);
         if (auto* renderer = head->GetComponent<engine::Renderer>()) {
-            // Without a photo the face draws nothing (not a blank quad over the drawn face).
+            // Each head's face leans to its own skin. Without a photo the face draws nothing
+            // (not a blank quad over the drawn face).
+            renderer->material().mainTexture = photo ? FaceCutout::Make(*photo, placement, selector->SkinColour(i)) : nullptr;
             renderer->SetEnabled(photo != nullptr);
-            engine::Material& material = renderer->material();
-            material.mainTexture = photo;
-            if (material.mainTexture) {
-                const float x = FaceScaleX(photo->width(), photo->height(), faceWidthShare);
-                material.mainTextureScale = {x, 1.0f};
-                material.mainTextureOffset = {x * (1.0f - 1.0f / x) * -0.5f, 0.0f};
-            }
         }
         // Until there is a photo (or when the camera was refused) the head wears a drawn face.
         if (engine::Transform* drawn = head->transform()->Find(kDrawnFaceName)) {
             drawn->gameObject()->SetActive(photo == nullptr);
         }
     }
-}
-
-float BarberManager::FaceScaleX(int photoWidth, int photoHeight, float faceWidthShare) {
-    return static_cast<float>(photoHeight) / static_cast<float>(photoWidth) * faceWidthShare;
 }
 
 void BarberManager::SelectAvatar() {

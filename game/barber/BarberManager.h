@@ -1,7 +1,8 @@
 // The barber page. It has two states: first the player chooses a head from the row (every
-// head wearing the photo as its face, the wool on the centred one); then, once a head is
-// chosen, the tool tray slides in, the other heads go, the tools come on and the undo and
-// save buttons can be used. Saving hides the controls, shows the picture's decorations,
+// head wearing the face cut out of the photo as the capture page placed it, each leaning to
+// its own skin, the wool on the centred one); then, once a head is chosen, the tool tray
+// slides in, the other heads go, the tools come on and the undo and save buttons can be
+// used. Saving hides the controls, shows the picture's decorations,
 // waits for that frame to be drawn, copies the centred rectangle of the screen, writes it as
 // a dated PNG and as the fixed latest picture in the data folder, shows the single-picture
 // page with a flash and puts a copy in the player's photo gallery.
@@ -49,10 +50,6 @@ public:
     float aspectRatio = 0.75f;  // the picture's wanted width / height, > 0
     // The clips frame the head; a hairdo taller or wider than that grows the picture (keeping
     // its proportions) until the whole of the wool is in it.
-    // Width over height of the part of the photo a face shows (times the photo's height over
-    // its width gives the texture's x scale); the face's own shape: 0.56 for a narrow face,
-    // 1 for a square one. > 0, default 0.56.
-    float faceWidthShare = 0.56f;
 
     void Awake() override;
     void Update() override;
@@ -97,8 +94,6 @@ public:
     static engine::Rect GrowToCover(engine::Rect frame, engine::Rect content, int screenWidth, int screenHeight);
     // "KLP_yyyy-MM-dd_HH-mm-ss.png" for a local date and time.
     static std::string DatedFileName(const std::tm& local);
-    // The texture scale x (and offset ((1 - x) / 2, 0)) that frames a photo on a face.
-    static float FaceScaleX(int photoWidth, int photoHeight, float faceWidthShare);
     // The folder the dated pictures are saved in.
     static std::string PictureFolder();
 

@@ -29,6 +29,7 @@ await fs.mkdir(out, {recursive: true});
 const tour = path.join(root, "tools/shots/play_tour.txt");
 const shots = readFileSync(path.join(root, "tools/shots/play_tour.frames"), "utf8").trim().split("\n")
   .map((line) => line.trim().split(/\s+/)).map(([name, frame]) => ({name, frame: Number(frame)}));
+const frameOf = (name) => shots.find((s) => s.name === name).frame;
 const width = 540;
 const height = 960;
 const dt = 1 / 60;
@@ -294,7 +295,7 @@ try {
   // 4. The grooming frame's rate in this browser's software WebGL, and the download's size.
   {
     const {page: timed, context: timedContext} = await openPage();
-    const groomingFrame = shots.find((s) => s.name === "grooming").frame;
+    const groomingFrame = frameOf("grooming");
     await timed.goto(address({input: "/test/play_tour.txt", dt: String(dt), hold: `${groomingFrame},${groomingFrame + 120}`}));
     await waitForLine(timed, new RegExp(`held at frame ${groomingFrame}$`));
     const from = Date.now();
@@ -318,7 +319,8 @@ try {
     const cdp = await p.createCDPSession();
     await cdp.send("Browser.setPermission", {permission: {name: "camera"}, setting: "denied",
                                              origin, browserContextId: c.id});
-  }, {input: "/test/play_tour.txt", dt: String(dt), hold: "360"}, /held at frame 360$/, "heads", null, asking);
+  }, {input: "/test/play_tour.txt", dt: String(dt), hold: String(frameOf("heads"))},
+    new RegExp(`held at frame ${frameOf("heads")}$`), "heads", null, asking);
   await asking.close();
   await badInput("storage the browser refuses", /woolgame: the browser's storage cannot be read/, (p) =>
     p.evaluateOnNewDocument(() => {
@@ -327,7 +329,8 @@ try {
   await badInput("storage that is full", /woolgame: the browser's storage cannot keep the changes/, (p) =>
     p.evaluateOnNewDocument(() => {
       IDBObjectStore.prototype.put = () => { throw new DOMException("The quota was exceeded", "QuotaExceededError"); };
-    }), {input: "/test/play_tour.txt", dt: String(dt), hold: "1130"}, /held at frame 1130$/, "picture",
+    }), {input: "/test/play_tour.txt", dt: String(dt), hold: String(frameOf("picture"))},
+    new RegExp(`held at frame ${frameOf("picture")}$`), "picture",
     async (p) => {
       const still = await p.evaluate(() => FS.readdir("/woolgame/Pictures/Woolly Barber").filter((n) => n.startsWith("KLP_")));
       check(still.length === 1, "with storage full the saved picture is still there to show", still.join(", "));

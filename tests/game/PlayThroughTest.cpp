@@ -23,6 +23,7 @@
 
 #include "engine/application/Application.h"
 #include "engine/core/DurableFile.h"
+#include "engine/image/FaceFinder.h"
 #include "engine/image/ImageFile.h"
 #include "engine/image/PngCodec.h"
 #include "engine/input/InputModule.h"
@@ -37,6 +38,8 @@
 #include "game/barber/AvatarSelector.h"
 #include "game/barber/BarberManager.h"
 #include "game/barber/CaptureManager.h"
+#include "game/barber/FaceOval.h"
+#include "game/barber/FacePlacement.h"
 #include "game/barber/GalleryBrowser.h"
 #include "game/barber/PictureAlbum.h"
 #include "game/barber/TimeLapse.h"
@@ -326,17 +329,27 @@ protected:
         }
         return n;
     }
-    // Pixels of the saved picture in the camera picture's magenta.
-    static int MagentaPixels(const engine::Image& image) {
+    // Pixels of the image that pass `test` (given red, green and blue).
+    static int PixelsWhere(const engine::Image& image, const std::function<bool(int, int, int)>& test) {
         int n = 0;
         const int bpp = engine::BytesPerPixel(image.format);
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
                 const std::uint8_t* p = image.Row(y) + x * bpp;
-                n += p[0] > 200 && p[1] < 60 && p[2] > 200;
+                n += test(p[0], p[1], p[2]);
             }
         }
         return n;
+    }
+    // Pixels of the saved picture in the camera picture's magenta.
+    static int MagentaPixels(const engine::Image& image) {
+        return PixelsWhere(image, [](int r, int g, int b) { return r > 200 && g < 60 && b > 200; });
+    }
+    // Pixels near the camera picture's background blue (40, 90, 200).
+    static int BackgroundPixels(const engine::Image& image) {
+        return PixelsWhere(image, [](int r, int g, int b) {
+            return std::abs(r - 40) < 30 && std::abs(g - 90) < 30 && std::abs(b - 200) < 30;
+        });
     }
 
     // The picture page's time-lapse of the picture just saved: the haircut plays again in the
@@ -421,6 +434,8 @@ protected:
         ASSERT_TRUE(RunUntil([] { return game::CaptureManager::sInst->isFrontCamReady(); }));
         ASSERT_TRUE(RunUntilPage(game::EP_CAPTURE));
         Tap("UI Root/Capture/TakeButton");
+        Step(8);
+        Tap("UI Root/Capture/UseButton");
         ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
     }
 
@@ -449,19 +464,28 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     EXPECT_TRUE(Find("UI Root/Capture/TakeButton").activeSelf());
     Shot("03_capture");
 
-    // Take: the photo, a flash, on to the heads; every head wears the photo.
+    // Take: the photo, a flash; the photo stays in the frame under the face guide. The
+    // magenta oval is no face the finder knows: it starts centred, and says so once.
+    console_.Clear();
     Tap("UI Root/Capture/TakeButton");
-    ASSERT_NE(game::CaptureManager::sInst->lastCapture, nullptr);
+    game::CaptureManager& capture = *game::CaptureManager::sInst;
+    ASSERT_NE(capture.lastCapture, nullptr);
+    EXPECT_EQ(console_.Count("no face found"), 1);
+    EXPECT_EQ(capture.Placement(), game::FacePlacement{});
     Step(8);
-    EXPECT_EQ(engine::GameObject::Find("UI Root/Capture"), nullptr) << "the heads' page never lies over the photo's";
-    EXPECT_TRUE(Find("UI Root/Barber").activeInHierarchy());
+    EXPECT_EQ(Nav().currentPage, game::EP_CAPTURE);
+    EXPECT_EQ(engine::GameObject::Find("UI Root/Barber"), nullptr) << "one page at a time";
+    EXPECT_TRUE(Find("UI Root/Capture/UseButton").activeSelf());
     Shot("04_photo_taken");
+    Tap("UI Root/Capture/UseButton");
     ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
+    EXPECT_EQ(engine::GameObject::Find("UI Root/Capture"), nullptr) << "the heads' page never lies over the photo's";
     game::AvatarSelector& selector = *game::AvatarSelector::sInst;
     ASSERT_EQ(selector.faces.size(), kHeads);
     for (const auto& head : selector.faces) {
-        EXPECT_EQ(head->GetComponent<engine::Renderer>()->drawingMaterial().mainTexture,
-                  game::CaptureManager::sInst->lastCapture);
+        const auto& face = head->GetComponent<engine::Renderer>()->drawingMaterial().mainTexture;
+        ASSERT_NE(face, nullptr);
+        EXPECT_NE(face, capture.lastCapture) << "the face cut out of the photo, not the photo";
     }
     Step(30);
     ASSERT_EQ(selector.activeHead.Get(), selector.faces[0].Get());
@@ -600,6 +624,7 @@ TEST_F(PlayThroughTest, AChildPlaysTheWholeGame) {
     EXPECT_GE(saved->height, static_cast<int>(rect.height));
     EXPECT_NEAR(static_cast<float>(saved->width) / static_cast<float>(saved->height), 0.75f, 0.01f);
     EXPECT_GT(MagentaPixels(*saved), 2000) << "the saved picture shows the photo as the face";
+    EXPECT_EQ(BackgroundPixels(*saved), 0) << "nothing of the photo's background round the face";
     EXPECT_GT(HatPixels(*saved), 1500) << "the saved picture shows the top hat";
     int copies = 0;
     for (const auto& entry : fs::recursive_directory_iterator(pictures_)) copies += entry.path().extension() == ".png";
@@ -749,6 +774,77 @@ TEST_F(PlayThroughTest, TimeLapseFaultsKeepThePicture) {
 
 // Each head, with its own kind of wool, chosen as a child would (sliding the row until it is
 // in the middle) and groomed with every tool, then undone and saved.
+// A real portrait as the camera's picture: the photo starts with her face in the guide, eyes
+// on its eye line; two fingers pinch it larger, the mouse wheel makes it smaller again, and
+// the heads wear what the guide shows.
+TEST_F(PlayThroughTest, APortraitStartsWithItsFaceInTheGuideAndTheFingersPlaceIt) {
+    device_.cameraPicture = std::string(WOOL_SOURCE_DIR) + "/tests/engine/image/data/astronaut.png";
+    Restart();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("woolgame"));
+    ASSERT_TRUE(RunUntilPage(game::EP_TITLE));
+    Tap("UI Root/Title/PlayButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_HELP));
+    Tap("UI Root/Help/OkButton");
+    ASSERT_TRUE(RunUntil([] { return game::CaptureManager::sInst->isFrontCamReady(); }));
+    ASSERT_TRUE(RunUntilPage(game::EP_CAPTURE));
+    console_.Clear();
+    Tap("UI Root/Capture/TakeButton");
+    game::CaptureManager& capture = *game::CaptureManager::sInst;
+    ASSERT_NE(capture.lastCapture, nullptr);
+    EXPECT_FALSE(console_.Contains("no face found"));
+    const engine::Texture& photo = *capture.lastCapture;
+    const auto face = engine::FaceFinder::Find(photo.GetPixels32(), photo.width(), photo.height());
+    ASSERT_TRUE(face.has_value());
+    const game::FacePlacement found = capture.Placement();
+    const float eyes = face->yMax() - game::FacePlacement::kBoxEyes * face->height;
+    EXPECT_NEAR(found.centre.y + game::FaceOval::kEyeLine * found.height, eyes, 0.01f) << "her eyes on the eye line";
+    EXPECT_NEAR(found.centre.x, face->center().x, 0.01f);
+    EXPECT_NEAR(found.height, game::FacePlacement::AroundFace(*face).height, 0.01f);
+    Step(8);
+    Shot("portrait_placed");
+
+    // Two fingers either side of the frame's middle move apart to twice their distance.
+    const engine::Vector2 middle = ScreenOf(Find("UI Root/Capture/Photo"));
+    Input().TouchDown(0, {middle.x - 40, middle.y});
+    Input().TouchDown(1, {middle.x + 40, middle.y});
+    Step(2);
+    for (int i = 1; i <= 10; ++i) {
+        const float half = 40.0f + 4.0f * static_cast<float>(i);
+        Input().TouchMove(0, {middle.x - half, middle.y});
+        Input().TouchMove(1, {middle.x + half, middle.y});
+        Step();
+    }
+    Input().TouchUp(0, {middle.x - 80, middle.y});
+    Input().TouchUp(1, {middle.x + 80, middle.y});
+    Step(30);
+    const game::FacePlacement pinched = capture.Placement();
+    EXPECT_NEAR(pinched.height, found.height / 2.0f, 0.05f * found.height) << "the photo shows twice as large";
+
+    // One step of the mouse wheel towards the player: a little smaller again.
+    Input().MouseWheel({0, -1});
+    Step(2);
+    EXPECT_NEAR(capture.Placement().height, pinched.height * game::CaptureManager::kWheelZoom, 0.01f * pinched.height);
+
+    // A finger drags the photo to the right: the guide sees more of its left; dragged far, the
+    // photo stops where its left edge meets the frame's.
+    const float before = capture.Placement().centre.x;
+    Drag(middle, {middle.x + 40, middle.y}, 20);
+    Step(30);  // any drift after the finger lifts dies away
+    const float dragged = capture.Placement().centre.x;
+    EXPECT_LT(dragged, before - 0.01f);
+    Drag(middle, {middle.x + 400, middle.y}, 20);
+    Step(30);
+    EXPECT_LT(capture.Placement().centre.x, dragged);
+    // The guide's middle is then half the frame's width from the photo's left edge.
+    const float photoWidth = 0.75f / capture.Placement().height;  // in frames: the guide is 0.75 of one
+    EXPECT_NEAR(capture.Placement().centre.x, 0.5f / photoWidth, 0.01f);
+
+    Tap("UI Root/Capture/UseButton");
+    ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
+    Step(30);
+    Shot("portrait_heads");
+}
+
 class PlayThroughHeadTest : public PlayThroughTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PlayThroughHeadTest, EveryToolUndoAndSaveWorkOnTheHead) {
@@ -825,6 +921,7 @@ TEST_P(PlayThroughHeadTest, EveryToolUndoAndSaveWorkOnTheHead) {
     auto saved = engine::ImageFile::Load(game::BarberManager::defaultScreenshotLocation);
     ASSERT_TRUE(saved.has_value());
     EXPECT_GT(MagentaPixels(*saved), 2000) << "the saved picture shows the photo as the face";
+    EXPECT_EQ(BackgroundPixels(*saved), 0) << "nothing of the photo's background round the face";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHead, PlayThroughHeadTest, ::testing::Range(0, static_cast<int>(kHeads)));

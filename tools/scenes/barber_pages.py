@@ -19,6 +19,8 @@ FOLLICLES = 300
 HEAD_ROOT_SCALE = 0.0025     # world units per virtual pixel: the world camera's 4.8 units over 1920
 HEAD_PX = 2                  # virtual pixels per pixel of a 512 px head picture (2.56 units)
 HEAD_PICTURES = [f"Heads/head_{i}" for i in range(1, 7)]
+# Each head's skin (or fur) round the face in its window, as its picture draws it.
+HEAD_SKINS = ["#ffd6b5", "#e8b48c", "#a8704a", "#f3c9a6", "#8d8790", "#f0b54a"]
 # Each head's wool, in the row's order: tuft pictures, sizes along a follicle (a curve of
 # [place, size, in, out] keys), spacing, colour, and the spread of each picture's turn (0 hangs
 # a lock straight down). Every colour is light enough for the dyes to show on it.
@@ -40,13 +42,12 @@ WOOL_STYLES = [
 ]
 HEAD_SPACING = 1000          # virtual pixels between neighbouring heads: their edges peek in at the sides
 PICTURE_SIZE = 512 * HEAD_PX
-# The photo fills a square behind the face window (the head's root, its scale the square's
-# side); the head's picture, a child, is a whole number of times that (its page texture keeps
-# whole-number scales). Round the square's edge the window shows skin.
+# The face cut out of the photo fills a square behind the face window (the head's root, its
+# scale the square's side), its oval as tall as the square (game/barber/FaceOval.h); the head's
+# picture, a child, is a whole number of times that (its page texture keeps whole-number
+# scales). Round the oval's soft edge the window shows the head's skin.
 PICTURE_TIMES_FACE = 2
 FACE_SIZE = PICTURE_SIZE // PICTURE_TIMES_FACE
-FACE_SHARE = 1.0             # the face is square: it shows the photo's centred square
-SKIN = "#f4c7a3"
 PICTURE_DROP = 16 * HEAD_PX  # the picture's centre lies this far below its face window's centre
 ROW_Y = HEAD[1] / HEAD_ROOT_SCALE  # the heads' pivots sit where the grooming head's does
 
@@ -58,6 +59,11 @@ ROUND_BUTTON = (240, 240)
 SMALL_BUTTON = (190, 190)
 CAPTURE_BACKGROUND = "#bfe4f5"
 WORDS_Y = 655                # the capture page's words sit under the navigation bar's buttons
+FRAME_OPENING = 600          # the photo frame's square opening
+# The face guide over it: the heads' face oval (264 x 284 picture pixels), three quarters of
+# the opening's height, as game/barber/FacePlacement.h's centred placement takes it.
+FACE_GUIDE = (418, 450)
+PHOTO_ZOOM = 3               # the largest the child can pinch the photo, times the opening
 GALLERY_BACKGROUND = "#fde3ef"
 # Landscape: the stage (the head, the photo frame) stands left of the middle and the trays and
 # buttons take the right; the stage's middle is the same on any width (the tray is as wide as
@@ -99,6 +105,9 @@ def capture_page():
     in the frame with use and discard buttons."""
     name = "Capture"
     frame_y = 160
+    here = path(name)
+    opening_bl, opening_tr = f"{here}/Photo/OpeningBL", f"{here}/Photo/OpeningTR"
+
     # In landscape the frame stands left of the middle, its words above it, the buttons right.
     def in_frame(o, x=0):
         return landscape(o, position=(CAPTURE_FRAME_X + x, 0))
@@ -106,20 +115,32 @@ def capture_page():
     def words(key):
         return landscape(text("Words", key, (900, 150), position=(0, WORDS_Y), font_size=64),
                          position=(CAPTURE_FRAME_X, 445))
-    guide = ui("Guide", children=[
-        words("#Capture_Guide"),
-        in_frame(picture("FaceGuide", "Capture/face_guide", (400, 480), position=(0, frame_y), depth=5))])
+    guide = ui("Guide", children=[words("#Capture_Guide")])
     confirm = ui("Confirm", children=[words("#Capture_Confirm")])
     children = [
         background(CAPTURE_BACKGROUND),
         in_frame(ui("Preview", [{"type": "UITexture", "width": 600, "height": 600, "depth": 2}], position=(0, frame_y))),
-        in_frame(ui("Photo", [{"type": "UITexture", "width": 600, "height": 600, "depth": 2}], position=(0, frame_y))),
+        # The still photo fills the frame's opening and shows the part of the photo under it;
+        # the handle stands for the whole photo, which a finger drags and pinches.
+        in_frame(ui("Photo", [{"type": "UITexture", "width": FRAME_OPENING, "height": FRAME_OPENING, "depth": 2}],
+                    position=(0, frame_y),
+                    children=[ui("OpeningBL", position=(-FRAME_OPENING / 2, -FRAME_OPENING / 2)),
+                              ui("OpeningTR", position=(FRAME_OPENING / 2, FRAME_OPENING / 2))])),
+        in_frame(ui("PhotoHandle", [{"type": "PanZoom2D", "minZoomFactor": 1, "maxZoomFactor": PHOTO_ZOOM,
+                                     "useCamera": "UI Root/UI Camera",
+                                     "worldBigLimitBL": opening_bl, "worldBigLimitTR": opening_tr,
+                                     "worldSmallLimitBL": opening_bl, "worldSmallLimitTR": opening_tr,
+                                     "objectEdgeBL": f"{here}/PhotoHandle/EdgeBL",
+                                     "objectEdgeTR": f"{here}/PhotoHandle/EdgeTR"}],
+                    position=(0, frame_y), children=[ui("EdgeBL"), ui("EdgeTR")])),
         # A landscape feed keeps its aspect and is wider than the frame: the page's own colour
         # covers what lies beyond the frame's opening, so the child sees a square picture.
         *(in_frame(ui(f"Mask{side}", [{"type": "UISprite", "width": 300, "height": 720, "color": CAPTURE_BACKGROUND,
                                          "depth": 3}], position=(x, frame_y)), x)
           for side, x in (("Left", -450), ("Right", 450))),
         in_frame(picture("FrameArt", "Capture/photo_frame", (720, 720), position=(0, frame_y), depth=4)),
+        # Where the face goes, live and once taken: the heads' face oval with its eyes and chin.
+        in_frame(picture("FaceGuide", "Capture/face_guide", FACE_GUIDE, position=(0, frame_y), depth=5)),
         guide, confirm,
         # Both go on to the barber page, which may have faded out when the player last went home.
         landscape(nav_button("TakeButton", "Capture/button_take", BIG_BUTTON, (0, -560), "TakePicture",
@@ -129,12 +150,11 @@ def capture_page():
         landscape(nav_button("DiscardButton", "Capture/button_discard", ROUND_BUTTON, (-200, -560), "DiscardPicture"),
                   position=(SIDE_X - 150, 0)),
     ]
-    here = path(name)
     return page(name, 10, children, extra_components=[
         {"type": "DeviceCamera", "targetTex": f"{here}/Preview", "targetTexFrame": f"{here}/Photo"},
         {"type": "CaptureManager", "takePictureButton": f"{here}/TakeButton", "usePictureButton": f"{here}/UseButton",
          "discardPictureButton": f"{here}/DiscardButton", "guideText": f"{here}/Guide",
-         "confirmText": f"{here}/Confirm"}])
+         "confirmText": f"{here}/Confirm", "faceGuide": f"{here}/FaceGuide", "photoHandle": f"{here}/PhotoHandle"}])
 
 
 # ---------------------------------------------------------------- barber page
@@ -205,7 +225,7 @@ def head_blueprint():
                 {"type": "SphereCollider", "radius": 1.75 / world_picture,
                  "center": [0, (0.15 + PICTURE_DROP * HEAD_ROOT_SCALE) / world_picture, 0]}]),
         obj("Skin", layer=HEAD_LAYER, scale=[sprite_scale, sprite_scale, 1], components=[
-            {"type": "SpriteRenderer", "sprite": "Heads/face_mask", "color": SKIN, "sortingOrder": -8}]),
+            {"type": "SpriteRenderer", "sprite": "Heads/face_mask", "color": HEAD_SKINS[0], "sortingOrder": -8}]),
         obj("DrawnFace", layer=HEAD_LAYER, scale=[sprite_scale, sprite_scale, 1], components=[
             {"type": "SpriteRenderer", "sprite": "Heads/drawn_face", "sortingOrder": -6}]),
         *pieces])
@@ -226,7 +246,7 @@ def head_row():
             {"type": "UICenterOnChild"},
             {"type": "AvatarSelector", "avatarResourceList": HEAD_PICTURES,
              "faceBlueprint": [f"{row}/Blueprints/Head"] * len(HEAD_PICTURES),
-             "markers": [f"{row}/Markers/First", f"{row}/Markers/Second"]}])])
+             "markers": [f"{row}/Markers/First", f"{row}/Markers/Second"], "skinColours": HEAD_SKINS}])])
 
 
 def head_choice():
@@ -284,8 +304,7 @@ def barber_page():
          "avatarSelectorPage": f"{here}/HeadChoice", "undoButton": f"{here}/Controls/Tray/UndoButton",
          "saveButton": f"{here}/Controls/Tray/SaveButton", "undoAvatarSelectButton": f"{here}/HeadChoice/RetakeButton",
          "photoOverlays": f"{here}/PhotoOverlays", "nonPhotoOverlays": f"{here}/Controls",
-         "topClip": TOP_CLIP, "bottomClip": BOTTOM_CLIP, "aspectRatio": PICTURE_ASPECT,
-         "faceWidthShare": FACE_SHARE}])
+         "topClip": TOP_CLIP, "bottomClip": BOTTOM_CLIP, "aspectRatio": PICTURE_ASPECT}])
 
 
 # ---------------------------------------------------------------- single-picture page

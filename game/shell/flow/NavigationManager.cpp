@@ -312,6 +312,8 @@ void NavigationManager::TakePicture() {
     if (capture && capture->isFrontCamReady()) {
         if (Locked()) return;
         capture->TakePhoto();
+        // The child fits the face in the guide first; the tick goes on to the heads.
+        if (capture->captured()) return;
     } else {
         engine::Console::Log("cam not ready so ignoring capture press ");
     }

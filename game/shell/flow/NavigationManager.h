@@ -106,8 +106,8 @@ public:
     void ShowUndoConfirm();
     void CancelUndoConfirm();
     void PushPopupBox(const std::string& titleText, const std::string& bodyText);
-    // The capture page's take button: the photo when the camera is ready, then the barber
-    // page either way.
+    // The capture page's take button: the photo when the camera is ready, which the child
+    // then fits in the face guide on the capture page; without a photo, on to the barber page.
     void TakePicture();
     void DiscardPicture();
     // Picture sharing: the whole screen into the cache folder, and the share sheet (behind

@@ -17,6 +17,7 @@
 #include "engine/native/PhotoGallery.h"
 #include "engine/native/UserFolders.h"
 #include "game/barber/CaptureManager.h"
+#include "game/barber/FaceCutout.h"
 #include "game/shell/base/GalleryManager.h"
 #include "game/shell/base/Global.h"
 #include "ui/input/UIButton.h"
@@ -202,40 +203,30 @@ TEST_F(BarberManagerTest, ReturningFromTheSavedPictureKeepsTheGroomedWool) {
     EXPECT_GT(hair->folicles[1]->GetFolicleLength(), cut) << "arriving from the capture page starts with full wool";
 }
 
-struct FaceCase {
-    int photoWidth, photoHeight;
-    float scaleX, offsetX;
-};
-
-class BarberFaceTest : public BarberManagerTest, public ::testing::WithParamInterface<FaceCase> {};
-
-// Every head wears the photo, showing the centred 0.56 x (height / width) of its width.
-TEST_P(BarberFaceTest, EveryHeadWearsThePhoto) {
-    const FaceCase& c = GetParam();
-    capture->lastCapture = std::make_shared<engine::Texture>(c.photoWidth, c.photoHeight);
+// Every head wears the face cut out of the photo, whole, each leaning to its own skin at the
+// rim; the photo's pixels in the middle stay the photo's.
+TEST_F(BarberManagerTest, EveryHeadWearsTheFaceCutOutForItsOwnSkin) {
+    selector->skinColours = {{0.9f, 0.7f, 0.6f, 1}, {0.6f, 0.4f, 0.3f, 1}, {0.5f, 0.5f, 0.55f, 1}, {0.95f, 0.7f, 0.3f, 1}};
+    const engine::Color32 face{250, 30, 240, 255};
+    capture->lastCapture = std::make_shared<engine::Texture>(640, 480);
+    capture->lastCapture->SetPixels32(std::vector<engine::Color32>(640 * 480, face));
     barber->InitPage(false);
+    constexpr int n = game::FaceCutout::kSize;
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(FaceMaterial(i).mainTexture, capture->lastCapture);
-        EXPECT_NEAR(FaceMaterial(i).mainTextureScale.x, c.scaleX, 1e-4f);
-        EXPECT_FLOAT_EQ(FaceMaterial(i).mainTextureScale.y, 1.0f);
-        EXPECT_NEAR(FaceMaterial(i).mainTextureOffset.x, c.offsetX, 1e-4f);
-        EXPECT_FLOAT_EQ(FaceMaterial(i).mainTextureOffset.y, 0.0f);
+        const auto& cutout = FaceMaterial(i).mainTexture;
+        ASSERT_NE(cutout, nullptr);
+        EXPECT_NE(cutout, capture->lastCapture) << "the cut-out, not the photo";
+        EXPECT_EQ(cutout->width(), n);
+        EXPECT_EQ(FaceMaterial(i).mainTextureScale, (engine::Vector2{1, 1}));
+        EXPECT_EQ(FaceMaterial(i).mainTextureOffset, (engine::Vector2{0, 0}));
+        const engine::Color middle = cutout->GetPixel32(n / 2, n / 2).ToColor();
+        EXPECT_GT(middle.r, 0.9f);
+        EXPECT_LT(middle.g, 0.3f) << "the photo's colour in the middle";
+        const engine::Color rim = cutout->GetPixel32(n / 2, 3).ToColor();  // just inside the chin
+        EXPECT_NEAR(rim.g, selector->skinColours[i].g, 0.05f) << "head " << i << "'s skin at the rim";
         EXPECT_FALSE(DrawnFaceShown(i));
     }
 }
-
-// A square face shows the photo's centred square: the share is the face's own shape.
-TEST_F(BarberManagerTest, ASquareFaceShowsTheCentredSquareOfThePhoto) {
-    barber->faceWidthShare = 1.0f;
-    capture->lastCapture = std::make_shared<engine::Texture>(640, 480);
-    barber->InitPage(false);
-    EXPECT_FLOAT_EQ(FaceMaterial(0).mainTextureScale.x, 0.75f);
-    EXPECT_FLOAT_EQ(FaceMaterial(0).mainTextureOffset.x, 0.125f);
-}
-
-INSTANTIATE_TEST_SUITE_P(Photos, BarberFaceTest,
-                         ::testing::Values(FaceCase{480, 640, 0.746667f, 0.126667f}, FaceCase{300, 300, 0.56f, 0.22f},
-                                           FaceCase{640, 480, 0.42f, 0.29f}));
 
 TEST_F(BarberManagerTest, WithoutAPhotoTheHeadsWearTheirDrawnFaces) {
     barber->InitPage(false);
