@@ -211,6 +211,8 @@ protected:
         ASSERT_TRUE(RunUntil([] { return game::CaptureManager::sInst->isFrontCamReady(); }));
         ASSERT_TRUE(RunUntilPage(game::EP_CAPTURE));
         Tap("Capture/TakeButton");
+        Step(8);
+        Tap("Capture/UseButton");
         ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
         Step(30);
     }
@@ -246,6 +248,9 @@ TEST_P(ScreenShapesTest, EveryPageKeepsItsButtonsFingerSizedOnTheScreenAndOffThe
     ExpectComposed("capture", {"Capture", "NavBar"});
 
     Tap("Capture/TakeButton");
+    Step(8);
+    ExpectComposed("photo", {"Capture", "NavBar"});  // the child places the face
+    Tap("Capture/UseButton");
     ASSERT_TRUE(RunUntilPage(game::EP_BARBER));
     Step(30);
     ExpectComposed("heads", {"Barber", "NavBar"}, true);

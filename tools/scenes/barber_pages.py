@@ -390,8 +390,9 @@ def gallery_single_page():
         landscape(button("NewerButton", "Gallery/button_newer", ARROW_BUTTON, (-430, 120), browse[1], depth=6),
                   position=(-arrow_x, WIDE_PICTURE_Y)),
         landscape(button("DeleteButton", "Gallery/button_delete", ARROW_BUTTON, (430, -740), [(here, "DeleteShown")]),
-                  position=(SIDE_X + 200, -400)),
-        landscape(time_lapse_button(here), position=(SIDE_X + 200, 420)),
+                  position=(SIDE_X + 310, -400)),
+        # Beside the delete button: above the share button it would lie under the navigation bar.
+        landscape(time_lapse_button(here), position=(SIDE_X + 100, -400)),
         landscape(time_lapse_bar(), position=(0, WIDE_PICTURE_Y - WIDE_PICTURE_HEIGHT // 2 - 50)),
     ], extra_components=[{"type": "GalleryManager", "mainImage": f"{here}/Image"},
                          {"type": "TimeLapse", "makeButton": f"{here}/TimeLapseButton", "bar": f"{here}/TimeLapseBar",
