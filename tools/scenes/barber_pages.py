@@ -161,6 +161,7 @@ def capture_page():
 
 # --- the face's expressions, in head-picture pixels from the face window's centre (y up) ---
 FACE_OVAL = (132, 142)       # the face window's half width and half height
+# The features' shares are game/barber/FaceOval.h's, where the photo's eyes are placed.
 EYES = (0.38 * FACE_OVAL[0], 0.03 * FACE_OVAL[1])    # the right eye; the left mirrors it
 LID_TOP = 22                 # a lid's top edge above its eye's middle
 MOUTH_Y = -0.6 * FACE_OVAL[1]
