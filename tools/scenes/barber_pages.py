@@ -328,7 +328,7 @@ def album_strip():
         w, h = STRIP["shown"] if i == middle else STRIP["size"]
         thumbs.append(ui(f"Thumb{i}", [{"type": "UITexture", "width": w, "height": h, "depth": 8}],
                          position=(STRIP["spacing"] * (i - middle), STRIP["y"])))
-    frame = picture("ShownFrame", "UI/blank", (STRIP["shown"][0] + 16, STRIP["shown"][1] + 16), position=(0, STRIP["y"]),
+    frame = picture("ShownFrame", "Gallery/shown_frame", (STRIP["shown"][0] + 16, STRIP["shown"][1] + 16), position=(0, STRIP["y"]),
                     depth=7, color="#ff6fa8")
     # In landscape the strip stands down the left side, newest at the top.
     for i, thumb in enumerate(thumbs):
