@@ -18,31 +18,15 @@
 #include <filesystem>
 
 #include "bench/common/Clocks.h"
+#include "bench/game/ScriptedGrooming.h"
 #include "engine/Engine.h"
 #include "engine/application/Application.h"
-#include "engine/input/InputModule.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "game/tools/GroomingRecord.h"
 #include "game/tools/ToolManager.h"
 
 namespace {
-
-constexpr float FrameSeconds = 1.0f / 60.0f;
-constexpr int Frames = 120 * 60;
-constexpr int StrokeFrames = 60, HeldFrames = 50;
-constexpr const char* Tools[] = {"Scissors", "Comb", "Colour2", "Dryer", "Curler", "Glitter", "Rainbow",
-                                 "Clippers", "Grower", "Dots"};
-
-using Clock = std::chrono::steady_clock;
-double Since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-engine::Vector2 FingerAt(int frame) {
-    const float t = static_cast<float>(frame) / 40.0f;
-    return {270.0f + 200.0f * std::sin(t * 2.1f), 640.0f + 110.0f * std::sin(t * 0.7f)};
-}
 
 // The record made again, call for call.
 void RecordAgain(const game::GroomingRecord& made, game::GroomingRecord& again) {
@@ -71,34 +55,28 @@ void RecordAndUndo(benchmark::State& state) {
     engine::Engine engine(options);
     engine::Screen::SetSize(540, 960);
     if (!engine::SceneManager::LoadSceneNow("grooming")) state.SkipWithError("the grooming scene did not load");
-    engine.RunFrames(2, FrameSeconds);
+    engine.RunFrames(2, bench::kGroomingFrameSeconds);
     for (engine::Camera* camera : engine::Camera::allCameras()) camera->SetEnabled(false);
-    engine::InputState& input = engine::InputModule::Current()->state();
     game::ToolManager& tools = *game::ToolManager::sInst;
     bench::LoopClocks clocks(state);
     for (auto _ : state) {
         double frameMs = 0.0;
-        for (int frame = 0; frame < Frames; ++frame) {
-            const int inStroke = frame % StrokeFrames;
-            if (inStroke == 0) tools.ToolSelect(Tools[(frame / StrokeFrames) % std::size(Tools)]);
-            input.MouseMove(FingerAt(frame));
-            if (inStroke == 0) input.MouseButtonDown(0);
-            if (inStroke == HeldFrames) input.MouseButtonUp(0);
-            const auto start = Clock::now();
-            engine.RunFrames(1, FrameSeconds);
-            frameMs += Since(start);
+        for (int frame = 0; frame < bench::kGroomingFrames; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            bench::GroomFrame(engine, frame);
+            frameMs += bench::MillisecondsSince(start);
         }
-        auto start = Clock::now();
+        auto start = std::chrono::steady_clock::now();
         game::GroomingRecord again;
         RecordAgain(tools.record, again);
-        const double recordMs = Since(start);
+        const double recordMs = bench::MillisecondsSince(start);
         std::size_t touches = 0;
         for (const auto& stroke : tools.record.Strokes()) touches += stroke.touches.size();
-        start = Clock::now();
+        start = std::chrono::steady_clock::now();
         if (!tools.UndoStroke()) state.SkipWithError("nothing to take back");
-        const double undoMs = Since(start);
-        state.counters["frame_ms"] = frameMs / Frames;
-        state.counters["record_us"] = recordMs * 1000.0 / Frames;
+        const double undoMs = bench::MillisecondsSince(start);
+        state.counters["frame_ms"] = frameMs / bench::kGroomingFrames;
+        state.counters["record_us"] = recordMs * 1000.0 / bench::kGroomingFrames;
         state.counters["record_pct"] = 100.0 * recordMs / frameMs;
         state.counters["undo_ms"] = undoMs;
         state.counters["touches"] = static_cast<double>(touches);

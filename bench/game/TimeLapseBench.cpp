@@ -19,10 +19,10 @@
 #include <thread>
 
 #include "bench/common/Clocks.h"
+#include "bench/game/ScriptedGrooming.h"
 #include "engine/Engine.h"
 #include "engine/application/Application.h"
 #include "engine/image/AnimatedWebP.h"
-#include "engine/input/InputModule.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -32,38 +32,13 @@
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int Width = 540, Height = 960;
-constexpr int FullFrames = 120 * 60;
 constexpr int QuickFrames = 10 * 60;  // WOOL_BENCH_QUICK=1: CI checks that the benchmark still runs
-constexpr int StrokeFrames = 60, HeldFrames = 50;
-constexpr const char* Tools[] = {"Scissors", "Comb", "Colour2", "Dryer", "Curler", "Glitter", "Rainbow",
-                                 "Clippers", "Grower", "Dots"};
-
-using Clock = std::chrono::steady_clock;
-double Since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-engine::Vector2 FingerAt(int frame) {
-    const float t = static_cast<float>(frame) / 40.0f;
-    return {270.0f + 200.0f * std::sin(t * 2.1f), 640.0f + 110.0f * std::sin(t * 0.7f)};
-}
-
 // Two minutes of strokes with the mouse, the cameras off (drawing is no part of the grooming).
 void Groom(engine::Engine& engine) {
     for (engine::Camera* camera : engine::Camera::allCameras()) camera->SetEnabled(false);
-    engine::InputState& input = engine::InputModule::Current()->state();
-    game::ToolManager& tools = *game::ToolManager::sInst;
-    const int frames = std::getenv("WOOL_BENCH_QUICK") ? QuickFrames : FullFrames;
-    for (int frame = 0; frame < frames; ++frame) {
-        const int inStroke = frame % StrokeFrames;
-        if (inStroke == 0) tools.ToolSelect(Tools[(frame / StrokeFrames) % std::size(Tools)]);
-        input.MouseMove(FingerAt(frame));
-        if (inStroke == 0) input.MouseButtonDown(0);
-        if (inStroke == HeldFrames) input.MouseButtonUp(0);
-        engine.RunFrames(1, FrameSeconds);
-    }
+    const int frames = std::getenv("WOOL_BENCH_QUICK") ? QuickFrames : bench::kGroomingFrames;
+    for (int frame = 0; frame < frames; ++frame) bench::GroomFrame(engine, frame);
     for (engine::Camera* camera : engine::Camera::allCameras()) camera->SetEnabled(true);
 }
 
@@ -79,7 +54,7 @@ void Replay(engine::Engine& engine, game::TimeLapse& lapse, const game::Grooming
         } else {
             replay.AdvanceTo(static_cast<double>(step) / (game::TimeLapse::kSteps - 1));
         }
-        engine.RunFrames(1, FrameSeconds);
+        engine.RunFrames(1, bench::kGroomingFrameSeconds);
         engine::Image image = lapse.DrawFrame(frame);
         if (encoder) encoder->AddFrame(std::move(image), game::TimeLapse::kStepMs);
         benchmark::DoNotOptimize(image.pixels.data());
@@ -93,7 +68,7 @@ void TimeLapseOfATwoMinuteGrooming(benchmark::State& state) {
     engine::Engine engine(options);
     engine::Screen::SetSize(Width, Height);
     if (!engine::SceneManager::LoadSceneNow("grooming")) state.SkipWithError("the grooming scene did not load");
-    engine.RunFrames(2, FrameSeconds);
+    engine.RunFrames(2, bench::kGroomingFrameSeconds);
     Groom(engine);
     game::GroomingRecordFile::Grooming grooming = game::ToolManager::sInst->GroomingToKeep();
     auto* lapse = engine::GameObject::Create("TimeLapse")->AddComponent<game::TimeLapse>();
@@ -101,7 +76,7 @@ void TimeLapseOfATwoMinuteGrooming(benchmark::State& state) {
     int iterations = 0;
     bench::LoopClocks clocks(state);
     for (auto _ : state) {
-        auto start = Clock::now();
+        auto start = std::chrono::steady_clock::now();
         {
             engine::AnimatedWebP encoder(Width, Height);
             Replay(engine, *lapse, grooming, &encoder);
@@ -111,10 +86,10 @@ void TimeLapseOfATwoMinuteGrooming(benchmark::State& state) {
             webpKb = static_cast<double>(encoder.TakeBytes(error).size()) / 1024.0;
             if (webpKb == 0.0) state.SkipWithError(error.c_str());
         }
-        lapseMs += Since(start);
-        start = Clock::now();
+        lapseMs += bench::MillisecondsSince(start);
+        start = std::chrono::steady_clock::now();
         Replay(engine, *lapse, grooming, nullptr);
-        drawMs += Since(start);
+        drawMs += bench::MillisecondsSince(start);
         ++iterations;
     }
     clocks.Stop();
